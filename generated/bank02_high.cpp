@@ -73,7 +73,7 @@ static void mode3_frame_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x693E: L_693E: {
         // XOR A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x693F;
         gb_tick(ctx, 4);
@@ -82,7 +82,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x693F: L_693F: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x6941;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -90,7 +90,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6941: L_6941: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -98,7 +98,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6943: L_6943: {
         // INC A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6944;
         gb_tick(ctx, 4);
@@ -107,7 +107,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6944: L_6944: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x6946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -115,7 +115,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6946: L_6946: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x0B3B, 0x6949);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -123,15 +123,15 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6949: L_6949: {
         // CALL 0x7979
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x7979, 0x694C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[434] && gb_rom_bank_of(ctx, 0x7979) == 0x02) return func_02_7979(ctx);
+        if (!off[439] && gb_rom_bank_of(ctx, 0x7979) == 0x02) return func_02_7979(ctx);
         return;
     }
     case 0x694C: L_694C: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x694F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -139,7 +139,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x694F: L_694F: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6951;
         gb_tick(ctx, 8);
@@ -148,11 +148,11 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6951: L_6951: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x698E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[443] && gb_rom_bank_of(ctx, 0x698E) == 0x02) goto L_698E;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x698E) == 0x02) goto L_698E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6953, 8);
@@ -161,15 +161,15 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6953: L_6953: {
         // CALL 0x69B2
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x69B2, 0x6956);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[448] && gb_rom_bank_of(ctx, 0x69B2) == 0x02) return func_02_69b2(ctx);
+        if (!off[453] && gb_rom_bank_of(ctx, 0x69B2) == 0x02) return func_02_69b2(ctx);
         return;
     }
     case 0x6956: L_6956: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x6959;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -177,7 +177,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // AND A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x695A;
         gb_tick(ctx, 4);
@@ -186,11 +186,11 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x695A: L_695A: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6987, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[443] && gb_rom_bank_of(ctx, 0x6987) == 0x02) goto L_6987;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x6987) == 0x02) goto L_6987;
             return;
         }
         gbrt_timed_jump(ctx, 0x695C, 8);
@@ -199,7 +199,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x695C: L_695C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_rst(ctx, 0x0008, 0x695D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -207,15 +207,15 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6960: L_6960: {
         // CALL 0x6A0C
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x6A0C, 0x6963);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[449] && gb_rom_bank_of(ctx, 0x6A0C) == 0x02) return func_02_6a0c(ctx);
+        if (!off[454] && gb_rom_bank_of(ctx, 0x6A0C) == 0x02) return func_02_6a0c(ctx);
         return;
     }
     case 0x6963: L_6963: {
         // RST 08H
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_rst(ctx, 0x0008, 0x6964);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -223,57 +223,57 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6967: L_6967: {
         // CALL 0x792A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x792A, 0x696A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[432] && gb_rom_bank_of(ctx, 0x792A) == 0x02) return func_02_792a(ctx);
+        if (!off[437] && gb_rom_bank_of(ctx, 0x792A) == 0x02) return func_02_792a(ctx);
         return;
     }
     case 0x696A: L_696A: {
         // CALL 0x6E71
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x6E71, 0x696D);
         return;
     }
     case 0x696D: L_696D: {
         // CALL 0x6BD9
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x6BD9, 0x6970);
         return;
     }
     case 0x6970: L_6970: {
         // CALL 0x6D46
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x6D46, 0x6973);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[445] && gb_rom_bank_of(ctx, 0x6D46) == 0x02) return func_02_6d46(ctx);
+        if (!off[450] && gb_rom_bank_of(ctx, 0x6D46) == 0x02) return func_02_6d46(ctx);
         return;
     }
     case 0x6973: L_6973: {
         // CALL 0x699C
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x699C, 0x6976);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[444] && gb_rom_bank_of(ctx, 0x699C) == 0x02) return func_02_699c(ctx);
+        if (!off[449] && gb_rom_bank_of(ctx, 0x699C) == 0x02) return func_02_699c(ctx);
         return;
     }
     case 0x6976: L_6976: {
         // CALL 0x79A0
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x79A0, 0x6979);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[435] && gb_rom_bank_of(ctx, 0x79A0) == 0x02) return func_02_79a0(ctx);
+        if (!off[440] && gb_rom_bank_of(ctx, 0x79A0) == 0x02) return func_02_79a0(ctx);
         return;
     }
     case 0x6979: L_6979: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x78B4, 0x697C);
         return;
     }
     case 0x697C: L_697C: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x2A19, 0x697F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[250] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
@@ -281,7 +281,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x697F: L_697F: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6982;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -289,7 +289,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6982: L_6982: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6984;
         gb_tick(ctx, 8);
@@ -298,11 +298,11 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6984: L_6984: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6993, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[443] && gb_rom_bank_of(ctx, 0x6993) == 0x02) goto L_6993;
+            if (!off[448] && gb_rom_bank_of(ctx, 0x6993) == 0x02) goto L_6993;
             return;
         }
         gbrt_timed_jump(ctx, 0x6986, 8);
@@ -311,13 +311,13 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6986: L_6986: {
         // RET
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6987: L_6987: {
         // CALL 0x38FD
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x38FD, 0x698A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[105] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
@@ -325,7 +325,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x698A: L_698A: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x2A97, 0x698D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[251] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
@@ -333,13 +333,13 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x698D: L_698D: {
         // RET
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x698E: L_698E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = 0x01;
         ctx->pc = 0x6990;
         gb_tick(ctx, 8);
@@ -348,7 +348,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6990: L_6990: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_timed_fast_write8(ctx, 0xC2EE, ctx->a, 16);
         ctx->pc = 0x6993;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -356,7 +356,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6993: L_6993: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         ctx->a = 0x01;
         ctx->pc = 0x6995;
         gb_tick(ctx, 8);
@@ -365,7 +365,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6995: L_6995: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x6998;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -373,7 +373,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6998: L_6998: {
         // CALL 0x38FD
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_call(ctx, 0x38FD, 0x699B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[105] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
@@ -381,7 +381,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x699B: L_699B: {
         // RET
-        GBRT_COUNT_NATIVE(443);
+        GBRT_COUNT_NATIVE(448);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -405,7 +405,7 @@ void func_02_699c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x699C: L_699C: {
         // LD DE,0xC000
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         ctx->de = 0xC000;
         ctx->pc = 0x699F;
         gb_tick(ctx, 12);
@@ -414,7 +414,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x699F: L_699F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->d;
         ctx->pc = 0x69A0;
         gb_tick(ctx, 4);
@@ -423,7 +423,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A0: L_69A0: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x69A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -431,7 +431,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A2: L_69A2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         ctx->a = ctx->e;
         ctx->pc = 0x69A3;
         gb_tick(ctx, 4);
@@ -440,7 +440,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A3: L_69A3: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x69A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -448,7 +448,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A5: L_69A5: {
         // CALL 0x38D2
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x38D2, 0x69A8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[111] && gb_rom_bank_of(ctx, 0x38D2) == 0x00) return func_38d2(ctx);
@@ -456,19 +456,19 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A8: L_69A8: {
         // CALL 0x6F51
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x6F51, 0x69AB);
         return;
     }
     case 0x69AB: L_69AB: {
         // CALL 0x6FB0
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x6FB0, 0x69AE);
         return;
     }
     case 0x69AE: L_69AE: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_call(ctx, 0x1548, 0x69B1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -476,7 +476,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69B1: L_69B1: {
         // RET
-        GBRT_COUNT_NATIVE(444);
+        GBRT_COUNT_NATIVE(449);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -495,7 +495,7 @@ static void upload_course_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D46: L_6D46: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x6D48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -503,7 +503,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D48: L_6D48: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6D49;
@@ -512,7 +512,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x6D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -520,7 +520,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4B: L_6D4B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6D4C;
@@ -529,7 +529,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LDH A,(0xFFFF)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -539,7 +539,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6D4F;
@@ -548,7 +548,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x6D52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -556,7 +556,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // ADD A,0xBD
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_add8(ctx, 0xBD);
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -565,7 +565,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD L,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->l = ctx->a;
         ctx->pc = 0x6D55;
         gb_tick(ctx, 4);
@@ -574,7 +574,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D55: L_6D55: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x6D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -582,7 +582,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // ADC A,0xD1
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_adc8(ctx, 0xD1);
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 8);
@@ -591,7 +591,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->h = ctx->a;
         ctx->pc = 0x6D5B;
         gb_tick(ctx, 4);
@@ -600,7 +600,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5B: L_6D5B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -610,7 +610,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->c = ctx->a;
         ctx->pc = 0x6D5D;
         gb_tick(ctx, 4);
@@ -619,7 +619,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5D: L_6D5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 4);
@@ -628,7 +628,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -636,7 +636,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->c = ctx->a;
         ctx->pc = 0x6D60;
         gb_tick(ctx, 4);
@@ -645,7 +645,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->b = 0x00;
         ctx->pc = 0x6D62;
         gb_tick(ctx, 8);
@@ -654,7 +654,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LD HL,0x7114
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->hl = 0x7114;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 12);
@@ -663,7 +663,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6D66;
         gb_tick(ctx, 8);
@@ -672,7 +672,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -680,7 +680,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -688,7 +688,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -698,7 +698,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -706,7 +706,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->h = ctx->a;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -715,7 +715,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -723,7 +723,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD L,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->l = ctx->a;
         ctx->pc = 0x6D71;
         gb_tick(ctx, 4);
@@ -732,7 +732,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // LD DE,0x98E0
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->de = 0x98E0;
         ctx->pc = 0x6D74;
         gb_tick(ctx, 12);
@@ -741,7 +741,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D74: L_6D74: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->b = 0x03;
         ctx->pc = 0x6D76;
         gb_tick(ctx, 8);
@@ -750,15 +750,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D76: L_6D76: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_call(ctx, 0x6DFE, 0x6D79);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[446] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[451] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6D79: L_6D79: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = 0x01;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 8);
@@ -767,7 +767,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6D7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -775,7 +775,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D7D: L_6D7D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -786,7 +786,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D7F: L_6D7F: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = 0x02;
         ctx->pc = 0x6D81;
         gb_tick(ctx, 8);
@@ -795,7 +795,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6D83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -803,7 +803,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D83: L_6D83: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -814,7 +814,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D85: L_6D85: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6D88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -822,7 +822,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // SUB 0xB1
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_sub8(ctx, 0xB1);
         ctx->pc = 0x6D8A;
         gb_tick(ctx, 8);
@@ -831,7 +831,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->l = ctx->a;
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 4);
@@ -840,7 +840,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // LD A,(0xFFD6)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 16);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -848,7 +848,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // SBC A,0xC4
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_sbc8(ctx, 0xC4);
         ctx->pc = 0x6D90;
         gb_tick(ctx, 8);
@@ -857,7 +857,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // LD H,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->h = ctx->a;
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -866,7 +866,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD BC,0xD260
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->bc = 0xD260;
         ctx->pc = 0x6D94;
         gb_tick(ctx, 12);
@@ -875,7 +875,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6D95;
         gb_tick(ctx, 8);
@@ -884,7 +884,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // LD DE,0x98E0
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->de = 0x98E0;
         ctx->pc = 0x6D98;
         gb_tick(ctx, 12);
@@ -893,7 +893,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->b = 0x03;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 8);
@@ -902,15 +902,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_call(ctx, 0x6DFE, 0x6D9D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[446] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[451] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = 0x01;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -919,7 +919,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -927,7 +927,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA1: L_6DA1: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -938,7 +938,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA3: L_6DA3: {
         // XOR A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DA4;
         gb_tick(ctx, 4);
@@ -947,7 +947,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -955,7 +955,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA6: L_6DA6: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -966,7 +966,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA8: L_6DA8: {
         // POP BC
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -974,7 +974,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = ctx->c;
         ctx->pc = 0x6DAA;
         gb_tick(ctx, 4);
@@ -983,7 +983,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAA: L_6DAA: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x6DAC;
         gb_tick(ctx, 8);
@@ -992,7 +992,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6DAD;
         gb_tick(ctx, 4);
@@ -1001,7 +1001,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAD: L_6DAD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->c = ctx->a;
         ctx->pc = 0x6DAE;
         gb_tick(ctx, 4);
@@ -1010,7 +1010,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->b = 0x00;
         ctx->pc = 0x6DB0;
         gb_tick(ctx, 8);
@@ -1019,7 +1019,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // LD HL,0x715C
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->hl = 0x715C;
         ctx->pc = 0x6DB3;
         gb_tick(ctx, 12);
@@ -1028,7 +1028,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB3: L_6DB3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6DB4;
         gb_tick(ctx, 8);
@@ -1037,7 +1037,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6DB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1045,7 +1045,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB5: L_6DB5: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1053,7 +1053,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1063,7 +1063,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB8: L_6DB8: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1071,7 +1071,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->h = ctx->a;
         ctx->pc = 0x6DBB;
         gb_tick(ctx, 4);
@@ -1080,7 +1080,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1088,7 +1088,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBE: L_6DBE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->l = ctx->a;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 4);
@@ -1097,7 +1097,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6DC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1105,7 +1105,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC0: L_6DC0: {
         // LD B,0x06
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->b = 0x06;
         ctx->pc = 0x6DC2;
         gb_tick(ctx, 8);
@@ -1114,15 +1114,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_call(ctx, 0x6DFE, 0x6DC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[446] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[451] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6DC5: L_6DC5: {
         // POP DE
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6DC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1130,7 +1130,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC6: L_6DC6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = 0x01;
         ctx->pc = 0x6DC8;
         gb_tick(ctx, 8);
@@ -1139,7 +1139,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1147,7 +1147,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DCA: L_6DCA: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1158,7 +1158,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DCC: L_6DCC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = 0x02;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 8);
@@ -1167,7 +1167,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1175,7 +1175,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD0: L_6DD0: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1186,7 +1186,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1194,7 +1194,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // SUB 0xB1
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_sub8(ctx, 0xB1);
         ctx->pc = 0x6DD7;
         gb_tick(ctx, 8);
@@ -1203,7 +1203,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->l = ctx->a;
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -1212,7 +1212,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // LD A,(0xFFD6)
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 16);
         ctx->pc = 0x6DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1220,7 +1220,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DDB: L_6DDB: {
         // SBC A,0xC4
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_sbc8(ctx, 0xC4);
         ctx->pc = 0x6DDD;
         gb_tick(ctx, 8);
@@ -1229,7 +1229,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->h = ctx->a;
         ctx->pc = 0x6DDE;
         gb_tick(ctx, 4);
@@ -1238,7 +1238,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DDE: L_6DDE: {
         // LD BC,0xD260
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->bc = 0xD260;
         ctx->pc = 0x6DE1;
         gb_tick(ctx, 12);
@@ -1247,7 +1247,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE1: L_6DE1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6DE2;
         gb_tick(ctx, 8);
@@ -1256,7 +1256,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE2: L_6DE2: {
         // LD B,0x06
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->b = 0x06;
         ctx->pc = 0x6DE4;
         gb_tick(ctx, 8);
@@ -1265,15 +1265,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_call(ctx, 0x6DFE, 0x6DE7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[446] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[451] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6DE7: L_6DE7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         ctx->a = 0x01;
         ctx->pc = 0x6DE9;
         gb_tick(ctx, 8);
@@ -1282,7 +1282,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE9: L_6DE9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1290,7 +1290,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1301,7 +1301,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DED: L_6DED: {
         // XOR A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 4);
@@ -1310,7 +1310,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1318,7 +1318,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF0: L_6DF0: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1329,7 +1329,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF2: L_6DF2: {
         // POP AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1342,7 +1342,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF3: L_6DF3: {
         // POP AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1355,7 +1355,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1363,7 +1363,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF6: L_6DF6: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -1374,7 +1374,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF8: L_6DF8: {
         // POP AF
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1387,7 +1387,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1395,7 +1395,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DFB: L_6DFB: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -1406,7 +1406,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(445);
+        GBRT_COUNT_NATIVE(450);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1428,7 +1428,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6DFE: L_6DFE: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1436,7 +1436,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6DFF: L_6DFF: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->b = 0x03;
         ctx->pc = 0x6E01;
         gb_tick(ctx, 8);
@@ -1445,7 +1445,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E01: L_6E01: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->c = 0x41;
         ctx->pc = 0x6E03;
         gb_tick(ctx, 8);
@@ -1454,7 +1454,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E03: L_6E03: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1464,7 +1464,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E04: L_6E04: {
         // AND B
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E05;
         gb_tick(ctx, 4);
@@ -1473,11 +1473,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E05: L_6E05: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x6E03) == 0x02) goto L_6E03;
+            if (!off[451] && gb_rom_bank_of(ctx, 0x6E03) == 0x02) goto L_6E03;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E07, 8);
@@ -1486,7 +1486,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E07: L_6E07: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1496,7 +1496,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E08: L_6E08: {
         // AND B
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E09;
         gb_tick(ctx, 4);
@@ -1505,11 +1505,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E09: L_6E09: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x6E07) == 0x02) goto L_6E07;
+            if (!off[451] && gb_rom_bank_of(ctx, 0x6E07) == 0x02) goto L_6E07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E0B, 8);
@@ -1518,7 +1518,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0B: L_6E0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1526,7 +1526,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0C: L_6E0C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1536,7 +1536,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0D: L_6E0D: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E0E;
         gb_tick(ctx, 4);
@@ -1545,7 +1545,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0E: L_6E0E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1553,7 +1553,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0F: L_6E0F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1563,7 +1563,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E10: L_6E10: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E11;
         gb_tick(ctx, 4);
@@ -1572,7 +1572,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E11: L_6E11: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1580,7 +1580,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E12: L_6E12: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1590,7 +1590,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E13: L_6E13: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E14;
         gb_tick(ctx, 4);
@@ -1599,7 +1599,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E14: L_6E14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1607,7 +1607,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E15: L_6E15: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1617,7 +1617,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E16: L_6E16: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E17;
         gb_tick(ctx, 4);
@@ -1626,7 +1626,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E17: L_6E17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1634,7 +1634,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E18: L_6E18: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1644,7 +1644,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E19: L_6E19: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E1A;
         gb_tick(ctx, 4);
@@ -1653,7 +1653,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1A: L_6E1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1661,7 +1661,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1B: L_6E1B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1671,7 +1671,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1C: L_6E1C: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E1D;
         gb_tick(ctx, 4);
@@ -1680,7 +1680,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1D: L_6E1D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1688,7 +1688,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1E: L_6E1E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1698,7 +1698,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1F: L_6E1F: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E20;
         gb_tick(ctx, 4);
@@ -1707,7 +1707,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E20: L_6E20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1715,7 +1715,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E21: L_6E21: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1725,7 +1725,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E22: L_6E22: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E23;
         gb_tick(ctx, 4);
@@ -1734,7 +1734,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E23: L_6E23: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1742,7 +1742,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E24: L_6E24: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1752,7 +1752,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E25: L_6E25: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E26;
         gb_tick(ctx, 4);
@@ -1761,7 +1761,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E26: L_6E26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1769,7 +1769,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E27: L_6E27: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1779,7 +1779,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E28: L_6E28: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E29;
         gb_tick(ctx, 4);
@@ -1788,7 +1788,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E29: L_6E29: {
         // POP BC
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6E2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1796,7 +1796,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2A: L_6E2A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6E2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1804,7 +1804,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2B: L_6E2B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->b = 0x03;
         ctx->pc = 0x6E2D;
         gb_tick(ctx, 8);
@@ -1813,7 +1813,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2D: L_6E2D: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->c = 0x41;
         ctx->pc = 0x6E2F;
         gb_tick(ctx, 8);
@@ -1822,7 +1822,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2F: L_6E2F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1832,7 +1832,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E30: L_6E30: {
         // AND B
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E31;
         gb_tick(ctx, 4);
@@ -1841,11 +1841,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E31: L_6E31: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E2F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x6E2F) == 0x02) goto L_6E2F;
+            if (!off[451] && gb_rom_bank_of(ctx, 0x6E2F) == 0x02) goto L_6E2F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E33, 8);
@@ -1854,7 +1854,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E33: L_6E33: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -1864,7 +1864,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E34: L_6E34: {
         // AND B
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E35;
         gb_tick(ctx, 4);
@@ -1873,11 +1873,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E35: L_6E35: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E33, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x6E33) == 0x02) goto L_6E33;
+            if (!off[451] && gb_rom_bank_of(ctx, 0x6E33) == 0x02) goto L_6E33;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E37, 8);
@@ -1886,7 +1886,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E37: L_6E37: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1894,7 +1894,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E38: L_6E38: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1904,7 +1904,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E39: L_6E39: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E3A;
         gb_tick(ctx, 4);
@@ -1913,7 +1913,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3A: L_6E3A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1921,7 +1921,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3B: L_6E3B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1931,7 +1931,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3C: L_6E3C: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E3D;
         gb_tick(ctx, 4);
@@ -1940,7 +1940,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3D: L_6E3D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1948,7 +1948,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3E: L_6E3E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1958,7 +1958,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3F: L_6E3F: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E40;
         gb_tick(ctx, 4);
@@ -1967,7 +1967,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E40: L_6E40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1975,7 +1975,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E41: L_6E41: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -1985,7 +1985,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E42: L_6E42: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E43;
         gb_tick(ctx, 4);
@@ -1994,7 +1994,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E43: L_6E43: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2002,7 +2002,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E44: L_6E44: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2012,7 +2012,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E45: L_6E45: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E46;
         gb_tick(ctx, 4);
@@ -2021,7 +2021,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E46: L_6E46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2029,7 +2029,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E47: L_6E47: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2039,7 +2039,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E48: L_6E48: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E49;
         gb_tick(ctx, 4);
@@ -2048,7 +2048,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E49: L_6E49: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2056,7 +2056,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4A: L_6E4A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2066,7 +2066,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4B: L_6E4B: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E4C;
         gb_tick(ctx, 4);
@@ -2075,7 +2075,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4C: L_6E4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2083,7 +2083,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4D: L_6E4D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2093,7 +2093,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4E: L_6E4E: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E4F;
         gb_tick(ctx, 4);
@@ -2102,7 +2102,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4F: L_6E4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2110,7 +2110,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E50: L_6E50: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2120,7 +2120,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E51: L_6E51: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E52;
         gb_tick(ctx, 4);
@@ -2129,7 +2129,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E52: L_6E52: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2137,7 +2137,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E53: L_6E53: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2147,7 +2147,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E54: L_6E54: {
         // INC E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E55;
         gb_tick(ctx, 4);
@@ -2156,7 +2156,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E55: L_6E55: {
         // POP BC
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6E56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2164,7 +2164,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E56: L_6E56: {
         // LD A,E
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->a = ctx->e;
         ctx->pc = 0x6E57;
         gb_tick(ctx, 4);
@@ -2173,7 +2173,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E57: L_6E57: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E59;
         gb_tick(ctx, 8);
@@ -2182,7 +2182,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E59: L_6E59: {
         // LD E,A
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->e = ctx->a;
         ctx->pc = 0x6E5A;
         gb_tick(ctx, 4);
@@ -2191,11 +2191,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5A: L_6E5A: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6E5D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x6E5D) == 0x02) goto L_6E5D;
+            if (!off[451] && gb_rom_bank_of(ctx, 0x6E5D) == 0x02) goto L_6E5D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E5C, 8);
@@ -2204,7 +2204,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5C: L_6E5C: {
         // INC D
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x6E5D;
         gb_tick(ctx, 4);
@@ -2213,7 +2213,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5D: L_6E5D: {
         // DEC B
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6E5E;
         gb_tick(ctx, 4);
@@ -2222,11 +2222,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5E: L_6E5E: {
         // JP NZ,0x6DFE
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6DFE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[446] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) goto L_6DFE;
+            if (!off[451] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) goto L_6DFE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E61, 12);
@@ -2235,7 +2235,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E61: L_6E61: {
         // RET
-        GBRT_COUNT_NATIVE(446);
+        GBRT_COUNT_NATIVE(451);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2266,7 +2266,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6860: L_6860: {
         // CALL 0x0185
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x0185, 0x6863);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[32] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
@@ -2274,7 +2274,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6863: L_6863: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x03;
         ctx->pc = 0x6865;
         gb_tick(ctx, 8);
@@ -2283,7 +2283,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6865: L_6865: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x6868;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2291,7 +2291,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6868: L_6868: {
         // CALL 0x37D2
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x37D2, 0x686B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x37D2) == 0x00) return func_37d2(ctx);
@@ -2299,7 +2299,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x686B: L_686B: {
         // LD HL,0x5838
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0x5838;
         ctx->pc = 0x686E;
         gb_tick(ctx, 12);
@@ -2308,7 +2308,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->b = 0x13;
         ctx->pc = 0x6870;
         gb_tick(ctx, 8);
@@ -2317,7 +2317,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6870: L_6870: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->c = 0x40;
         ctx->pc = 0x6872;
         gb_tick(ctx, 8);
@@ -2326,7 +2326,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6872: L_6872: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->de = 0xD020;
         ctx->pc = 0x6875;
         gb_tick(ctx, 12);
@@ -2335,7 +2335,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6875: L_6875: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x196B, 0x6878);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -2343,7 +2343,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6878: L_6878: {
         // LD HL,0x4FB8
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0x4FB8;
         ctx->pc = 0x687B;
         gb_tick(ctx, 12);
@@ -2352,7 +2352,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x687B: L_687B: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->b = 0x13;
         ctx->pc = 0x687D;
         gb_tick(ctx, 8);
@@ -2361,7 +2361,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x687D: L_687D: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->c = 0x40;
         ctx->pc = 0x687F;
         gb_tick(ctx, 8);
@@ -2370,7 +2370,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x687F: L_687F: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->de = 0xD060;
         ctx->pc = 0x6882;
         gb_tick(ctx, 12);
@@ -2379,7 +2379,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6882: L_6882: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x1997, 0x6885);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -2387,7 +2387,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6885: L_6885: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x00;
         ctx->pc = 0x6887;
         gb_tick(ctx, 8);
@@ -2396,7 +2396,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6887: L_6887: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xC4A7, ctx->a, 16);
         ctx->pc = 0x688A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2404,7 +2404,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x688A: L_688A: {
         // LD HL,0x3894
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0x3894;
         ctx->pc = 0x688D;
         gb_tick(ctx, 12);
@@ -2413,7 +2413,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x225E, 0x6890);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
@@ -2421,7 +2421,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6890: L_6890: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0xE4;
         ctx->pc = 0x6892;
         gb_tick(ctx, 8);
@@ -2430,7 +2430,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6892: L_6892: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -2441,7 +2441,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6894: L_6894: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0xD0;
         ctx->pc = 0x6896;
         gb_tick(ctx, 8);
@@ -2450,7 +2450,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6896: L_6896: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -2461,7 +2461,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6898: L_6898: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -2472,7 +2472,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x689A: L_689A: {
         // XOR A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x689B;
         gb_tick(ctx, 4);
@@ -2481,7 +2481,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x689E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2489,7 +2489,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x689E: L_689E: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x68A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2497,7 +2497,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68A1: L_68A1: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x68A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2505,7 +2505,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68A4: L_68A4: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x68A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2513,7 +2513,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68A7: L_68A7: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x68AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2521,7 +2521,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68AA: L_68AA: {
         // LD (0xDCDD),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCDD, ctx->a, 16);
         ctx->pc = 0x68AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2529,7 +2529,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68AD: L_68AD: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x68B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2537,7 +2537,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B0: L_68B0: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x68B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2545,7 +2545,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B3: L_68B3: {
         // LD (0xDCF9),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCF9, ctx->a, 16);
         ctx->pc = 0x68B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2553,7 +2553,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B6: L_68B6: {
         // LD HL,0xDCE2
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0xDCE2;
         ctx->pc = 0x68B9;
         gb_tick(ctx, 12);
@@ -2562,7 +2562,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B9: L_68B9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2570,7 +2570,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BA: L_68BA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2578,7 +2578,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BB: L_68BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2586,7 +2586,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BC: L_68BC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2594,7 +2594,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BD: L_68BD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2602,7 +2602,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BE: L_68BE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2610,7 +2610,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BF: L_68BF: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
         ctx->pc = 0x68C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2618,7 +2618,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68C2: L_68C2: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x68C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2626,7 +2626,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68C5: L_68C5: {
         // LD (0xDCEA),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCEA, ctx->a, 16);
         ctx->pc = 0x68C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2634,7 +2634,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68C8: L_68C8: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x68CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2642,7 +2642,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->c = ctx->a;
         ctx->pc = 0x68CC;
         gb_tick(ctx, 4);
@@ -2651,7 +2651,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CC: L_68CC: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x68CD;
         gb_tick(ctx, 4);
@@ -2660,7 +2660,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CD: L_68CD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x68CE;
         gb_tick(ctx, 4);
@@ -2669,7 +2669,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CE: L_68CE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->c = ctx->a;
         ctx->pc = 0x68CF;
         gb_tick(ctx, 4);
@@ -2678,7 +2678,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->b = 0x00;
         ctx->pc = 0x68D1;
         gb_tick(ctx, 8);
@@ -2687,7 +2687,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D1: L_68D1: {
         // LD HL,0x6F28
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->hl = 0x6F28;
         ctx->pc = 0x68D4;
         gb_tick(ctx, 12);
@@ -2696,7 +2696,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D4: L_68D4: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x68D5;
         gb_tick(ctx, 8);
@@ -2705,7 +2705,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D5: L_68D5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x68D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2713,7 +2713,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D6: L_68D6: {
         // LD (0xDCE9),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCE9, ctx->a, 16);
         ctx->pc = 0x68D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2721,7 +2721,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D9: L_68D9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x68DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2729,7 +2729,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DA: L_68DA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->e = ctx->a;
         ctx->pc = 0x68DB;
         gb_tick(ctx, 4);
@@ -2738,7 +2738,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // LD (0xC2FD),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xC2FD, ctx->a, 16);
         ctx->pc = 0x68DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2746,7 +2746,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DE: L_68DE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2756,7 +2756,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // LD (0xC2FE),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xC2FE, ctx->a, 16);
         ctx->pc = 0x68E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2764,7 +2764,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E2: L_68E2: {
         // SRL D
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x68E4;
         gb_tick(ctx, 8);
@@ -2773,7 +2773,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E4: L_68E4: {
         // RRA
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_rra(ctx);
         ctx->pc = 0x68E5;
         gb_tick(ctx, 4);
@@ -2782,7 +2782,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E5: L_68E5: {
         // SRL D
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x68E7;
         gb_tick(ctx, 8);
@@ -2791,7 +2791,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E7: L_68E7: {
         // RRA
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_rra(ctx);
         ctx->pc = 0x68E8;
         gb_tick(ctx, 4);
@@ -2800,7 +2800,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E8: L_68E8: {
         // SRL D
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x68EA;
         gb_tick(ctx, 8);
@@ -2809,7 +2809,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EA: L_68EA: {
         // RRA
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_rra(ctx);
         ctx->pc = 0x68EB;
         gb_tick(ctx, 4);
@@ -2818,7 +2818,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EB: L_68EB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = ctx->d;
         ctx->pc = 0x68EC;
         gb_tick(ctx, 4);
@@ -2827,7 +2827,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EC: L_68EC: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x68EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2835,7 +2835,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EF: L_68EF: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x50;
         ctx->pc = 0x68F1;
         gb_tick(ctx, 8);
@@ -2844,7 +2844,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F1: L_68F1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x68F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +2852,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F3: L_68F3: {
         // XOR A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x68F4;
         gb_tick(ctx, 4);
@@ -2861,7 +2861,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F4: L_68F4: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x68F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2869,7 +2869,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F6: L_68F6: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x68F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2877,7 +2877,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F9: L_68F9: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x68FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2885,7 +2885,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LD (0xDFA8),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
         ctx->pc = 0x68FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2893,7 +2893,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68FF: L_68FF: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x10;
         ctx->pc = 0x6901;
         gb_tick(ctx, 8);
@@ -2902,7 +2902,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6901: L_6901: {
         // LD (0xDFAC),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
         ctx->pc = 0x6904;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2910,21 +2910,21 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6904: L_6904: {
         // CALL 0x79B2
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x79B2, 0x6907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[418] && gb_rom_bank_of(ctx, 0x79B2) == 0x02) return func_02_79b2(ctx);
+        if (!off[423] && gb_rom_bank_of(ctx, 0x79B2) == 0x02) return func_02_79b2(ctx);
         return;
     }
     case 0x6907: L_6907: {
         // CALL 0x6E62
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x6E62, 0x690A);
         return;
     }
     case 0x690A: L_690A: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x2B75, 0x690D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[221] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
@@ -2932,7 +2932,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x690D: L_690D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_rst(ctx, 0x0008, 0x690E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2940,21 +2940,21 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6911: L_6911: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x78B4, 0x6914);
         return;
     }
     case 0x6914: L_6914: {
         // CALL 0x791F
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x791F, 0x6917);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[431] && gb_rom_bank_of(ctx, 0x791F) == 0x02) return func_02_791f(ctx);
+        if (!off[436] && gb_rom_bank_of(ctx, 0x791F) == 0x02) return func_02_791f(ctx);
         return;
     }
     case 0x6917: L_6917: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a = 0x01;
         ctx->pc = 0x6919;
         gb_tick(ctx, 8);
@@ -2963,7 +2963,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6919: L_6919: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_timed_fast_write8(ctx, 0xC2E5, ctx->a, 16);
         ctx->pc = 0x691C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2971,7 +2971,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x691C: L_691C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_rst(ctx, 0x0008, 0x691D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2979,7 +2979,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6929: L_6929: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -2989,7 +2989,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x692B: L_692B: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x692D;
         gb_tick(ctx, 8);
@@ -2998,7 +2998,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x692D: L_692D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -3009,7 +3009,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x692F: L_692F: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_call(ctx, 0x1474, 0x6932);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -3017,7 +3017,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6932: L_6932: {
         // RET
-        GBRT_COUNT_NATIVE(447);
+        GBRT_COUNT_NATIVE(452);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3038,7 +3038,7 @@ static void update_course_distance(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x69B2: L_69B2: {
         // LD A,(0xDCDD)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDD, 16);
         ctx->pc = 0x69B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3046,7 +3046,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69B5: L_69B5: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x69B7;
         gb_tick(ctx, 8);
@@ -3055,7 +3055,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69B7: L_69B7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->c = ctx->a;
         ctx->pc = 0x69B8;
         gb_tick(ctx, 4);
@@ -3064,7 +3064,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69B8: L_69B8: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x69BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3072,7 +3072,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BB: L_69BB: {
         // SRL A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x69BD;
         gb_tick(ctx, 8);
@@ -3081,7 +3081,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BD: L_69BD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x69BE;
         gb_tick(ctx, 4);
@@ -3090,7 +3090,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BE: L_69BE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->c = ctx->a;
         ctx->pc = 0x69BF;
         gb_tick(ctx, 4);
@@ -3099,7 +3099,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BF: L_69BF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x69C1;
         gb_tick(ctx, 8);
@@ -3108,7 +3108,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C1: L_69C1: {
         // LD (0xDCDD),A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDCDD, ctx->a, 16);
         ctx->pc = 0x69C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3116,7 +3116,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C4: L_69C4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = ctx->c;
         ctx->pc = 0x69C5;
         gb_tick(ctx, 4);
@@ -3125,7 +3125,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C5: L_69C5: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x69C7;
         gb_tick(ctx, 8);
@@ -3134,7 +3134,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C7: L_69C7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x69C9;
         gb_tick(ctx, 8);
@@ -3143,7 +3143,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C9: L_69C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->c = ctx->a;
         ctx->pc = 0x69CA;
         gb_tick(ctx, 4);
@@ -3152,7 +3152,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69CA: L_69CA: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x69CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3160,7 +3160,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69CD: L_69CD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x69CE;
         gb_tick(ctx, 4);
@@ -3169,7 +3169,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69CE: L_69CE: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x69D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3177,7 +3177,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D1: L_69D1: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x69D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3185,7 +3185,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D4: L_69D4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x69D6;
         gb_tick(ctx, 8);
@@ -3194,7 +3194,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D6: L_69D6: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x69D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3202,7 +3202,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D9: L_69D9: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x69DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3210,7 +3210,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69DC: L_69DC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->l = ctx->a;
         ctx->pc = 0x69DD;
         gb_tick(ctx, 4);
@@ -3219,7 +3219,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69DD: L_69DD: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x69DF;
         gb_tick(ctx, 8);
@@ -3228,7 +3228,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69DF: L_69DF: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x69E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3236,7 +3236,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E2: L_69E2: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x69E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3244,7 +3244,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E5: L_69E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->h = ctx->a;
         ctx->pc = 0x69E6;
         gb_tick(ctx, 4);
@@ -3253,7 +3253,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E6: L_69E6: {
         // SRL H
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x69E8;
         gb_tick(ctx, 8);
@@ -3262,7 +3262,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E8: L_69E8: {
         // RR L
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x69EA;
         gb_tick(ctx, 8);
@@ -3271,7 +3271,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69EA: L_69EA: {
         // SRL H
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x69EC;
         gb_tick(ctx, 8);
@@ -3280,7 +3280,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69EC: L_69EC: {
         // RR L
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x69EE;
         gb_tick(ctx, 8);
@@ -3289,7 +3289,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69EE: L_69EE: {
         // SRL H
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x69F0;
         gb_tick(ctx, 8);
@@ -3298,7 +3298,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F0: L_69F0: {
         // RR L
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x69F2;
         gb_tick(ctx, 8);
@@ -3307,7 +3307,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F2: L_69F2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = ctx->l;
         ctx->pc = 0x69F3;
         gb_tick(ctx, 4);
@@ -3316,7 +3316,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F3: L_69F3: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x69F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3324,7 +3324,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F6: L_69F6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = ctx->h;
         ctx->pc = 0x69F7;
         gb_tick(ctx, 4);
@@ -3333,7 +3333,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F7: L_69F7: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x69FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3341,7 +3341,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69FA: L_69FA: {
         // LD A,(0xC2FE)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FE, 16);
         ctx->pc = 0x69FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3349,7 +3349,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69FD: L_69FD: {
         // CP H
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x69FE;
         gb_tick(ctx, 4);
@@ -3358,11 +3358,11 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69FE: L_69FE: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A0B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[448] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
+            if (!off[453] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A00, 8);
@@ -3371,7 +3371,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A00: L_6A00: {
         // LD A,(0xC2FD)
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FD, 16);
         ctx->pc = 0x6A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3379,7 +3379,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A03: L_6A03: {
         // CP L
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x6A04;
         gb_tick(ctx, 4);
@@ -3388,11 +3388,11 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A04: L_6A04: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A0B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[448] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
+            if (!off[453] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A06, 8);
@@ -3401,7 +3401,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A06: L_6A06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         ctx->a = 0x01;
         ctx->pc = 0x6A08;
         gb_tick(ctx, 8);
@@ -3410,7 +3410,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A08: L_6A08: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x6A0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3418,7 +3418,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A0B: L_6A0B: {
         // RET
-        GBRT_COUNT_NATIVE(448);
+        GBRT_COUNT_NATIVE(453);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3442,13 +3442,13 @@ void func_02_6a0c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A0C: L_6A0C: {
         // CALL 0x6A18
-        GBRT_COUNT_NATIVE(449);
+        GBRT_COUNT_NATIVE(454);
         gbrt_timed_call(ctx, 0x6A18, 0x6A0F);
         return;
     }
     case 0x6A0F: L_6A0F: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(449);
+        GBRT_COUNT_NATIVE(454);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x6A12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3456,7 +3456,7 @@ void func_02_6a0c(gb_context* ctx) {
     }
     case 0x6A12: L_6A12: {
         // AND A
-        GBRT_COUNT_NATIVE(449);
+        GBRT_COUNT_NATIVE(454);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A13;
         gb_tick(ctx, 4);
@@ -3465,7 +3465,7 @@ void func_02_6a0c(gb_context* ctx) {
     }
     case 0x6A13: L_6A13: {
         // RET Z
-        GBRT_COUNT_NATIVE(449);
+        GBRT_COUNT_NATIVE(454);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3476,13 +3476,13 @@ void func_02_6a0c(gb_context* ctx) {
     }
     case 0x6A14: L_6A14: {
         // CALL 0x6A4F
-        GBRT_COUNT_NATIVE(449);
+        GBRT_COUNT_NATIVE(454);
         gbrt_timed_call(ctx, 0x6A4F, 0x6A17);
         return;
     }
     case 0x6A17: L_6A17: {
         // RET
-        GBRT_COUNT_NATIVE(449);
+        GBRT_COUNT_NATIVE(454);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3501,7 +3501,7 @@ static void clamp_course_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B04: L_6B04: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6B06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3509,7 +3509,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B06: L_6B06: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x6B08;
         gb_tick(ctx, 8);
@@ -3518,11 +3518,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B08: L_6B08: {
         // JR C,14
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B18, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[450] && gb_rom_bank_of(ctx, 0x6B18) == 0x02) goto L_6B18;
+            if (!off[455] && gb_rom_bank_of(ctx, 0x6B18) == 0x02) goto L_6B18;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B0A, 8);
@@ -3531,7 +3531,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0A: L_6B0A: {
         // CP 0xF6
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_cp8(ctx, 0xF6);
         ctx->pc = 0x6B0C;
         gb_tick(ctx, 8);
@@ -3540,11 +3540,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0C: L_6B0C: {
         // JR C,3
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B11, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[450] && gb_rom_bank_of(ctx, 0x6B11) == 0x02) goto L_6B11;
+            if (!off[455] && gb_rom_bank_of(ctx, 0x6B11) == 0x02) goto L_6B11;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B0E, 8);
@@ -3553,7 +3553,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0E: L_6B0E: {
         // XOR A
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B0F;
         gb_tick(ctx, 4);
@@ -3562,15 +3562,15 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0F: L_6B0F: {
         // JR 2
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gbrt_timed_jump(ctx, 0x6B13, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[450] && gb_rom_bank_of(ctx, 0x6B13) == 0x02) goto L_6B13;
+        if (!off[455] && gb_rom_bank_of(ctx, 0x6B13) == 0x02) goto L_6B13;
         return;
     }
     case 0x6B11: L_6B11: {
         // LD A,0x9F
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         ctx->a = 0x9F;
         ctx->pc = 0x6B13;
         gb_tick(ctx, 8);
@@ -3579,7 +3579,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B13: L_6B13: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3587,7 +3587,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B15: L_6B15: {
         // XOR A
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B16;
         gb_tick(ctx, 4);
@@ -3596,7 +3596,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B16: L_6B16: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3604,7 +3604,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B18: L_6B18: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3612,7 +3612,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B1A: L_6B1A: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6B1C;
         gb_tick(ctx, 8);
@@ -3621,11 +3621,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B1C: L_6B1C: {
         // JR C,4
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[450] && gb_rom_bank_of(ctx, 0x6B22) == 0x02) goto L_6B22;
+            if (!off[455] && gb_rom_bank_of(ctx, 0x6B22) == 0x02) goto L_6B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B1E, 8);
@@ -3634,7 +3634,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B1E: L_6B1E: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x6B20;
         gb_tick(ctx, 8);
@@ -3643,11 +3643,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B20: L_6B20: {
         // JR C,12
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[450] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
+            if (!off[455] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B22, 8);
@@ -3656,7 +3656,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B22: L_6B22: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x6B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3664,7 +3664,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B25: L_6B25: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6B27;
         gb_tick(ctx, 8);
@@ -3673,11 +3673,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B27: L_6B27: {
         // JR C,5
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[450] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
+            if (!off[455] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B29, 8);
@@ -3686,7 +3686,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B29: L_6B29: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x6B2B;
         gb_tick(ctx, 8);
@@ -3695,7 +3695,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B2B: L_6B2B: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x6B2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3703,7 +3703,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B2E: L_6B2E: {
         // RET
-        GBRT_COUNT_NATIVE(450);
+        GBRT_COUNT_NATIVE(455);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3727,7 +3727,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E73: L_5E73: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x5E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3735,7 +3735,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5E78;
         gb_tick(ctx, 8);
@@ -3744,7 +3744,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E78: L_5E78: {
         // RET C
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3755,7 +3755,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 8);
@@ -3764,7 +3764,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // RET NC
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3775,7 +3775,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7C: L_5E7C: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x5E7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3783,7 +3783,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // AND A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E80;
         gb_tick(ctx, 4);
@@ -3792,11 +3792,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[451] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E82, 8);
@@ -3805,7 +3805,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E82: L_5E82: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5E85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3813,7 +3813,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // AND A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E86;
         gb_tick(ctx, 4);
@@ -3822,11 +3822,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E86: L_5E86: {
         // JR NZ,57
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[451] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E88, 8);
@@ -3835,7 +3835,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E88: L_5E88: {
         // RST 08H
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gbrt_timed_rst(ctx, 0x0008, 0x5E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3843,7 +3843,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8C: L_5E8C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3853,7 +3853,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5E8F;
         gb_tick(ctx, 8);
@@ -3862,11 +3862,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[451] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E91, 8);
@@ -3875,7 +3875,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3883,7 +3883,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E94: L_5E94: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -3892,11 +3892,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // JR C,41
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[451] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E98, 8);
@@ -3905,7 +3905,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E98: L_5E98: {
         // LD A,(0xFFD2)
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 16);
         ctx->pc = 0x5E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3913,7 +3913,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 8);
@@ -3922,11 +3922,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EAA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[451] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9F, 8);
@@ -3935,7 +3935,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -3944,11 +3944,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[451] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA3, 8);
@@ -3957,7 +3957,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5EA5;
         gb_tick(ctx, 8);
@@ -3966,11 +3966,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[451] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[456] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA7, 8);
@@ -3979,15 +3979,15 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA7: L_5EA7: {
         // JP 0x5EC1
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gbrt_timed_jump(ctx, 0x5EC1, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[451] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+        if (!off[456] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
         return;
     }
     case 0x5EAA: L_5EAA: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x10;
         ctx->pc = 0x5EAC;
         gb_tick(ctx, 8);
@@ -3996,7 +3996,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4004,7 +4004,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x12;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 8);
@@ -4013,7 +4013,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4021,13 +4021,13 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // RET
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EB4: L_5EB4: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x20;
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 8);
@@ -4036,7 +4036,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4044,7 +4044,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // LD A,0x21
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x21;
         ctx->pc = 0x5EBB;
         gb_tick(ctx, 8);
@@ -4053,7 +4053,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBB: L_5EBB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4061,7 +4061,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         ctx->a = 0x01;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -4070,7 +4070,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5EC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4078,7 +4078,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // RET
-        GBRT_COUNT_NATIVE(451);
+        GBRT_COUNT_NATIVE(456);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4100,7 +4100,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C34: L_5C34: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4108,7 +4108,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // AND A
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C38;
         gb_tick(ctx, 4);
@@ -4117,7 +4117,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C38: L_5C38: {
         // RET Z
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4128,7 +4128,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // XOR A
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -4137,7 +4137,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LD (0xDFA5),A
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x5C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4145,7 +4145,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x5C40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4153,7 +4153,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // AND A
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -4162,7 +4162,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // RET NZ
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4173,7 +4173,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C42: L_5C42: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         ctx->a = 0x78;
         ctx->pc = 0x5C44;
         gb_tick(ctx, 8);
@@ -4182,7 +4182,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x5C47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4190,7 +4190,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C47: L_5C47: {
         // RET
-        GBRT_COUNT_NATIVE(452);
+        GBRT_COUNT_NATIVE(457);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4209,7 +4209,7 @@ void func_02_5c48(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C48: L_5C48: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(453);
+        GBRT_COUNT_NATIVE(458);
         ctx->a = 0x14;
         ctx->pc = 0x5C4A;
         gb_tick(ctx, 8);
@@ -4218,7 +4218,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4A: L_5C4A: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(453);
+        GBRT_COUNT_NATIVE(458);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x5C4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4226,7 +4226,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4D: L_5C4D: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(453);
+        GBRT_COUNT_NATIVE(458);
         ctx->a = 0x14;
         ctx->pc = 0x5C4F;
         gb_tick(ctx, 8);
@@ -4235,7 +4235,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4F: L_5C4F: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(453);
+        GBRT_COUNT_NATIVE(458);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x5C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4243,15 +4243,15 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C51: L_5C51: {
         // CALL 0x5C98
-        GBRT_COUNT_NATIVE(453);
+        GBRT_COUNT_NATIVE(458);
         gbrt_timed_call(ctx, 0x5C98, 0x5C54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[454] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
+        if (!off[459] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
         return;
     }
     case 0x5C54: L_5C54: {
         // RET
-        GBRT_COUNT_NATIVE(453);
+        GBRT_COUNT_NATIVE(458);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4272,7 +4272,7 @@ static void player_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C98: L_5C98: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5C9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4280,7 +4280,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -4289,11 +4289,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C9F, 8);
@@ -4302,7 +4302,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4310,7 +4310,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x5CA3;
         gb_tick(ctx, 8);
@@ -4319,7 +4319,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4327,7 +4327,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->c = 0x03;
         ctx->pc = 0x5CA7;
         gb_tick(ctx, 8);
@@ -4336,7 +4336,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4344,7 +4344,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADD A,0x78
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_add8(ctx, 0x78);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -4353,7 +4353,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->l = ctx->a;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -4362,7 +4362,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4370,7 +4370,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -4379,7 +4379,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->h = ctx->a;
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -4388,7 +4388,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4396,7 +4396,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // CP H
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -4405,11 +4405,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // JR C,27
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB8, 8);
@@ -4418,11 +4418,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBA, 8);
@@ -4431,7 +4431,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4439,7 +4439,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBC: L_5CBC: {
         // CP L
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5CBD;
         gb_tick(ctx, 4);
@@ -4448,11 +4448,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // JR C,20
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBF, 8);
@@ -4461,11 +4461,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC1, 8);
@@ -4474,7 +4474,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4482,7 +4482,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // AND A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CC5;
         gb_tick(ctx, 4);
@@ -4491,11 +4491,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC7, 8);
@@ -4504,7 +4504,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x5CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4512,7 +4512,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // AND A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CCB;
         gb_tick(ctx, 4);
@@ -4521,11 +4521,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCB: L_5CCB: {
         // JR NZ,24
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CCD, 8);
@@ -4534,7 +4534,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4542,7 +4542,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x5CD1;
         gb_tick(ctx, 8);
@@ -4551,7 +4551,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4559,7 +4559,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD3: L_5CD3: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4567,7 +4567,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD5: L_5CD5: {
         // AND C
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 4);
@@ -4576,11 +4576,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD8, 8);
@@ -4589,7 +4589,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4597,7 +4597,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->l = ctx->a;
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -4606,7 +4606,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4614,7 +4614,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->h = ctx->a;
         ctx->pc = 0x5CDE;
         gb_tick(ctx, 4);
@@ -4623,7 +4623,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDE: L_5CDE: {
         // INC HL
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4631,7 +4631,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -4640,7 +4640,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4648,7 +4648,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE2: L_5CE2: {
         // LD A,H
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = ctx->h;
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 4);
@@ -4657,7 +4657,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4665,7 +4665,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE5: L_5CE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = 0x02;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 8);
@@ -4674,7 +4674,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x5CE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4682,7 +4682,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = 0x01;
         ctx->pc = 0x5CEB;
         gb_tick(ctx, 8);
@@ -4691,7 +4691,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4699,23 +4699,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5C34
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_call(ctx, 0x5C34, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[452] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
+        if (!off[457] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // CALL 0x5D57
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_call(ctx, 0x5D57, 0x5CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[457] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
+        if (!off[462] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
         return;
     }
     case 0x5CF3: L_5CF3: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4723,7 +4723,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 8);
@@ -4732,11 +4732,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D00, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[454] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
+            if (!off[459] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CFA, 8);
@@ -4745,23 +4745,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // CALL 0x5D71
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_call(ctx, 0x5D71, 0x5CFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[456] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
+        if (!off[461] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
         return;
     }
     case 0x5CFD: L_5CFD: {
         // CALL 0x5D04
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_call(ctx, 0x5D04, 0x5D00);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[455] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
+        if (!off[460] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
         return;
     }
     case 0x5D00: L_5D00: {
         // CALL 0x2D22
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_call(ctx, 0x2D22, 0x5D03);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x2D22) == 0x00) return func_2d22(ctx);
@@ -4769,13 +4769,13 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D03: L_5D03: {
         // RET
-        GBRT_COUNT_NATIVE(454);
+        GBRT_COUNT_NATIVE(459);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D04: L_5D04: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = 0x20;
         ctx->pc = 0x5D06;
         gb_tick(ctx, 8);
@@ -4784,7 +4784,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4792,7 +4792,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4800,7 +4800,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D0C;
         gb_tick(ctx, 8);
@@ -4809,7 +4809,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->b = ctx->a;
         ctx->pc = 0x5D0D;
         gb_tick(ctx, 4);
@@ -4818,7 +4818,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4826,7 +4826,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0F: L_5D0F: {
         // AND A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 4);
@@ -4835,11 +4835,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D12, 8);
@@ -4848,7 +4848,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4856,7 +4856,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D15: L_5D15: {
         // AND A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D16;
         gb_tick(ctx, 4);
@@ -4865,11 +4865,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D18, 8);
@@ -4878,7 +4878,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -4887,7 +4887,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // AND A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D1A;
         gb_tick(ctx, 4);
@@ -4896,11 +4896,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1C, 8);
@@ -4909,7 +4909,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4917,7 +4917,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // XOR A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D1F;
         gb_tick(ctx, 4);
@@ -4926,7 +4926,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4934,7 +4934,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4942,7 +4942,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // XOR B
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D25;
         gb_tick(ctx, 4);
@@ -4951,11 +4951,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D27, 8);
@@ -4964,7 +4964,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D27: L_5D27: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4972,7 +4972,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2A;
         gb_tick(ctx, 4);
@@ -4981,7 +4981,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4989,7 +4989,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D2D;
         gb_tick(ctx, 4);
@@ -4998,7 +4998,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2E;
         gb_tick(ctx, 4);
@@ -5007,7 +5007,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5015,7 +5015,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // CP B
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5D31;
         gb_tick(ctx, 4);
@@ -5024,11 +5024,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // JR C,30
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D33, 8);
@@ -5037,7 +5037,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LD A,B
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = ctx->b;
         ctx->pc = 0x5D34;
         gb_tick(ctx, 4);
@@ -5046,15 +5046,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // JR 27
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[455] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[460] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D36: L_5D36: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 8);
@@ -5063,7 +5063,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x5D3A;
         gb_tick(ctx, 8);
@@ -5072,11 +5072,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3C, 8);
@@ -5085,7 +5085,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5093,7 +5093,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5D3F;
         gb_tick(ctx, 4);
@@ -5102,7 +5102,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->b = ctx->a;
         ctx->pc = 0x5D40;
         gb_tick(ctx, 4);
@@ -5111,7 +5111,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5119,7 +5119,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // SUB B
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5D43;
         gb_tick(ctx, 4);
@@ -5128,11 +5128,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D45, 8);
@@ -5141,7 +5141,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D45: L_5D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 4);
@@ -5150,15 +5150,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // JR 9
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[455] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[460] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5166,7 +5166,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5D4D;
         gb_tick(ctx, 12);
@@ -5175,7 +5175,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5186,11 +5186,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[455] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[460] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D50, 8);
@@ -5199,7 +5199,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // XOR A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D51;
         gb_tick(ctx, 4);
@@ -5208,7 +5208,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5216,21 +5216,21 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D53: L_5D53: {
         // CALL 0x5DC6
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gbrt_timed_call(ctx, 0x5DC6, 0x5D56);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[417] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
+        if (!off[422] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
         return;
     }
     case 0x5D56: L_5D56: {
         // RET
-        GBRT_COUNT_NATIVE(455);
+        GBRT_COUNT_NATIVE(460);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D71: L_5D71: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = 0x20;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 8);
@@ -5239,7 +5239,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5247,7 +5247,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5255,7 +5255,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5D79;
         gb_tick(ctx, 8);
@@ -5264,7 +5264,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D79: L_5D79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->b = ctx->a;
         ctx->pc = 0x5D7A;
         gb_tick(ctx, 4);
@@ -5273,7 +5273,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5281,7 +5281,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // AND A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7D;
         gb_tick(ctx, 4);
@@ -5290,11 +5290,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7D: L_5D7D: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7F, 8);
@@ -5303,7 +5303,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5311,7 +5311,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // AND A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D83;
         gb_tick(ctx, 4);
@@ -5320,11 +5320,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D85, 8);
@@ -5333,7 +5333,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D85: L_5D85: {
         // LD A,B
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = ctx->b;
         ctx->pc = 0x5D86;
         gb_tick(ctx, 4);
@@ -5342,7 +5342,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // AND A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D87;
         gb_tick(ctx, 4);
@@ -5351,11 +5351,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D89, 8);
@@ -5364,7 +5364,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D89: L_5D89: {
         // LD (0xDFC9),A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_timed_fast_write8(ctx, 0xDFC9, ctx->a, 16);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5372,7 +5372,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // XOR A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D8D;
         gb_tick(ctx, 4);
@@ -5381,7 +5381,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5389,7 +5389,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5D93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5397,7 +5397,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // XOR B
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D94;
         gb_tick(ctx, 4);
@@ -5406,11 +5406,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D96, 8);
@@ -5419,7 +5419,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5427,7 +5427,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD B,A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->b = ctx->a;
         ctx->pc = 0x5D99;
         gb_tick(ctx, 4);
@@ -5436,7 +5436,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5444,7 +5444,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9B: L_5D9B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 4);
@@ -5453,7 +5453,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -5462,7 +5462,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5470,7 +5470,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // CP B
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -5479,11 +5479,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR C,30
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -5492,7 +5492,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -5501,15 +5501,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // JR 27
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[456] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[461] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DA5: L_5DA5: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5DA7;
         gb_tick(ctx, 8);
@@ -5518,7 +5518,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5DA9;
         gb_tick(ctx, 8);
@@ -5527,11 +5527,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA9: L_5DA9: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DAB, 8);
@@ -5540,7 +5540,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5548,7 +5548,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 4);
@@ -5557,7 +5557,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -5566,7 +5566,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5574,7 +5574,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // SUB B
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -5583,11 +5583,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -5596,7 +5596,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // XOR A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -5605,15 +5605,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // JR 9
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[456] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[461] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DB7: L_5DB7: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5621,7 +5621,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5DBC;
         gb_tick(ctx, 12);
@@ -5630,7 +5630,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5641,11 +5641,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[456] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[461] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBF, 8);
@@ -5654,7 +5654,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // XOR A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 4);
@@ -5663,7 +5663,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5671,15 +5671,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // CALL 0x5E33
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gbrt_timed_call(ctx, 0x5E33, 0x5DC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[460] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
+        if (!off[465] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
         return;
     }
     case 0x5DC5: L_5DC5: {
         // RET
-        GBRT_COUNT_NATIVE(456);
+        GBRT_COUNT_NATIVE(461);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5717,7 +5717,7 @@ void func_02_5d57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D57: L_5D57: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x5D59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5725,7 +5725,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D59: L_5D59: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5D5B;
         gb_tick(ctx, 8);
@@ -5734,7 +5734,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // RET Z
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5745,7 +5745,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5C: L_5D5C: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5753,7 +5753,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5F: L_5D5F: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5D61;
         gb_tick(ctx, 8);
@@ -5762,7 +5762,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D61: L_5D61: {
         // RET NZ
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5773,7 +5773,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D62: L_5D62: {
         // XOR A
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D63;
         gb_tick(ctx, 4);
@@ -5782,7 +5782,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5D66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5790,7 +5790,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D66: L_5D66: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5798,7 +5798,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D68: L_5D68: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5806,7 +5806,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6B: L_5D6B: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D6D;
         gb_tick(ctx, 8);
@@ -5815,7 +5815,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6D: L_5D6D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5823,7 +5823,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // RET
-        GBRT_COUNT_NATIVE(457);
+        GBRT_COUNT_NATIVE(462);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5842,7 +5842,7 @@ static void object_y_sub_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(458);
+        GBRT_COUNT_NATIVE(463);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5850,7 +5850,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // SUB C
-        GBRT_COUNT_NATIVE(458);
+        GBRT_COUNT_NATIVE(463);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E1E;
         gb_tick(ctx, 4);
@@ -5859,7 +5859,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(458);
+        GBRT_COUNT_NATIVE(463);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5867,7 +5867,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E20: L_5E20: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(458);
+        GBRT_COUNT_NATIVE(463);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5875,7 +5875,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(458);
+        GBRT_COUNT_NATIVE(463);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E24;
         gb_tick(ctx, 8);
@@ -5884,7 +5884,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(458);
+        GBRT_COUNT_NATIVE(463);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5892,7 +5892,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // RET
-        GBRT_COUNT_NATIVE(458);
+        GBRT_COUNT_NATIVE(463);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5913,7 +5913,7 @@ static void object_y_add_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E27: L_5E27: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(459);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5921,7 +5921,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(459);
+        GBRT_COUNT_NATIVE(464);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
@@ -5930,7 +5930,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(459);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5938,7 +5938,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(459);
+        GBRT_COUNT_NATIVE(464);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5946,7 +5946,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(459);
+        GBRT_COUNT_NATIVE(464);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 8);
@@ -5955,7 +5955,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(459);
+        GBRT_COUNT_NATIVE(464);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5963,7 +5963,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // RET
-        GBRT_COUNT_NATIVE(459);
+        GBRT_COUNT_NATIVE(464);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5983,7 +5983,7 @@ static void horizontal_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E33: L_5E33: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5E35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5991,7 +5991,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // SRL A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -6000,7 +6000,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD C,A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->c = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -6009,7 +6009,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6017,7 +6017,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -6026,7 +6026,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->c = ctx->a;
         ctx->pc = 0x5E3C;
         gb_tick(ctx, 4);
@@ -6035,7 +6035,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 8);
@@ -6044,7 +6044,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6052,7 +6052,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD A,C
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = ctx->c;
         ctx->pc = 0x5E41;
         gb_tick(ctx, 4);
@@ -6061,7 +6061,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E43;
         gb_tick(ctx, 8);
@@ -6070,7 +6070,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // SWAP A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5E45;
         gb_tick(ctx, 8);
@@ -6079,7 +6079,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD C,A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->c = ctx->a;
         ctx->pc = 0x5E46;
         gb_tick(ctx, 4);
@@ -6088,7 +6088,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6096,7 +6096,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 8);
@@ -6105,11 +6105,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // CALL NZ,0x5E57
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E57, 0x5E4E);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[461] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
+            if (!off[466] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4E, 12);
@@ -6118,7 +6118,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4E: L_5E4E: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6126,7 +6126,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5E53;
         gb_tick(ctx, 8);
@@ -6135,11 +6135,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // CALL NZ,0x5E63
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E63, 0x5E56);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[462] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
+            if (!off[467] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E56, 12);
@@ -6148,7 +6148,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E56: L_5E56: {
         // RET
-        GBRT_COUNT_NATIVE(460);
+        GBRT_COUNT_NATIVE(465);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6168,7 +6168,7 @@ void func_02_5e57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E57: L_5E57: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6176,7 +6176,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // SUB C
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(466);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -6185,7 +6185,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(466);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6193,7 +6193,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(466);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6201,7 +6201,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(466);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E60;
         gb_tick(ctx, 8);
@@ -6210,7 +6210,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(466);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6218,7 +6218,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // RET
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(466);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6236,7 +6236,7 @@ void func_02_5e63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6244,7 +6244,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -6253,7 +6253,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6261,7 +6261,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6269,7 +6269,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E6C;
         gb_tick(ctx, 8);
@@ -6278,7 +6278,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6C: L_5E6C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6286,7 +6286,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // XOR A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E6F;
         gb_tick(ctx, 4);
@@ -6295,7 +6295,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x5E72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6303,7 +6303,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // RET
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(467);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6322,7 +6322,7 @@ static void course_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A64: L_6A64: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = 0x20;
         ctx->pc = 0x6A66;
         gb_tick(ctx, 8);
@@ -6331,7 +6331,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A66: L_6A66: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6339,7 +6339,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6A6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6347,7 +6347,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // AND A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A6B;
         gb_tick(ctx, 4);
@@ -6356,11 +6356,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6B: L_6A6B: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A6D, 8);
@@ -6369,7 +6369,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6D: L_6A6D: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x6A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6377,7 +6377,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A70: L_6A70: {
         // AND A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A71;
         gb_tick(ctx, 4);
@@ -6386,11 +6386,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A73, 8);
@@ -6399,7 +6399,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A73: L_6A73: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6A75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6407,7 +6407,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A75: L_6A75: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A77;
         gb_tick(ctx, 8);
@@ -6416,11 +6416,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A77: L_6A77: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A79, 8);
@@ -6429,7 +6429,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x6A7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6437,7 +6437,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // XOR A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A7C;
         gb_tick(ctx, 4);
@@ -6446,7 +6446,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7C: L_6A7C: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x6A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6454,7 +6454,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7F: L_6A7F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6A81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6462,7 +6462,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A83;
         gb_tick(ctx, 8);
@@ -6471,7 +6471,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // LD C,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = ctx->a;
         ctx->pc = 0x6A84;
         gb_tick(ctx, 4);
@@ -6480,7 +6480,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A84: L_6A84: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6A86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6488,7 +6488,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A86: L_6A86: {
         // XOR C
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_xor8(ctx, ctx->c);
         ctx->pc = 0x6A87;
         gb_tick(ctx, 4);
@@ -6497,11 +6497,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A87: L_6A87: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6A98) == 0x02) goto L_6A98;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6A98) == 0x02) goto L_6A98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A89, 8);
@@ -6510,7 +6510,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A89: L_6A89: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x6A8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6518,7 +6518,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8B: L_6A8B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = ctx->a;
         ctx->pc = 0x6A8C;
         gb_tick(ctx, 4);
@@ -6527,7 +6527,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8C: L_6A8C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6535,7 +6535,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8E: L_6A8E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6A8F;
         gb_tick(ctx, 4);
@@ -6544,7 +6544,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8F: L_6A8F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = ctx->a;
         ctx->pc = 0x6A90;
         gb_tick(ctx, 4);
@@ -6553,7 +6553,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6561,7 +6561,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // CP C
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6A93;
         gb_tick(ctx, 4);
@@ -6570,11 +6570,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A93: L_6A93: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6AB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A95, 8);
@@ -6583,7 +6583,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A95: L_6A95: {
         // LD C,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = ctx->a;
         ctx->pc = 0x6A96;
         gb_tick(ctx, 4);
@@ -6592,15 +6592,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A96: L_6A96: {
         // JR 24
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_jump(ctx, 0x6AB0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[463] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
         return;
     }
     case 0x6A98: L_6A98: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 8);
@@ -6609,7 +6609,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6A9C;
         gb_tick(ctx, 8);
@@ -6618,11 +6618,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9C: L_6A9C: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6AA3) == 0x02) goto L_6AA3;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6AA3) == 0x02) goto L_6AA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A9E, 8);
@@ -6631,7 +6631,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6639,7 +6639,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6AA1;
         gb_tick(ctx, 4);
@@ -6648,15 +6648,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA1: L_6AA1: {
         // JR 2
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_jump(ctx, 0x6AA5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[463] && gb_rom_bank_of(ctx, 0x6AA5) == 0x02) goto L_6AA5;
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6AA5) == 0x02) goto L_6AA5;
         return;
     }
     case 0x6AA3: L_6AA3: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6AA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6664,7 +6664,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA5: L_6AA5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = ctx->a;
         ctx->pc = 0x6AA6;
         gb_tick(ctx, 4);
@@ -6673,7 +6673,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA6: L_6AA6: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6681,7 +6681,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // SUB C
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6AA9;
         gb_tick(ctx, 4);
@@ -6690,7 +6690,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA9: L_6AA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = ctx->a;
         ctx->pc = 0x6AAA;
         gb_tick(ctx, 4);
@@ -6699,11 +6699,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAA: L_6AAA: {
         // JR C,2
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6AAE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6AAE) == 0x02) goto L_6AAE;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6AAE) == 0x02) goto L_6AAE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AAC, 8);
@@ -6712,11 +6712,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAC: L_6AAC: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[463] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AAE, 8);
@@ -6725,7 +6725,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAE: L_6AAE: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = 0x00;
         ctx->pc = 0x6AB0;
         gb_tick(ctx, 8);
@@ -6734,7 +6734,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB0: L_6AB0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = ctx->c;
         ctx->pc = 0x6AB1;
         gb_tick(ctx, 4);
@@ -6743,7 +6743,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB1: L_6AB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6751,15 +6751,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // CALL 0x6AB7
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x6AB7, 0x6AB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[464] && gb_rom_bank_of(ctx, 0x6AB7) == 0x02) return func_02_6ab7(ctx);
+        if (!off[469] && gb_rom_bank_of(ctx, 0x6AB7) == 0x02) return func_02_6ab7(ctx);
         return;
     }
     case 0x6AB6: L_6AB6: {
         // RET
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6784,7 +6784,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6AB7: L_6AB7: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->b = 0x00;
         ctx->pc = 0x6AB9;
         gb_tick(ctx, 8);
@@ -6793,7 +6793,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6ABB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6801,7 +6801,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABB: L_6ABB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->c = ctx->a;
         ctx->pc = 0x6ABC;
         gb_tick(ctx, 4);
@@ -6810,7 +6810,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABC: L_6ABC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6818,7 +6818,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABE: L_6ABE: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6ABF;
         gb_tick(ctx, 4);
@@ -6827,7 +6827,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABF: L_6ABF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->c = ctx->a;
         ctx->pc = 0x6AC0;
         gb_tick(ctx, 4);
@@ -6836,7 +6836,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC0: L_6AC0: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6AC2;
         gb_tick(ctx, 8);
@@ -6845,7 +6845,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC2: L_6AC2: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6AC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6853,7 +6853,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC4: L_6AC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = ctx->c;
         ctx->pc = 0x6AC5;
         gb_tick(ctx, 4);
@@ -6862,7 +6862,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC5: L_6AC5: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6AC7;
         gb_tick(ctx, 8);
@@ -6871,7 +6871,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC7: L_6AC7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6AC9;
         gb_tick(ctx, 8);
@@ -6880,7 +6880,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->c = ctx->a;
         ctx->pc = 0x6ACA;
         gb_tick(ctx, 4);
@@ -6889,7 +6889,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACA: L_6ACA: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6ACC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6897,7 +6897,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACC: L_6ACC: {
         // XOR B
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x6ACD;
         gb_tick(ctx, 4);
@@ -6906,7 +6906,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x6ACF;
         gb_tick(ctx, 8);
@@ -6915,11 +6915,11 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // CALL NZ,0x6ADB
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x6ADB, 0x6AD2);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[465] && gb_rom_bank_of(ctx, 0x6ADB) == 0x02) return func_02_6adb(ctx);
+            if (!off[470] && gb_rom_bank_of(ctx, 0x6ADB) == 0x02) return func_02_6adb(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6AD2, 12);
@@ -6928,7 +6928,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD2: L_6AD2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6936,7 +6936,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD4: L_6AD4: {
         // XOR B
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x6AD5;
         gb_tick(ctx, 4);
@@ -6945,7 +6945,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD5: L_6AD5: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x6AD7;
         gb_tick(ctx, 8);
@@ -6954,11 +6954,11 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD7: L_6AD7: {
         // CALL NZ,0x6AF0
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x6AF0, 0x6ADA);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[465] && gb_rom_bank_of(ctx, 0x6AF0) == 0x02) return func_02_6af0(ctx);
+            if (!off[470] && gb_rom_bank_of(ctx, 0x6AF0) == 0x02) return func_02_6af0(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6ADA, 12);
@@ -6967,7 +6967,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ADA: L_6ADA: {
         // RET
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(469);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6987,7 +6987,7 @@ static void move_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6ADB: L_6ADB: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6995,7 +6995,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6ADD: L_6ADD: {
         // SUB C
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6ADE;
         gb_tick(ctx, 4);
@@ -7004,7 +7004,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6ADE: L_6ADE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7012,7 +7012,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE0: L_6AE0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6AE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7020,7 +7020,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE2: L_6AE2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6AE4;
         gb_tick(ctx, 8);
@@ -7029,7 +7029,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE4: L_6AE4: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6AE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7037,7 +7037,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE6: L_6AE6: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = 0x00;
         ctx->pc = 0x6AE8;
         gb_tick(ctx, 8);
@@ -7046,7 +7046,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE8: L_6AE8: {
         // CP B
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6AE9;
         gb_tick(ctx, 4);
@@ -7055,7 +7055,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE9: L_6AE9: {
         // CCF
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -7066,7 +7066,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEA: L_6AEA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6AEC;
         gb_tick(ctx, 8);
@@ -7075,7 +7075,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x6AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7083,13 +7083,13 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEF: L_6AEF: {
         // RET
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AF0: L_6AF0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7097,7 +7097,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF2: L_6AF2: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6AF3;
         gb_tick(ctx, 4);
@@ -7106,7 +7106,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF3: L_6AF3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6AF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7114,7 +7114,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF5: L_6AF5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7122,7 +7122,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF7: L_6AF7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6AF9;
         gb_tick(ctx, 8);
@@ -7131,7 +7131,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF9: L_6AF9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6AFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7139,7 +7139,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFB: L_6AFB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = 0x00;
         ctx->pc = 0x6AFD;
         gb_tick(ctx, 8);
@@ -7148,7 +7148,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFD: L_6AFD: {
         // CP B
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6AFE;
         gb_tick(ctx, 4);
@@ -7157,7 +7157,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFE: L_6AFE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6B00;
         gb_tick(ctx, 8);
@@ -7166,7 +7166,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6B00: L_6B00: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x6B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7174,7 +7174,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6B03: L_6B03: {
         // RET
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(470);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7195,7 +7195,7 @@ static void hide_oam_entries(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7203,7 +7203,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -7212,7 +7212,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LD H,0xC0
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         ctx->h = 0xC0;
         ctx->pc = 0x5F33;
         gb_tick(ctx, 8);
@@ -7221,7 +7221,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD DE,0x5F3F
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         ctx->de = 0x5F3F;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 12);
@@ -7230,7 +7230,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5F37;
         gb_tick(ctx, 4);
@@ -7239,7 +7239,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         ctx->e = ctx->a;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 4);
@@ -7248,7 +7248,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,D
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = ctx->d;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 4);
@@ -7257,7 +7257,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F3B;
         gb_tick(ctx, 8);
@@ -7266,7 +7266,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         ctx->d = ctx->a;
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -7275,7 +7275,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // SUB A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5F3D;
         gb_tick(ctx, 4);
@@ -7284,7 +7284,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7292,7 +7292,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // RET
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7313,7 +7313,7 @@ static void hide_oam_run(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F80: L_5F80: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 4);
@@ -7322,7 +7322,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 4);
@@ -7331,7 +7331,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F83;
         gb_tick(ctx, 4);
@@ -7340,7 +7340,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7348,7 +7348,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F85;
         gb_tick(ctx, 4);
@@ -7357,7 +7357,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F86;
         gb_tick(ctx, 4);
@@ -7366,7 +7366,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -7375,7 +7375,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7383,7 +7383,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 4);
@@ -7392,7 +7392,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -7401,7 +7401,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -7410,7 +7410,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7418,7 +7418,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -7427,7 +7427,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8E;
         gb_tick(ctx, 4);
@@ -7436,7 +7436,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8E: L_5F8E: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8F;
         gb_tick(ctx, 4);
@@ -7445,7 +7445,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7453,7 +7453,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F90: L_5F90: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 4);
@@ -7462,7 +7462,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F92;
         gb_tick(ctx, 4);
@@ -7471,7 +7471,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F92: L_5F92: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F93;
         gb_tick(ctx, 4);
@@ -7480,7 +7480,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7488,7 +7488,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -7497,7 +7497,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -7506,7 +7506,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F97;
         gb_tick(ctx, 4);
@@ -7515,7 +7515,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7523,7 +7523,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -7532,7 +7532,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -7541,7 +7541,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -7550,7 +7550,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7558,7 +7558,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 4);
@@ -7567,7 +7567,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -7576,7 +7576,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -7585,7 +7585,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7593,7 +7593,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -7602,7 +7602,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA2;
         gb_tick(ctx, 4);
@@ -7611,7 +7611,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -7620,7 +7620,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7628,7 +7628,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -7637,7 +7637,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -7646,7 +7646,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA7;
         gb_tick(ctx, 4);
@@ -7655,7 +7655,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7663,7 +7663,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -7672,7 +7672,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 4);
@@ -7681,7 +7681,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 4);
@@ -7690,7 +7690,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7698,7 +7698,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 4);
@@ -7707,7 +7707,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 4);
@@ -7716,7 +7716,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 4);
@@ -7725,7 +7725,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7733,7 +7733,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 4);
@@ -7742,7 +7742,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 4);
@@ -7751,7 +7751,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -7760,7 +7760,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7768,7 +7768,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 4);
@@ -7777,7 +7777,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -7786,7 +7786,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -7795,7 +7795,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7803,7 +7803,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB9;
         gb_tick(ctx, 4);
@@ -7812,7 +7812,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 4);
@@ -7821,7 +7821,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 4);
@@ -7830,7 +7830,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7838,7 +7838,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 4);
@@ -7847,7 +7847,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -7856,7 +7856,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -7865,7 +7865,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7873,7 +7873,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -7882,7 +7882,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -7891,7 +7891,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC3;
         gb_tick(ctx, 4);
@@ -7900,7 +7900,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7908,7 +7908,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -7917,7 +7917,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -7926,7 +7926,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC7;
         gb_tick(ctx, 4);
@@ -7935,7 +7935,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7943,7 +7943,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -7952,7 +7952,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCA;
         gb_tick(ctx, 4);
@@ -7961,7 +7961,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCA: L_5FCA: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCB;
         gb_tick(ctx, 4);
@@ -7970,7 +7970,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7978,7 +7978,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCD;
         gb_tick(ctx, 4);
@@ -7987,7 +7987,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCE;
         gb_tick(ctx, 4);
@@ -7996,7 +7996,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCE: L_5FCE: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 4);
@@ -8005,7 +8005,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8013,7 +8013,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD1;
         gb_tick(ctx, 4);
@@ -8022,7 +8022,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 4);
@@ -8031,7 +8031,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -8040,7 +8040,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8048,7 +8048,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -8057,7 +8057,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -8066,7 +8066,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD7;
         gb_tick(ctx, 4);
@@ -8075,7 +8075,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8083,7 +8083,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD9;
         gb_tick(ctx, 4);
@@ -8092,7 +8092,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD9: L_5FD9: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 4);
@@ -8101,7 +8101,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDB;
         gb_tick(ctx, 4);
@@ -8110,7 +8110,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDB: L_5FDB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8118,7 +8118,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDD;
         gb_tick(ctx, 4);
@@ -8127,7 +8127,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDD: L_5FDD: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 4);
@@ -8136,7 +8136,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // INC L
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -8145,7 +8145,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // RET
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8183,7 +8183,7 @@ void func_02_5c90(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C90: L_5C90: {
         // RST 08H
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_rst(ctx, 0x0008, 0x5C91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8191,7 +8191,7 @@ void func_02_5c90(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // RET
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8210,7 +8210,7 @@ static void count_b_hold(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EC2: L_5EC2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8218,7 +8218,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // AND A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -8227,7 +8227,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // RET Z
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8238,7 +8238,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8246,7 +8246,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // CP 0xFA
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         gb_cp8(ctx, 0xFA);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -8255,11 +8255,11 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5ED2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[469] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
+            if (!off[474] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -8268,7 +8268,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // INC A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -8277,7 +8277,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8285,7 +8285,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // RET
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(474);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8305,7 +8305,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED3: L_5ED3: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8313,7 +8313,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED5: L_5ED5: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5ED7;
         gb_tick(ctx, 8);
@@ -8322,11 +8322,11 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EDE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[470] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED9, 8);
@@ -8335,7 +8335,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // XOR A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 4);
@@ -8344,7 +8344,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8352,13 +8352,13 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // RET
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EDE: L_5EDE: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8366,7 +8366,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // AND A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EE2;
         gb_tick(ctx, 4);
@@ -8375,7 +8375,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8386,7 +8386,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // XOR A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -8395,7 +8395,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8403,7 +8403,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // RET
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8423,7 +8423,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EE8: L_5EE8: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8431,7 +8431,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // AND A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 4);
@@ -8440,7 +8440,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8451,15 +8451,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // CALL 0x5ED3
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gbrt_timed_call(ctx, 0x5ED3, 0x5EF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[470] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
+        if (!off[475] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
         return;
     }
     case 0x5EF0: L_5EF0: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8467,7 +8467,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->l = ctx->a;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -8476,7 +8476,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8484,7 +8484,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->h = ctx->a;
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -8493,7 +8493,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(0xDDC2)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x5EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8501,7 +8501,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF9: L_5EF9: {
         // AND A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EFA;
         gb_tick(ctx, 4);
@@ -8510,11 +8510,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
+            if (!off[476] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFC, 8);
@@ -8523,7 +8523,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x5EFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8531,7 +8531,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->l = ctx->a;
         ctx->pc = 0x5F00;
         gb_tick(ctx, 4);
@@ -8540,7 +8540,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8548,7 +8548,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F03: L_5F03: {
         // LD H,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->h = ctx->a;
         ctx->pc = 0x5F04;
         gb_tick(ctx, 4);
@@ -8557,7 +8557,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8565,7 +8565,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5F09;
         gb_tick(ctx, 8);
@@ -8574,11 +8574,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // JR NZ,26
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[476] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0B, 8);
@@ -8587,7 +8587,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0B: L_5F0B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8595,7 +8595,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5F0F;
         gb_tick(ctx, 8);
@@ -8604,11 +8604,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0F: L_5F0F: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[476] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F11, 8);
@@ -8617,15 +8617,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CALL 0x5EC2
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gbrt_timed_call(ctx, 0x5EC2, 0x5F14);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[469] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
+        if (!off[474] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
         return;
     }
     case 0x5F14: L_5F14: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5F17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8633,7 +8633,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F17: L_5F17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F19;
         gb_tick(ctx, 8);
@@ -8642,11 +8642,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // JR C,10
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[476] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F1B, 8);
@@ -8655,7 +8655,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8663,7 +8663,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // ADD A,0x2E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_add8(ctx, 0x2E);
         ctx->pc = 0x5F1F;
         gb_tick(ctx, 8);
@@ -8672,7 +8672,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1F: L_5F1F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->l = ctx->a;
         ctx->pc = 0x5F20;
         gb_tick(ctx, 4);
@@ -8681,7 +8681,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8689,7 +8689,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F22: L_5F22: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F24;
         gb_tick(ctx, 8);
@@ -8698,7 +8698,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->h = ctx->a;
         ctx->pc = 0x5F25;
         gb_tick(ctx, 4);
@@ -8707,7 +8707,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F25: L_5F25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = ctx->l;
         ctx->pc = 0x5F26;
         gb_tick(ctx, 4);
@@ -8716,7 +8716,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8724,7 +8724,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = ctx->h;
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -8733,7 +8733,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x5F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8741,7 +8741,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2D: L_5F2D: {
         // RET
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(476);
         gbrt_timed_ret(ctx);
         return;
     }
