@@ -467,7 +467,7 @@ TEST_F(Bank01PlayerState, Lockstep) {
             EXPECT_GT(run.counted.native_in(span), 0u) << span;
             std::cout << " " << span << " " << run.counted.native_in(span);
         }
-        std::cout << " native, " << run.counted.interpreted << " interpreted\n";
+        std::cout << "; in all " << run.counted.native_total << " native, " << run.counted.interpreted << " interpreted\n";
     }
 }
 
