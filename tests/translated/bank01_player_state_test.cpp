@@ -292,9 +292,9 @@ TEST_F(Bank01PlayerState, InputFilter) {
              EXPECT_EQ(kit::ram(t, kHeld) & 0x30, kRight);
              EXPECT_EQ(kit::ram(t, kDirection), kRight);
          }},
-        {"0xDFA4 while moving: Left and Right released", with([](Player& p) {
-             p.action = 1; p.speed = 0x04; p.held = kLeft | kRight | kStart; }),
-         [](gb_context* t, const Player&) { EXPECT_EQ(kit::ram(t, kHeld) & 0x38, kStart); }},
+        {"0xDFA4 while moving: Left and Right released, the rest kept", with([](Player& p) {
+             p.action = 1; p.speed = 0x04; p.held = kLeft | kRight | kStart | kSelect; }),
+         [](gb_context* t, const Player&) { EXPECT_EQ(kit::ram(t, kHeld) & 0x3C, kStart | kSelect); }},
         {"0xDFA4 standing still: kept", with([](Player& p) { p.action = 1; p.held = kLeft | kStart; }),
          [](gb_context* t, const Player&) { EXPECT_EQ(kit::ram(t, kHeld) & 0x38, kLeft | kStart); }},
         {"speed mode 2: the latched Left released, Right kept", with([](Player& p) {
@@ -361,7 +361,8 @@ TEST_F(Bank01PlayerState, FallToRestAndSceneSteps) {
              EXPECT_EQ(kit::ram(t, kPlayerState), 1);
              EXPECT_EQ(kit::ram16(t, kGroundY), p.ground_y);
          }},
-        {"state 1 in the air, not moved: at rest", with([](Player& p) { p.state = 1; p.step = 0x20; p.clamps = 1; }),
+        {"state 1 in the air, not moved: at rest", with([](Player& p) {
+             p.state = 1; p.step = 0x20; p.clamps = 1; p.y = 0x0180; }),
          [](gb_context* t, const Player& p) {
              EXPECT_EQ(kit::ram16(t, kObjectY), p.y);
              EXPECT_EQ(kit::ram(t, kPlayerState), 2);
