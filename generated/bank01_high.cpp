@@ -9,6 +9,10 @@ static void door_entry_check(gb_context* ctx);
 static void scene_row_flag(gb_context* ctx);
 static void scene_start_reset(gb_context* ctx);
 static void draw_actor_sprites(gb_context* ctx);
+static void lock_timer_step(gb_context* ctx);
+static void player_state_logic(gb_context* ctx);
+static void player_state_logic_tail(gb_context* ctx);
+static void clear_push_jump_flag(gb_context* ctx);
 static void write_sprite_grid_4x(gb_context* ctx);
 static void write_sprite_grid_4y(gb_context* ctx);
 static void write_sprite_grid_4xy(gb_context* ctx);
@@ -18,13 +22,26 @@ static void write_sprite_grid_5y(gb_context* ctx);
 static void write_sprite_grid_5xy(gb_context* ctx);
 static void surface_speed_class(gb_context* ctx);
 static void surface_type_update(gb_context* ctx);
+void func_01_63b0(gb_context* ctx);
+void func_01_6594(gb_context* ctx);
+void func_01_65d4(gb_context* ctx);
+void func_01_6cc7(gb_context* ctx);
+void func_01_70a5(gb_context* ctx);
+void func_01_7210(gb_context* ctx);
+void func_01_7278(gb_context* ctx);
+void func_01_730f(gb_context* ctx);
+void func_01_735f(gb_context* ctx);
+void func_01_7378(gb_context* ctx);
+void func_01_75ed(gb_context* ctx);
 void func_1a60(gb_context* ctx);
 void func_1ad7(gb_context* ctx);
 void func_1b76(gb_context* ctx);
 void func_1bca(gb_context* ctx);
 void func_1ce5(gb_context* ctx);
 void func_2a97(gb_context* ctx);
+void func_2cde(gb_context* ctx);
 void func_2d11(gb_context* ctx);
+void func_2d22(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
@@ -4553,6 +4570,2373 @@ void func_01_60ce(gb_context* ctx) { draw_actor_sprites(ctx); }
 void func_01_60cf(gb_context* ctx) { draw_actor_sprites(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region lock_timer_step: bank 0x01, 24 instruction(s) in 1 routine(s):
+//   lock_timer_step              0x63B0-0x63DC  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_63b0(gb_context* ctx) { lock_timer_step(ctx); }
+static void lock_timer_step(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x63B0: L_63B0: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(296);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x63B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B2: L_63B2: {
+        // CP 0x19
+        GBRT_COUNT_NATIVE(296);
+        gb_cp8(ctx, 0x19);
+        ctx->pc = 0x63B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B4: L_63B4: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(296);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63B6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B6: L_63B6: {
+        // CP 0x1A
+        GBRT_COUNT_NATIVE(296);
+        gb_cp8(ctx, 0x1A);
+        ctx->pc = 0x63B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63B8: L_63B8: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(296);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63BA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BA: L_63BA: {
+        // CP 0x1B
+        GBRT_COUNT_NATIVE(296);
+        gb_cp8(ctx, 0x1B);
+        ctx->pc = 0x63BC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BC: L_63BC: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(296);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63BE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63BE: L_63BE: {
+        // CP 0x1C
+        GBRT_COUNT_NATIVE(296);
+        gb_cp8(ctx, 0x1C);
+        ctx->pc = 0x63C0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C0: L_63C0: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(296);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63C2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C2: L_63C2: {
+        // RET
+        GBRT_COUNT_NATIVE(296);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x63C3: L_63C3: {
+        // LD A,(0xDF70)
+        GBRT_COUNT_NATIVE(296);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF70, 16);
+        ctx->pc = 0x63C6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C6: L_63C6: {
+        // AND A
+        GBRT_COUNT_NATIVE(296);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x63C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C7: L_63C7: {
+        // JR Z,12
+        GBRT_COUNT_NATIVE(296);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63D5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[296] && gb_rom_bank_of(ctx, 0x63D5) == 0x01) goto L_63D5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63C9, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63C9: L_63C9: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(296);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x63CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CB: L_63CB: {
+        // RRA
+        GBRT_COUNT_NATIVE(296);
+        gb_rra(ctx);
+        ctx->pc = 0x63CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CC: L_63CC: {
+        // RET NC
+        GBRT_COUNT_NATIVE(296);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63CD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63CD: L_63CD: {
+        // LD A,(0xDF70)
+        GBRT_COUNT_NATIVE(296);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF70, 16);
+        ctx->pc = 0x63D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D0: L_63D0: {
+        // DEC A
+        GBRT_COUNT_NATIVE(296);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x63D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D1: L_63D1: {
+        // LD (0xDF70),A
+        GBRT_COUNT_NATIVE(296);
+        gb_timed_fast_write8(ctx, 0xDF70, ctx->a, 16);
+        ctx->pc = 0x63D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D4: L_63D4: {
+        // RET
+        GBRT_COUNT_NATIVE(296);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x63D5: L_63D5: {
+        // SUB A
+        GBRT_COUNT_NATIVE(296);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x63D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D6: L_63D6: {
+        // LD (0xDFCC),A
+        GBRT_COUNT_NATIVE(296);
+        gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
+        ctx->pc = 0x63D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63D9: L_63D9: {
+        // LD (0xDFCD),A
+        GBRT_COUNT_NATIVE(296);
+        gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
+        ctx->pc = 0x63DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63DC: L_63DC: {
+        // RET
+        GBRT_COUNT_NATIVE(296);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_63c3(gb_context* ctx) { lock_timer_step(ctx); }
+void func_01_63c9(gb_context* ctx) { lock_timer_step(ctx); }
+void func_01_63cd(gb_context* ctx) { lock_timer_step(ctx); }
+void func_01_63d5(gb_context* ctx) { lock_timer_step(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_state_logic: bank 0x01, 169 instruction(s) in 1 routine(s):
+//   player_state_logic           0x63DD-0x6529  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_63dd(gb_context* ctx) { player_state_logic(ctx); }
+static void player_state_logic(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x63DD: L_63DD: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x63DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63DF: L_63DF: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x63E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E1: L_63E1: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63E6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x63E6) == 0x01) goto L_63E6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63E3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63E3: L_63E3: {
+        // CALL 0x6594
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_call(ctx, 0x6594, 0x63E6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x6594) == 0x01) return func_01_6594(ctx);
+        return;
+    }
+    case 0x63E6: L_63E6: {
+        // CALL 0x63B0
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_call(ctx, 0x63B0, 0x63E9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[296] && gb_rom_bank_of(ctx, 0x63B0) == 0x01) return func_01_63b0(ctx);
+        return;
+    }
+    case 0x63E9: L_63E9: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_rst(ctx, 0x0008, 0x63EA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x63ED: L_63ED: {
+        // LD A,(0xDFAF)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
+        ctx->pc = 0x63F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F0: L_63F0: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x63F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F1: L_63F1: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63F2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F2: L_63F2: {
+        // LD A,(0xDFB7)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB7, 16);
+        ctx->pc = 0x63F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F5: L_63F5: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x63F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F6: L_63F6: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x63FE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x63FE) == 0x01) goto L_63FE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x63F8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63F8: L_63F8: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x63FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63FA: L_63FA: {
+        // AND 0x0E
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0x0E);
+        ctx->pc = 0x63FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63FC: L_63FC: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x63FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x63FE: L_63FE: {
+        // LD A,(0xDFB4)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
+        ctx->pc = 0x6401;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6401: L_6401: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6402;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6402: L_6402: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6403, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6403: L_6403: {
+        // LD A,(0xDEE9)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
+        ctx->pc = 0x6406;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6406: L_6406: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6407;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6407: L_6407: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6408, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6408: L_6408: {
+        // LD A,(0xDF6B)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
+        ctx->pc = 0x640B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x640B: L_640B: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x640D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x640D: L_640D: {
+        // RET Z
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x640E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x640E: L_640E: {
+        // CP 0x03
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x03);
+        ctx->pc = 0x6410;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6410: L_6410: {
+        // RET Z
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6411, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6411: L_6411: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x6413;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6413: L_6413: {
+        // JR NZ,16
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6425, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x6425) == 0x01) goto L_6425;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6415, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6415: L_6415: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x6417;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6417: L_6417: {
+        // AND 0xFD
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0xFD);
+        ctx->pc = 0x6419;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6419: L_6419: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x641B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641B: L_641B: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x641D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641D: L_641D: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x641F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x641F: L_641F: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6425, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x6425) == 0x01) goto L_6425;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6421, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6421: L_6421: {
+        // LD A,0x05
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = 0x05;
+        ctx->pc = 0x6423;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6423: L_6423: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6425;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6425: L_6425: {
+        // LD A,(0xDC67)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
+        ctx->pc = 0x6428;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6428: L_6428: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6429;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6429: L_6429: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x643D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x643D) == 0x01) goto L_643D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x642B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642B: L_642B: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x642D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642D: L_642D: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x642F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x642F: L_642F: {
+        // JP Z,0x2CEF
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x2CEF, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6432, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6432: L_6432: {
+        // LD A,(0xDFA1)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
+        ctx->pc = 0x6435;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6435: L_6435: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6437;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6437: L_6437: {
+        // JP Z,0x79B9
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x79B9, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x643A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643A: L_643A: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x643C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643C: L_643C: {
+        // RET Z
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x643D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x643D: L_643D: {
+        // LD A,(0xDFAE)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
+        ctx->pc = 0x6440;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6440: L_6440: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6441;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6441: L_6441: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6442, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6442: L_6442: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
+        ctx->pc = 0x6445;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6445: L_6445: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6446;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6446: L_6446: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6447, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6447: L_6447: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
+        ctx->pc = 0x644A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644A: L_644A: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x644B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644B: L_644B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x644C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644C: L_644C: {
+        // LD A,(0xDF67)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
+        ctx->pc = 0x644F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x644F: L_644F: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6450;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6450: L_6450: {
+        // JR Z,36
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6476, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6452, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6452: L_6452: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6454;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6454: L_6454: {
+        // SUB 0x16
+        GBRT_COUNT_NATIVE(297);
+        gb_sub8(ctx, 0x16);
+        ctx->pc = 0x6456;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6456: L_6456: {
+        // CP 0x38
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x38);
+        ctx->pc = 0x6458;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6458: L_6458: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6465, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x6465) == 0x01) goto L_6465;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x645A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645A: L_645A: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x645C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645C: L_645C: {
+        // AND 0xDF
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0xDF);
+        ctx->pc = 0x645E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x645E: L_645E: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x6460;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6460: L_6460: {
+        // XOR A
+        GBRT_COUNT_NATIVE(297);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6461;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6461: L_6461: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6463;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6463: L_6463: {
+        // JR 17
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_jump(ctx, 0x6476, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[297] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
+        return;
+    }
+    case 0x6465: L_6465: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6467;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6467: L_6467: {
+        // ADD A,0x16
+        GBRT_COUNT_NATIVE(297);
+        gb_add8(ctx, 0x16);
+        ctx->pc = 0x6469;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6469: L_6469: {
+        // CP 0xA0
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0xA0);
+        ctx->pc = 0x646B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646B: L_646B: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6476, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x646D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646D: L_646D: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x646F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x646F: L_646F: {
+        // AND 0xEF
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0xEF);
+        ctx->pc = 0x6471;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6471: L_6471: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x6473;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6473: L_6473: {
+        // XOR A
+        GBRT_COUNT_NATIVE(297);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6474;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6474: L_6474: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6476;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6476: L_6476: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6478;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6478: L_6478: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6479;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6479: L_6479: {
+        // JR NZ,31
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x649A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x647B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647B: L_647B: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x647D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647D: L_647D: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x647F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x647F: L_647F: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6487, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x6487) == 0x01) goto L_6487;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6481, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6481: L_6481: {
+        // LDH A,(0xFFDF)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
+        ctx->pc = 0x6483;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6483: L_6483: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x6485;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6485: L_6485: {
+        // JR NZ,19
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x649A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6487, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6487: L_6487: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6489;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6489: L_6489: {
+        // LD (0xDFA2),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
+        ctx->pc = 0x648C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648C: L_648C: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x648E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x648E: L_648E: {
+        // LD (0xDFA3),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
+        ctx->pc = 0x6491;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6491: L_6491: {
+        // LD A,(0xC2EF)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2EF, 16);
+        ctx->pc = 0x6494;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6494: L_6494: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6495;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6495: L_6495: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x649A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6497, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6497: L_6497: {
+        // CALL 0x75ED
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_call(ctx, 0x75ED, 0x649A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[374] && gb_rom_bank_of(ctx, 0x75ED) == 0x01) return func_01_75ed(ctx);
+        return;
+    }
+    case 0x649A: L_649A: {
+        // CALL 0x65D4
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_call(ctx, 0x65D4, 0x649D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[308] && gb_rom_bank_of(ctx, 0x65D4) == 0x01) return func_01_65d4(ctx);
+        return;
+    }
+    case 0x649D: L_649D: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x649F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x649F: L_649F: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64AB, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x64AB) == 0x01) goto L_64AB;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64A1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A1: L_64A1: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x64A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A3: L_64A3: {
+        // AND 0xCF
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0xCF);
+        ctx->pc = 0x64A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A5: L_64A5: {
+        // OR 0x10
+        GBRT_COUNT_NATIVE(297);
+        gb_or8(ctx, 0x10);
+        ctx->pc = 0x64A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A7: L_64A7: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x64A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64A9: L_64A9: {
+        // JR 52
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_jump(ctx, 0x64DF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[297] && gb_rom_bank_of(ctx, 0x64DF) == 0x01) goto L_64DF;
+        return;
+    }
+    case 0x64AB: L_64AB: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x64AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64AD: L_64AD: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64B9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x64B9) == 0x01) goto L_64B9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64AF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64AF: L_64AF: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x64B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B1: L_64B1: {
+        // AND 0xCF
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0xCF);
+        ctx->pc = 0x64B3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B3: L_64B3: {
+        // OR 0x20
+        GBRT_COUNT_NATIVE(297);
+        gb_or8(ctx, 0x20);
+        ctx->pc = 0x64B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B5: L_64B5: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x64B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64B7: L_64B7: {
+        // JR 38
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_jump(ctx, 0x64DF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[297] && gb_rom_bank_of(ctx, 0x64DF) == 0x01) goto L_64DF;
+        return;
+    }
+    case 0x64B9: L_64B9: {
+        // LD A,(0xDFA4)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
+        ctx->pc = 0x64BC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64BC: L_64BC: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x64BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64BD: L_64BD: {
+        // JP Z,0x64CE
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64CE, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x64CE) == 0x01) goto L_64CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64C0, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C0: L_64C0: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x64C2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C2: L_64C2: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x64C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C3: L_64C3: {
+        // JR Z,44
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64F1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64C5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C5: L_64C5: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x64C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C7: L_64C7: {
+        // AND 0xCF
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0xCF);
+        ctx->pc = 0x64C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64C9: L_64C9: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x64CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64CB: L_64CB: {
+        // JP 0x64F1
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_jump(ctx, 0x64F1, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+        return;
+    }
+    case 0x64CE: L_64CE: {
+        // LDH A,(0xFFD2)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
+        ctx->pc = 0x64D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D0: L_64D0: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x64D2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D2: L_64D2: {
+        // JR NZ,29
+        GBRT_COUNT_NATIVE(297);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64F1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64D4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D4: L_64D4: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x64D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D6: L_64D6: {
+        // AND 0x30
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0x30);
+        ctx->pc = 0x64D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D8: L_64D8: {
+        // CPL
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x64D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64D9: L_64D9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(297);
+        ctx->b = ctx->a;
+        ctx->pc = 0x64DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64DA: L_64DA: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x64DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64DC: L_64DC: {
+        // AND B
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x64DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64DD: L_64DD: {
+        // JR -22
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_jump(ctx, 0x64C9, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[297] && gb_rom_bank_of(ctx, 0x64C9) == 0x01) goto L_64C9;
+        return;
+    }
+    case 0x64DF: L_64DF: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x64E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E1: L_64E1: {
+        // AND 0x30
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0x30);
+        ctx->pc = 0x64E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E3: L_64E3: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(297);
+        ctx->b = ctx->a;
+        ctx->pc = 0x64E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E4: L_64E4: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x64E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E6: L_64E6: {
+        // AND 0x30
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0x30);
+        ctx->pc = 0x64E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E8: L_64E8: {
+        // CP B
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x64E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64E9: L_64E9: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64F1, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64EB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64EB: L_64EB: {
+        // XOR A
+        GBRT_COUNT_NATIVE(297);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x64EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64EC: L_64EC: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x64EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64EE: L_64EE: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = ctx->b;
+        ctx->pc = 0x64EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64EF: L_64EF: {
+        // LDH (0xFFD4),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
+        ctx->pc = 0x64F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F1: L_64F1: {
+        // LD A,(0xDFA5)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
+        ctx->pc = 0x64F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F4: L_64F4: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x64F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F5: L_64F5: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x64FD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x64FD) == 0x01) goto L_64FD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x64F7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64F7: L_64F7: {
+        // CALL 0x735F
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_call(ctx, 0x735F, 0x64FA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[373] && gb_rom_bank_of(ctx, 0x735F) == 0x01) return func_01_735f(ctx);
+        return;
+    }
+    case 0x64FA: L_64FA: {
+        // JP 0x657D
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_jump(ctx, 0x657D, 16);
+        return;
+    }
+    case 0x64FD: L_64FD: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x64FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x64FF: L_64FF: {
+        // CP 0x17
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x17);
+        ctx->pc = 0x6501;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6501: L_6501: {
+        // JR Z,63
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6542, 12);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6503, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6503: L_6503: {
+        // CALL 0x2CDE
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_call(ctx, 0x2CDE, 0x6506);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[27] && gb_rom_bank_of(ctx, 0x2CDE) == 0x00) return func_2cde(ctx);
+        return;
+    }
+    case 0x6506: L_6506: {
+        // LD A,(0xDF71)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
+        ctx->pc = 0x6509;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6509: L_6509: {
+        // AND A
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x650A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x650A: L_650A: {
+        // JR Z,25
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6525, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x6525) == 0x01) goto L_6525;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x650C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x650C: L_650C: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x650E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x650E: L_650E: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x6510;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6510: L_6510: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x651C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x651C) == 0x01) goto L_651C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6512, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6512: L_6512: {
+        // CP 0x40
+        GBRT_COUNT_NATIVE(297);
+        gb_cp8(ctx, 0x40);
+        ctx->pc = 0x6514;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6514: L_6514: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(297);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x651C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x651C) == 0x01) goto L_651C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6516, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6516: L_6516: {
+        // LDH A,(0xFFD4)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
+        ctx->pc = 0x6518;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6518: L_6518: {
+        // AND 0x30
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0x30);
+        ctx->pc = 0x651A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x651A: L_651A: {
+        // JR 1
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_jump(ctx, 0x651D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[297] && gb_rom_bank_of(ctx, 0x651D) == 0x01) goto L_651D;
+        return;
+    }
+    case 0x651C: L_651C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(297);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x651D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x651D: L_651D: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(297);
+        ctx->c = ctx->a;
+        ctx->pc = 0x651E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x651E: L_651E: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(297);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x6520;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6520: L_6520: {
+        // AND 0x0C
+        GBRT_COUNT_NATIVE(297);
+        gb_and8(ctx, 0x0C);
+        ctx->pc = 0x6522;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6522: L_6522: {
+        // OR C
+        GBRT_COUNT_NATIVE(297);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x6523;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6523: L_6523: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(297);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x6525;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6525: L_6525: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_rst(ctx, 0x0008, 0x6526);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x6529: L_6529: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(297);
+        gbrt_timed_rst(ctx, 0x0008, 0x652A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    }
+}
+void func_01_63e6(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_63fa(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_63fe(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6403(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_640e(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6410(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6421(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6425(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_643d(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_645e(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6465(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6476(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6487(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_649a(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64ab(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64b9(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64c9(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64ce(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64df(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64f1(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64fa(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64fd(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_64ff(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6503(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_651c(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_651d(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6520(gb_context* ctx) { player_state_logic(ctx); }
+void func_01_6525(gb_context* ctx) { player_state_logic(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_state_logic_tail: bank 0x01, 48 instruction(s) in 1 routine(s):
+//   player_state_logic_tail      0x652B-0x6593  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_652d(gb_context* ctx) { player_state_logic_tail(ctx); }
+static void player_state_logic_tail(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x652D: L_652D: {
+        // CALL 0x7278
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x7278, 0x6530);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[378] && gb_rom_bank_of(ctx, 0x7278) == 0x01) return func_01_7278(ctx);
+        return;
+    }
+    case 0x6530: L_6530: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x6532;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6532: L_6532: {
+        // CP 0x15
+        GBRT_COUNT_NATIVE(298);
+        gb_cp8(ctx, 0x15);
+        ctx->pc = 0x6534;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6534: L_6534: {
+        // JR Z,26
+        GBRT_COUNT_NATIVE(298);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6550, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x6550) == 0x01) goto L_6550;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6536, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6536: L_6536: {
+        // CALL 0x7378
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x7378, 0x6539);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[380] && gb_rom_bank_of(ctx, 0x7378) == 0x01) return func_01_7378(ctx);
+        return;
+    }
+    case 0x6539: L_6539: {
+        // CALL 0x6D5B
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x6D5B, 0x653C);
+        return;
+    }
+    case 0x653C: L_653C: {
+        // CALL 0x6CC7
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x6CC7, 0x653F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[291] && gb_rom_bank_of(ctx, 0x6CC7) == 0x01) return func_01_6cc7(ctx);
+        return;
+    }
+    case 0x653F: L_653F: {
+        // CALL 0x730F
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x730F, 0x6542);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[379] && gb_rom_bank_of(ctx, 0x730F) == 0x01) return func_01_730f(ctx);
+        return;
+    }
+    case 0x6542: L_6542: {
+        // LD A,(0xDFA6)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
+        ctx->pc = 0x6545;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6545: L_6545: {
+        // AND A
+        GBRT_COUNT_NATIVE(298);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6546;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6546: L_6546: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(298);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6550, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x6550) == 0x01) goto L_6550;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6548, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6548: L_6548: {
+        // CALL 0x7079
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x7079, 0x654B);
+        return;
+    }
+    case 0x654B: L_654B: {
+        // CALL 0x6E8A
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x6E8A, 0x654E);
+        return;
+    }
+    case 0x654E: L_654E: {
+        // JR 45
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_jump(ctx, 0x657D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[298] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
+        return;
+    }
+    case 0x6550: L_6550: {
+        // LDH A,(0xFFD2)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
+        ctx->pc = 0x6552;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6552: L_6552: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(298);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x6554;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6554: L_6554: {
+        // JR Z,16
+        GBRT_COUNT_NATIVE(298);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6566, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x6566) == 0x01) goto L_6566;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6556, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6556: L_6556: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = 0x02;
+        ctx->pc = 0x6558;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6558: L_6558: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(298);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
+        ctx->pc = 0x655A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x655A: L_655A: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = 0x04;
+        ctx->pc = 0x655C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x655C: L_655C: {
+        // LDH (0xFFD9),A
+        GBRT_COUNT_NATIVE(298);
+        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
+        ctx->pc = 0x655E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x655E: L_655E: {
+        // CALL 0x70A5
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x70A5, 0x6561);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
+        return;
+    }
+    case 0x6561: L_6561: {
+        // CALL 0x7210
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x7210, 0x6564);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
+        return;
+    }
+    case 0x6564: L_6564: {
+        // JR 23
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_jump(ctx, 0x657D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[298] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
+        return;
+    }
+    case 0x6566: L_6566: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = 0x02;
+        ctx->pc = 0x6568;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6568: L_6568: {
+        // LDH (0xFFD7),A
+        GBRT_COUNT_NATIVE(298);
+        gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
+        ctx->pc = 0x656A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x656A: L_656A: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = 0x04;
+        ctx->pc = 0x656C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x656C: L_656C: {
+        // LDH (0xFFD9),A
+        GBRT_COUNT_NATIVE(298);
+        gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
+        ctx->pc = 0x656E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x656E: L_656E: {
+        // CALL 0x70A5
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x70A5, 0x6571);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[382] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
+        return;
+    }
+    case 0x6571: L_6571: {
+        // CALL 0x7210
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x7210, 0x6574);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[320] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
+        return;
+    }
+    case 0x6574: L_6574: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6576;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6576: L_6576: {
+        // AND A
+        GBRT_COUNT_NATIVE(298);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6577;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6577: L_6577: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(298);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x657D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6579, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6579: L_6579: {
+        // XOR A
+        GBRT_COUNT_NATIVE(298);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x657A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x657A: L_657A: {
+        // LD (0xFFD2),A
+        GBRT_COUNT_NATIVE(298);
+        gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 16);
+        ctx->pc = 0x657D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x657D: L_657D: {
+        // CALL 0x2D22
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x2D22, 0x6580);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[45] && gb_rom_bank_of(ctx, 0x2D22) == 0x00) return func_2d22(ctx);
+        return;
+    }
+    case 0x6580: L_6580: {
+        // CALL 0x6594
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_call(ctx, 0x6594, 0x6583);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x6594) == 0x01) return func_01_6594(ctx);
+        return;
+    }
+    case 0x6583: L_6583: {
+        // LD A,(0xDFA2)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
+        ctx->pc = 0x6586;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6586: L_6586: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(298);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6587;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6587: L_6587: {
+        // LD A,(0xDFA3)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
+        ctx->pc = 0x658A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658A: L_658A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(298);
+        ctx->b = ctx->a;
+        ctx->pc = 0x658B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658B: L_658B: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x658D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658D: L_658D: {
+        // SUB C
+        GBRT_COUNT_NATIVE(298);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x658E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658E: L_658E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(298);
+        ctx->l = ctx->a;
+        ctx->pc = 0x658F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x658F: L_658F: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(298);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6591;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6591: L_6591: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(298);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x6592;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6592: L_6592: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(298);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6593;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6593: L_6593: {
+        // RET
+        GBRT_COUNT_NATIVE(298);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_6530(gb_context* ctx) { player_state_logic_tail(ctx); }
+void func_01_6542(gb_context* ctx) { player_state_logic_tail(ctx); }
+void func_01_6550(gb_context* ctx) { player_state_logic_tail(ctx); }
+void func_01_6566(gb_context* ctx) { player_state_logic_tail(ctx); }
+void func_01_657d(gb_context* ctx) { player_state_logic_tail(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region clear_push_jump_flag: bank 0x01, 9 instruction(s) in 1 routine(s):
+//   clear_push_jump_flag         0x6594-0x65A3  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_6594(gb_context* ctx) { clear_push_jump_flag(ctx); }
+static void clear_push_jump_flag(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6594: L_6594: {
+        // LD A,(0xDFA8)
+        GBRT_COUNT_NATIVE(299);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
+        ctx->pc = 0x6597;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6597: L_6597: {
+        // AND A
+        GBRT_COUNT_NATIVE(299);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6598;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6598: L_6598: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(299);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65A3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x65A3) == 0x01) goto L_65A3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x659A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x659A: L_659A: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(299);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x659C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x659C: L_659C: {
+        // AND A
+        GBRT_COUNT_NATIVE(299);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x659D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x659D: L_659D: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(299);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x65A3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x65A3) == 0x01) goto L_65A3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x659F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x659F: L_659F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(299);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x65A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A0: L_65A0: {
+        // LD (0xDFA8),A
+        GBRT_COUNT_NATIVE(299);
+        gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
+        ctx->pc = 0x65A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x65A3: L_65A3: {
+        // RET
+        GBRT_COUNT_NATIVE(299);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_65a3(gb_context* ctx) { clear_push_jump_flag(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region write_sprite_grid_4x: bank 0x01, 80 instruction(s) in 1 routine(s):
 //   write_sprite_grid_4x         0x5B59-0x5BC0  exact
 // ---------------------------------------------------------------------------
@@ -4564,7 +6948,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B59: L_5B59: {
         // LD A,L
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->l;
         ctx->pc = 0x5B5A;
         gb_tick(ctx, 4);
@@ -4573,7 +6957,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -4582,11 +6966,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B61, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5E, 8);
@@ -4595,7 +6979,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -4606,7 +6990,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4616,7 +7000,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B62: L_5B62: {
         // OR A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B63;
         gb_tick(ctx, 4);
@@ -4625,11 +7009,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B63: L_5B63: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B6E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B65, 8);
@@ -4638,7 +7022,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5B66;
         gb_tick(ctx, 4);
@@ -4647,7 +7031,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4655,7 +7039,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B67: L_5B67: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5B68;
         gb_tick(ctx, 4);
@@ -4664,7 +7048,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B68: L_5B68: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4672,7 +7056,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4682,7 +7066,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4690,7 +7074,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6B: L_5B6B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4698,7 +7082,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4706,7 +7090,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6E: L_5B6E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5B6F;
         gb_tick(ctx, 4);
@@ -4715,7 +7099,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6F: L_5B6F: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B71;
         gb_tick(ctx, 8);
@@ -4724,7 +7108,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B71: L_5B71: {
         // LD B,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5B72;
         gb_tick(ctx, 4);
@@ -4733,7 +7117,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B72: L_5B72: {
         // DEC DE
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4741,7 +7125,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B73: L_5B73: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4751,7 +7135,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B74: L_5B74: {
         // OR A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B75;
         gb_tick(ctx, 4);
@@ -4760,11 +7144,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B75: L_5B75: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B80, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B77, 8);
@@ -4773,7 +7157,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B77: L_5B77: {
         // LD A,C
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5B78;
         gb_tick(ctx, 4);
@@ -4782,7 +7166,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4790,7 +7174,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5B7A;
         gb_tick(ctx, 4);
@@ -4799,7 +7183,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7A: L_5B7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4807,7 +7191,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4817,7 +7201,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4825,7 +7209,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4833,7 +7217,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4841,7 +7225,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B80: L_5B80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5B81;
         gb_tick(ctx, 4);
@@ -4850,7 +7234,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B83;
         gb_tick(ctx, 8);
@@ -4859,7 +7243,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B83: L_5B83: {
         // LD B,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5B84;
         gb_tick(ctx, 4);
@@ -4868,7 +7252,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // DEC DE
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4876,7 +7260,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B85: L_5B85: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4886,7 +7270,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // OR A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B87;
         gb_tick(ctx, 4);
@@ -4895,11 +7279,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B89, 8);
@@ -4908,7 +7292,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LD A,C
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5B8A;
         gb_tick(ctx, 4);
@@ -4917,7 +7301,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8A: L_5B8A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4925,7 +7309,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5B8C;
         gb_tick(ctx, 4);
@@ -4934,7 +7318,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4942,7 +7326,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8D: L_5B8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4952,7 +7336,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4960,7 +7344,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8F: L_5B8F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4968,7 +7352,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4976,7 +7360,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B92: L_5B92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5B93;
         gb_tick(ctx, 4);
@@ -4985,7 +7369,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B95;
         gb_tick(ctx, 8);
@@ -4994,7 +7378,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B95: L_5B95: {
         // LD B,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5B96;
         gb_tick(ctx, 4);
@@ -5003,7 +7387,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // DEC DE
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5011,7 +7395,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5021,7 +7405,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // OR A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B99;
         gb_tick(ctx, 4);
@@ -5030,11 +7414,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B99: L_5B99: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B9B, 8);
@@ -5043,7 +7427,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5B9C;
         gb_tick(ctx, 4);
@@ -5052,7 +7436,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5060,7 +7444,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9D: L_5B9D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5B9E;
         gb_tick(ctx, 4);
@@ -5069,7 +7453,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5077,7 +7461,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5087,7 +7471,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA0: L_5BA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5095,7 +7479,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5103,7 +7487,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA3: L_5BA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5111,7 +7495,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->b;
         ctx->pc = 0x5BA5;
         gb_tick(ctx, 4);
@@ -5120,7 +7504,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BA7;
         gb_tick(ctx, 8);
@@ -5129,7 +7513,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5BA8;
         gb_tick(ctx, 4);
@@ -5138,7 +7522,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // DEC DE
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5146,7 +7530,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA9: L_5BA9: {
         // LD A,E
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->e;
         ctx->pc = 0x5BAA;
         gb_tick(ctx, 4);
@@ -5155,7 +7539,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BAC;
         gb_tick(ctx, 8);
@@ -5164,7 +7548,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAC: L_5BAC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->e = ctx->a;
         ctx->pc = 0x5BAD;
         gb_tick(ctx, 4);
@@ -5173,7 +7557,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -5182,7 +7566,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // SUB E
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5BAF;
         gb_tick(ctx, 4);
@@ -5191,7 +7575,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAF: L_5BAF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->d = ctx->a;
         ctx->pc = 0x5BB0;
         gb_tick(ctx, 4);
@@ -5200,7 +7584,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5BB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5208,7 +7592,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB2: L_5BB2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->b = ctx->a;
         ctx->pc = 0x5BB3;
         gb_tick(ctx, 4);
@@ -5217,7 +7601,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB4;
         gb_tick(ctx, 4);
@@ -5226,7 +7610,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BB6;
         gb_tick(ctx, 8);
@@ -5235,7 +7619,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->c = ctx->a;
         ctx->pc = 0x5BB7;
         gb_tick(ctx, 4);
@@ -5244,7 +7628,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5252,7 +7636,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // DEC A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BBA;
         gb_tick(ctx, 4);
@@ -5261,7 +7645,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5269,11 +7653,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // JR NZ,-101
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B59, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BBE, 8);
@@ -5282,7 +7666,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -5307,7 +7691,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BC1: L_5BC1: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5315,7 +7699,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // DEC A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -5324,7 +7708,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = ctx->a;
         ctx->pc = 0x5BC5;
         gb_tick(ctx, 4);
@@ -5333,7 +7717,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC5: L_5BC5: {
         // SUB A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5BC6;
         gb_tick(ctx, 4);
@@ -5342,7 +7726,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5BC8;
         gb_tick(ctx, 8);
@@ -5351,7 +7735,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC8: L_5BC8: {
         // DEC E
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5BC9;
         gb_tick(ctx, 4);
@@ -5360,11 +7744,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // JP NZ,0x5BC6
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BC6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BCC, 12);
@@ -5373,7 +7757,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5BCD;
         gb_tick(ctx, 4);
@@ -5382,7 +7766,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = ctx->a;
         ctx->pc = 0x5BCE;
         gb_tick(ctx, 4);
@@ -5391,7 +7775,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCE: L_5BCE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->h;
         ctx->pc = 0x5BCF;
         gb_tick(ctx, 4);
@@ -5400,7 +7784,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5BD1;
         gb_tick(ctx, 8);
@@ -5409,7 +7793,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD1: L_5BD1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->d = ctx->a;
         ctx->pc = 0x5BD2;
         gb_tick(ctx, 4);
@@ -5418,7 +7802,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5BD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5426,7 +7810,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD4: L_5BD4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->h = ctx->a;
         ctx->pc = 0x5BD5;
         gb_tick(ctx, 4);
@@ -5435,7 +7819,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD5: L_5BD5: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5BD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5443,7 +7827,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->l = ctx->a;
         ctx->pc = 0x5BD8;
         gb_tick(ctx, 4);
@@ -5452,7 +7836,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD8: L_5BD8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5460,7 +7844,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5468,7 +7852,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5476,7 +7860,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDE: L_5BDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5BDF;
         gb_tick(ctx, 4);
@@ -5485,7 +7869,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDF: L_5BDF: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5493,7 +7877,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->c = ctx->a;
         ctx->pc = 0x5BE2;
         gb_tick(ctx, 4);
@@ -5502,7 +7886,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE2: L_5BE2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->l;
         ctx->pc = 0x5BE3;
         gb_tick(ctx, 4);
@@ -5511,7 +7895,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5BE5;
         gb_tick(ctx, 8);
@@ -5520,11 +7904,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE7, 8);
@@ -5533,7 +7917,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE7: L_5BE7: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -5544,7 +7928,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5554,7 +7938,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEB: L_5BEB: {
         // OR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BEC;
         gb_tick(ctx, 4);
@@ -5563,11 +7947,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BF7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEE, 8);
@@ -5576,7 +7960,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEE: L_5BEE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5BEF;
         gb_tick(ctx, 4);
@@ -5585,7 +7969,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEF: L_5BEF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5593,7 +7977,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF1;
         gb_tick(ctx, 4);
@@ -5602,7 +7986,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF1: L_5BF1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5610,7 +7994,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5620,7 +8004,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF3: L_5BF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5628,7 +8012,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF4: L_5BF4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5636,7 +8020,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF6: L_5BF6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5644,7 +8028,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF7: L_5BF7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF8;
         gb_tick(ctx, 4);
@@ -5653,7 +8037,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BFA;
         gb_tick(ctx, 8);
@@ -5662,7 +8046,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFA: L_5BFA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 4);
@@ -5671,7 +8055,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFB: L_5BFB: {
         // INC DE
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5679,7 +8063,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5689,7 +8073,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // OR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -5698,11 +8082,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C00, 8);
@@ -5711,7 +8095,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5C01;
         gb_tick(ctx, 4);
@@ -5720,7 +8104,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C01: L_5C01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5728,7 +8112,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5C03;
         gb_tick(ctx, 4);
@@ -5737,7 +8121,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C03: L_5C03: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5745,7 +8129,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C04: L_5C04: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5755,7 +8139,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5763,7 +8147,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5771,7 +8155,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C08: L_5C08: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5779,7 +8163,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -5788,7 +8172,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -5797,7 +8181,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -5806,7 +8190,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // INC DE
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5814,7 +8198,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0E: L_5C0E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5824,7 +8208,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // OR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
@@ -5833,11 +8217,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C10: L_5C10: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C12, 8);
@@ -5846,7 +8230,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5C13;
         gb_tick(ctx, 4);
@@ -5855,7 +8239,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5863,7 +8247,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5C15;
         gb_tick(ctx, 4);
@@ -5872,7 +8256,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5880,7 +8264,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5890,7 +8274,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C17: L_5C17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5898,7 +8282,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C18: L_5C18: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5906,7 +8290,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5914,7 +8298,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1B: L_5C1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 4);
@@ -5923,7 +8307,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C1E;
         gb_tick(ctx, 8);
@@ -5932,7 +8316,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5C1F;
         gb_tick(ctx, 4);
@@ -5941,7 +8325,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1F: L_5C1F: {
         // INC DE
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5949,7 +8333,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -5959,7 +8343,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // OR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C22;
         gb_tick(ctx, 4);
@@ -5968,11 +8352,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C22: L_5C22: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C24, 8);
@@ -5981,7 +8365,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C24: L_5C24: {
         // LD A,C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5C25;
         gb_tick(ctx, 4);
@@ -5990,7 +8374,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5998,7 +8382,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C26: L_5C26: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5C27;
         gb_tick(ctx, 4);
@@ -6007,7 +8391,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C27: L_5C27: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6015,7 +8399,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6025,7 +8409,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C29: L_5C29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6033,7 +8417,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6041,7 +8425,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6049,7 +8433,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2D: L_5C2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 4);
@@ -6058,7 +8442,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C30;
         gb_tick(ctx, 8);
@@ -6067,7 +8451,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5C31;
         gb_tick(ctx, 4);
@@ -6076,7 +8460,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C31: L_5C31: {
         // INC DE
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6084,7 +8468,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LD A,E
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->e;
         ctx->pc = 0x5C33;
         gb_tick(ctx, 4);
@@ -6093,7 +8477,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C33: L_5C33: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 8);
@@ -6102,7 +8486,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LD E,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->e = ctx->a;
         ctx->pc = 0x5C36;
         gb_tick(ctx, 4);
@@ -6111,7 +8495,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C36: L_5C36: {
         // LD A,D
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->d;
         ctx->pc = 0x5C37;
         gb_tick(ctx, 4);
@@ -6120,7 +8504,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5C39;
         gb_tick(ctx, 8);
@@ -6129,7 +8513,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // LD D,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->d = ctx->a;
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -6138,7 +8522,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6146,7 +8530,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3C: L_5C3C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x5C3D;
         gb_tick(ctx, 4);
@@ -6155,7 +8539,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->c;
         ctx->pc = 0x5C3E;
         gb_tick(ctx, 4);
@@ -6164,7 +8548,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3E: L_5C3E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C40;
         gb_tick(ctx, 8);
@@ -6173,7 +8557,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->c = ctx->a;
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -6182,7 +8566,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6190,7 +8574,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C43: L_5C43: {
         // DEC A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C44;
         gb_tick(ctx, 4);
@@ -6199,7 +8583,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6207,11 +8591,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C46: L_5C46: {
         // JR NZ,-102
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C48, 8);
@@ -6220,7 +8604,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -6251,7 +8635,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C55: L_5C55: {
         // LD E,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->e = ctx->a;
         ctx->pc = 0x5C56;
         gb_tick(ctx, 4);
@@ -6260,7 +8644,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // SUB A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5C57;
         gb_tick(ctx, 4);
@@ -6269,7 +8653,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C57: L_5C57: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5C59;
         gb_tick(ctx, 8);
@@ -6278,7 +8662,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C59: L_5C59: {
         // DEC E
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5C5A;
         gb_tick(ctx, 4);
@@ -6287,11 +8671,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // JP NZ,0x5C57
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C57, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5D, 12);
@@ -6300,7 +8684,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5D: L_5C5D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5C5E;
         gb_tick(ctx, 4);
@@ -6309,7 +8693,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->e = ctx->a;
         ctx->pc = 0x5C5F;
         gb_tick(ctx, 4);
@@ -6318,7 +8702,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5F: L_5C5F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->h;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 4);
@@ -6327,7 +8711,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C62;
         gb_tick(ctx, 8);
@@ -6336,7 +8720,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD D,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->d = ctx->a;
         ctx->pc = 0x5C63;
         gb_tick(ctx, 4);
@@ -6345,7 +8729,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C63: L_5C63: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5C65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6353,7 +8737,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C65: L_5C65: {
         // LD H,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->h = ctx->a;
         ctx->pc = 0x5C66;
         gb_tick(ctx, 4);
@@ -6362,7 +8746,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6370,7 +8754,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // LD L,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->l = ctx->a;
         ctx->pc = 0x5C69;
         gb_tick(ctx, 4);
@@ -6379,7 +8763,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6387,7 +8771,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6B: L_5C6B: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6395,7 +8779,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6D: L_5C6D: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6403,7 +8787,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5C70;
         gb_tick(ctx, 4);
@@ -6412,7 +8796,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6420,7 +8804,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // LD C,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = ctx->a;
         ctx->pc = 0x5C73;
         gb_tick(ctx, 4);
@@ -6429,7 +8813,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C73: L_5C73: {
         // LD A,L
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->l;
         ctx->pc = 0x5C74;
         gb_tick(ctx, 4);
@@ -6438,7 +8822,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5C76;
         gb_tick(ctx, 8);
@@ -6447,11 +8831,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C78, 8);
@@ -6460,7 +8844,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C78: L_5C78: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6471,7 +8855,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6481,7 +8865,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // OR A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C7D;
         gb_tick(ctx, 4);
@@ -6490,11 +8874,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7D: L_5C7D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C7F, 8);
@@ -6503,7 +8887,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5C80;
         gb_tick(ctx, 4);
@@ -6512,7 +8896,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6520,7 +8904,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C81: L_5C81: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5C82;
         gb_tick(ctx, 4);
@@ -6529,7 +8913,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6537,7 +8921,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6547,7 +8931,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6555,7 +8939,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C85: L_5C85: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6563,7 +8947,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6571,7 +8955,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5C89;
         gb_tick(ctx, 4);
@@ -6580,7 +8964,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C89: L_5C89: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C8B;
         gb_tick(ctx, 8);
@@ -6589,7 +8973,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8B: L_5C8B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5C8C;
         gb_tick(ctx, 4);
@@ -6598,7 +8982,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // DEC DE
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6606,7 +8990,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8D: L_5C8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6616,7 +9000,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // OR A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C8F;
         gb_tick(ctx, 4);
@@ -6625,11 +9009,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8F: L_5C8F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C9A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C91, 8);
@@ -6638,7 +9022,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C91: L_5C91: {
         // LD A,C
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5C92;
         gb_tick(ctx, 4);
@@ -6647,7 +9031,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6655,7 +9039,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C93: L_5C93: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5C94;
         gb_tick(ctx, 4);
@@ -6664,7 +9048,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6672,7 +9056,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C95: L_5C95: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6682,7 +9066,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6690,7 +9074,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6698,7 +9082,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C99: L_5C99: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6706,7 +9090,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5C9B;
         gb_tick(ctx, 4);
@@ -6715,7 +9099,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -6724,7 +9108,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5C9E;
         gb_tick(ctx, 4);
@@ -6733,7 +9117,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // DEC DE
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6741,7 +9125,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6751,7 +9135,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // OR A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CA1;
         gb_tick(ctx, 4);
@@ -6760,11 +9144,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CAC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CA3, 8);
@@ -6773,7 +9157,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5CA4;
         gb_tick(ctx, 4);
@@ -6782,7 +9166,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6790,7 +9174,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 4);
@@ -6799,7 +9183,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6807,7 +9191,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6817,7 +9201,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6825,7 +9209,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA9: L_5CA9: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6833,7 +9217,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAB: L_5CAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6841,7 +9225,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -6850,7 +9234,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CAF;
         gb_tick(ctx, 8);
@@ -6859,7 +9243,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAF: L_5CAF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5CB0;
         gb_tick(ctx, 4);
@@ -6868,7 +9252,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // DEC DE
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6876,7 +9260,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB1: L_5CB1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6886,7 +9270,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // OR A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -6895,11 +9279,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB5, 8);
@@ -6908,7 +9292,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -6917,7 +9301,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6925,7 +9309,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB7: L_5CB7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 4);
@@ -6934,7 +9318,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6942,7 +9326,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB9: L_5CB9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6952,7 +9336,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6960,7 +9344,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBB: L_5CBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6968,7 +9352,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6976,7 +9360,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->b;
         ctx->pc = 0x5CBF;
         gb_tick(ctx, 4);
@@ -6985,7 +9369,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC1;
         gb_tick(ctx, 8);
@@ -6994,7 +9378,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 4);
@@ -7003,7 +9387,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // DEC DE
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7011,7 +9395,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC3: L_5CC3: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5CC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7019,7 +9403,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 4);
@@ -7028,7 +9412,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = ctx->c;
         ctx->pc = 0x5CC7;
         gb_tick(ctx, 4);
@@ -7037,7 +9421,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC9;
         gb_tick(ctx, 8);
@@ -7046,7 +9430,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = ctx->a;
         ctx->pc = 0x5CCA;
         gb_tick(ctx, 4);
@@ -7055,7 +9439,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7063,7 +9447,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCC: L_5CCC: {
         // DEC A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5CCD;
         gb_tick(ctx, 4);
@@ -7072,7 +9456,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7080,11 +9464,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // JR NZ,-94
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD1, 8);
@@ -7093,7 +9477,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7120,7 +9504,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CE6: L_5CE6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 4);
@@ -7129,7 +9513,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 8);
@@ -7138,11 +9522,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CEB, 8);
@@ -7151,7 +9535,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -7162,7 +9546,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEE: L_5CEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7172,7 +9556,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEF: L_5CEF: {
         // OR A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CF0;
         gb_tick(ctx, 4);
@@ -7181,11 +9565,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF2, 8);
@@ -7194,7 +9578,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->c;
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -7203,7 +9587,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7211,7 +9595,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF4: L_5CF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5CF5;
         gb_tick(ctx, 4);
@@ -7220,7 +9604,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7228,7 +9612,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7238,7 +9622,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF7: L_5CF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7246,7 +9630,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7254,7 +9638,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7262,7 +9646,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5CFC;
         gb_tick(ctx, 4);
@@ -7271,7 +9655,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFC: L_5CFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CFE;
         gb_tick(ctx, 8);
@@ -7280,7 +9664,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5CFF;
         gb_tick(ctx, 4);
@@ -7289,7 +9673,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFF: L_5CFF: {
         // INC DE
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7297,7 +9681,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D00: L_5D00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7307,7 +9691,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // OR A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D02;
         gb_tick(ctx, 4);
@@ -7316,11 +9700,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D02: L_5D02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D04, 8);
@@ -7329,7 +9713,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D04: L_5D04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->c;
         ctx->pc = 0x5D05;
         gb_tick(ctx, 4);
@@ -7338,7 +9722,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7346,7 +9730,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D07;
         gb_tick(ctx, 4);
@@ -7355,7 +9739,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D07: L_5D07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7363,7 +9747,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7373,7 +9757,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D09: L_5D09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7381,7 +9765,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7389,7 +9773,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7397,7 +9781,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D0E;
         gb_tick(ctx, 4);
@@ -7406,7 +9790,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0E: L_5D0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 8);
@@ -7415,7 +9799,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D11;
         gb_tick(ctx, 4);
@@ -7424,7 +9808,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D11: L_5D11: {
         // INC DE
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7432,7 +9816,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7442,7 +9826,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // OR A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D14;
         gb_tick(ctx, 4);
@@ -7451,11 +9835,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D14: L_5D14: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D16, 8);
@@ -7464,7 +9848,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // LD A,C
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->c;
         ctx->pc = 0x5D17;
         gb_tick(ctx, 4);
@@ -7473,7 +9857,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D17: L_5D17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7481,7 +9865,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -7490,7 +9874,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7498,7 +9882,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7508,7 +9892,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1B: L_5D1B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7516,7 +9900,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7524,7 +9908,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7532,7 +9916,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D20;
         gb_tick(ctx, 4);
@@ -7541,7 +9925,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D20: L_5D20: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D22;
         gb_tick(ctx, 8);
@@ -7550,7 +9934,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D23;
         gb_tick(ctx, 4);
@@ -7559,7 +9943,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D23: L_5D23: {
         // INC DE
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7567,7 +9951,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7577,7 +9961,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // OR A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D26;
         gb_tick(ctx, 4);
@@ -7586,11 +9970,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D28, 8);
@@ -7599,7 +9983,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D28: L_5D28: {
         // LD A,C
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->c;
         ctx->pc = 0x5D29;
         gb_tick(ctx, 4);
@@ -7608,7 +9992,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7616,7 +10000,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D2B;
         gb_tick(ctx, 4);
@@ -7625,7 +10009,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2B: L_5D2B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7633,7 +10017,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7643,7 +10027,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7651,7 +10035,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7659,7 +10043,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7667,7 +10051,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D32;
         gb_tick(ctx, 4);
@@ -7676,7 +10060,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D32: L_5D32: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D34;
         gb_tick(ctx, 8);
@@ -7685,7 +10069,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // LD B,A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D35;
         gb_tick(ctx, 4);
@@ -7694,7 +10078,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // INC DE
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7702,7 +10086,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D36: L_5D36: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7712,7 +10096,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D37: L_5D37: {
         // OR A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 4);
@@ -7721,11 +10105,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D43, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3A, 8);
@@ -7734,7 +10118,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->c;
         ctx->pc = 0x5D3B;
         gb_tick(ctx, 4);
@@ -7743,7 +10127,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3B: L_5D3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7751,7 +10135,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D3D;
         gb_tick(ctx, 4);
@@ -7760,7 +10144,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3D: L_5D3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7768,7 +10152,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7778,7 +10162,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7786,7 +10170,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7794,7 +10178,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7802,7 +10186,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // LD A,B
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->b;
         ctx->pc = 0x5D44;
         gb_tick(ctx, 4);
@@ -7811,7 +10195,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 8);
@@ -7820,7 +10204,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // LD B,A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 4);
@@ -7829,7 +10213,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // INC DE
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7837,7 +10221,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7845,7 +10229,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->b = ctx->a;
         ctx->pc = 0x5D4B;
         gb_tick(ctx, 4);
@@ -7854,7 +10238,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4B: L_5D4B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = ctx->c;
         ctx->pc = 0x5D4C;
         gb_tick(ctx, 4);
@@ -7863,7 +10247,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4C: L_5D4C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D4E;
         gb_tick(ctx, 8);
@@ -7872,7 +10256,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->c = ctx->a;
         ctx->pc = 0x5D4F;
         gb_tick(ctx, 4);
@@ -7881,7 +10265,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4F: L_5D4F: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7889,7 +10273,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // DEC A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5D52;
         gb_tick(ctx, 4);
@@ -7898,7 +10282,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D52: L_5D52: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7906,11 +10290,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -7919,7 +10303,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7949,7 +10333,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D71: L_5D71: {
         // LD C,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->c = ctx->a;
         ctx->pc = 0x5D72;
         gb_tick(ctx, 4);
@@ -7958,7 +10342,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,L
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->l;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 4);
@@ -7967,7 +10351,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5D75;
         gb_tick(ctx, 8);
@@ -7976,11 +10360,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D7A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D77, 8);
@@ -7989,7 +10373,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -8000,7 +10384,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8010,7 +10394,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7B: L_5D7B: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D7C;
         gb_tick(ctx, 4);
@@ -8019,11 +10403,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7E, 8);
@@ -8032,7 +10416,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5D7F;
         gb_tick(ctx, 4);
@@ -8041,7 +10425,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8049,7 +10433,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D80: L_5D80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5D81;
         gb_tick(ctx, 4);
@@ -8058,7 +10442,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D81: L_5D81: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8066,7 +10450,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8076,7 +10460,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8084,7 +10468,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8092,7 +10476,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8100,7 +10484,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5D88;
         gb_tick(ctx, 4);
@@ -8109,7 +10493,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -8118,7 +10502,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5D8B;
         gb_tick(ctx, 4);
@@ -8127,7 +10511,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8B: L_5D8B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8135,7 +10519,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8145,7 +10529,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D8E;
         gb_tick(ctx, 4);
@@ -8154,11 +10538,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8E: L_5D8E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D90, 8);
@@ -8167,7 +10551,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5D91;
         gb_tick(ctx, 4);
@@ -8176,7 +10560,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D91: L_5D91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8184,7 +10568,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D92: L_5D92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5D93;
         gb_tick(ctx, 4);
@@ -8193,7 +10577,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8201,7 +10585,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8211,7 +10595,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D95: L_5D95: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8219,7 +10603,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8227,7 +10611,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8235,7 +10619,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5D9A;
         gb_tick(ctx, 4);
@@ -8244,7 +10628,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9A: L_5D9A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 8);
@@ -8253,7 +10637,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -8262,7 +10646,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8270,7 +10654,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9E: L_5D9E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8280,7 +10664,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -8289,11 +10673,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -8302,7 +10686,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -8311,7 +10695,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8319,7 +10703,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA4: L_5DA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA5;
         gb_tick(ctx, 4);
@@ -8328,7 +10712,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA5: L_5DA5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8336,7 +10720,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8346,7 +10730,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8354,7 +10738,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8362,7 +10746,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8370,7 +10754,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5DAC;
         gb_tick(ctx, 4);
@@ -8379,7 +10763,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAC: L_5DAC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 8);
@@ -8388,7 +10772,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -8397,7 +10781,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8405,7 +10789,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8415,7 +10799,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -8424,11 +10808,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DBD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -8437,7 +10821,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -8446,7 +10830,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8454,7 +10838,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB6: L_5DB6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5DB7;
         gb_tick(ctx, 4);
@@ -8463,7 +10847,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8471,7 +10855,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8481,7 +10865,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8489,7 +10873,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8497,7 +10881,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8505,7 +10889,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5DBE;
         gb_tick(ctx, 4);
@@ -8514,7 +10898,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 8);
@@ -8523,7 +10907,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5DC1;
         gb_tick(ctx, 4);
@@ -8532,7 +10916,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8540,7 +10924,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8550,7 +10934,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC3: L_5DC3: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DC4;
         gb_tick(ctx, 4);
@@ -8559,11 +10943,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DC6, 8);
@@ -8572,7 +10956,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5DC7;
         gb_tick(ctx, 4);
@@ -8581,7 +10965,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC7: L_5DC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8589,7 +10973,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5DC9;
         gb_tick(ctx, 4);
@@ -8598,7 +10982,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC9: L_5DC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8606,7 +10990,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8616,7 +11000,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8624,7 +11008,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCC: L_5DCC: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8632,7 +11016,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8640,7 +11024,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 4);
@@ -8649,7 +11033,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -8658,7 +11042,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5DD3;
         gb_tick(ctx, 4);
@@ -8667,7 +11051,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8675,7 +11059,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->e;
         ctx->pc = 0x5DD5;
         gb_tick(ctx, 4);
@@ -8684,7 +11068,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD5: L_5DD5: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x5DD7;
         gb_tick(ctx, 8);
@@ -8693,7 +11077,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->e = ctx->a;
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 4);
@@ -8702,7 +11086,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5DD9;
         gb_tick(ctx, 4);
@@ -8711,7 +11095,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD9: L_5DD9: {
         // SUB E
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DDA;
         gb_tick(ctx, 4);
@@ -8720,7 +11104,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDA: L_5DDA: {
         // LD D,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->d = ctx->a;
         ctx->pc = 0x5DDB;
         gb_tick(ctx, 4);
@@ -8729,7 +11113,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8737,7 +11121,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -8746,7 +11130,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5DDF;
         gb_tick(ctx, 4);
@@ -8755,7 +11139,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDF: L_5DDF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 8);
@@ -8764,7 +11148,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->c = ctx->a;
         ctx->pc = 0x5DE2;
         gb_tick(ctx, 4);
@@ -8773,7 +11157,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8781,7 +11165,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE4: L_5DE4: {
         // DEC A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE5;
         gb_tick(ctx, 4);
@@ -8790,7 +11174,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE5: L_5DE5: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8798,11 +11182,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // JR NZ,-119
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE9, 8);
@@ -8811,7 +11195,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -8839,7 +11223,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DEC: L_5DEC: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8847,7 +11231,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEE: L_5DEE: {
         // DEC A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DEF;
         gb_tick(ctx, 4);
@@ -8856,7 +11240,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF0;
         gb_tick(ctx, 4);
@@ -8865,7 +11249,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF0: L_5DF0: {
         // SUB A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5DF1;
         gb_tick(ctx, 4);
@@ -8874,7 +11258,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF1: L_5DF1: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 8);
@@ -8883,7 +11267,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // DEC E
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -8892,11 +11276,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // JP NZ,0x5DF1
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DF1, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DF7, 12);
@@ -8905,7 +11289,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF7: L_5DF7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5DF8;
         gb_tick(ctx, 4);
@@ -8914,7 +11298,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -8923,7 +11307,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->h;
         ctx->pc = 0x5DFA;
         gb_tick(ctx, 4);
@@ -8932,7 +11316,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFA: L_5DFA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 8);
@@ -8941,7 +11325,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->d = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -8950,7 +11334,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8958,7 +11342,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->h = ctx->a;
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -8967,7 +11351,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5E02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8975,7 +11359,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E02: L_5E02: {
         // LD L,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->l = ctx->a;
         ctx->pc = 0x5E03;
         gb_tick(ctx, 4);
@@ -8984,7 +11368,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8992,7 +11376,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9000,7 +11384,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9008,7 +11392,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -9017,7 +11401,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9025,7 +11409,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->c = ctx->a;
         ctx->pc = 0x5E0D;
         gb_tick(ctx, 4);
@@ -9034,7 +11418,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->l;
         ctx->pc = 0x5E0E;
         gb_tick(ctx, 4);
@@ -9043,7 +11427,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5E10;
         gb_tick(ctx, 8);
@@ -9052,11 +11436,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E12, 8);
@@ -9065,7 +11449,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -9076,7 +11460,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9086,7 +11470,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E16: L_5E16: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E17;
         gb_tick(ctx, 4);
@@ -9095,11 +11479,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E19, 8);
@@ -9108,7 +11492,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5E1A;
         gb_tick(ctx, 4);
@@ -9117,7 +11501,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9125,7 +11509,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1B: L_5E1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E1C;
         gb_tick(ctx, 4);
@@ -9134,7 +11518,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1C: L_5E1C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9142,7 +11526,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9152,7 +11536,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9160,7 +11544,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9168,7 +11552,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9176,7 +11560,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E23;
         gb_tick(ctx, 4);
@@ -9185,7 +11569,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E23: L_5E23: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E25;
         gb_tick(ctx, 8);
@@ -9194,7 +11578,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E25: L_5E25: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5E26;
         gb_tick(ctx, 4);
@@ -9203,7 +11587,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9211,7 +11595,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E27: L_5E27: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9221,7 +11605,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E29;
         gb_tick(ctx, 4);
@@ -9230,11 +11614,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E2B, 8);
@@ -9243,7 +11627,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2B: L_5E2B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5E2C;
         gb_tick(ctx, 4);
@@ -9252,7 +11636,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9260,7 +11644,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2D: L_5E2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E2E;
         gb_tick(ctx, 4);
@@ -9269,7 +11653,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9277,7 +11661,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9287,7 +11671,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9295,7 +11679,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E31: L_5E31: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9303,7 +11687,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E33: L_5E33: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9311,7 +11695,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E34: L_5E34: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 4);
@@ -9320,7 +11704,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -9329,7 +11713,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -9338,7 +11722,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9346,7 +11730,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9356,7 +11740,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -9365,11 +11749,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E3D, 8);
@@ -9378,7 +11762,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 4);
@@ -9387,7 +11771,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9395,7 +11779,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E40;
         gb_tick(ctx, 4);
@@ -9404,7 +11788,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9412,7 +11796,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9422,7 +11806,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9430,7 +11814,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9438,7 +11822,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9446,7 +11830,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E47;
         gb_tick(ctx, 4);
@@ -9455,7 +11839,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -9464,7 +11848,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5E4A;
         gb_tick(ctx, 4);
@@ -9473,7 +11857,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9481,7 +11865,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9491,7 +11875,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
@@ -9500,11 +11884,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4D: L_5E4D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E58, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4F, 8);
@@ -9513,7 +11897,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5E50;
         gb_tick(ctx, 4);
@@ -9522,7 +11906,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E50: L_5E50: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9530,7 +11914,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E52;
         gb_tick(ctx, 4);
@@ -9539,7 +11923,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9547,7 +11931,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9557,7 +11941,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E54: L_5E54: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9565,7 +11949,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9573,7 +11957,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9581,7 +11965,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E58: L_5E58: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E59;
         gb_tick(ctx, 4);
@@ -9590,7 +11974,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E5B;
         gb_tick(ctx, 8);
@@ -9599,7 +11983,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5B: L_5E5B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5E5C;
         gb_tick(ctx, 4);
@@ -9608,7 +11992,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9616,7 +12000,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5D: L_5E5D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9626,7 +12010,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E5F;
         gb_tick(ctx, 4);
@@ -9635,11 +12019,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5F: L_5E5F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E61, 8);
@@ -9648,7 +12032,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E61: L_5E61: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5E62;
         gb_tick(ctx, 4);
@@ -9657,7 +12041,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9665,7 +12049,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E64;
         gb_tick(ctx, 4);
@@ -9674,7 +12058,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E64: L_5E64: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9682,7 +12066,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9692,7 +12076,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9700,7 +12084,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E67: L_5E67: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9708,7 +12092,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9716,7 +12100,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5E6B;
         gb_tick(ctx, 4);
@@ -9725,7 +12109,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E6D;
         gb_tick(ctx, 8);
@@ -9734,7 +12118,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5E6E;
         gb_tick(ctx, 4);
@@ -9743,7 +12127,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9751,7 +12135,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->e;
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -9760,7 +12144,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // SUB 0x0A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_sub8(ctx, 0x0A);
         ctx->pc = 0x5E72;
         gb_tick(ctx, 8);
@@ -9769,7 +12153,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = ctx->a;
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -9778,7 +12162,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LD A,D
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->d;
         ctx->pc = 0x5E74;
         gb_tick(ctx, 4);
@@ -9787,7 +12171,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E74: L_5E74: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E76;
         gb_tick(ctx, 8);
@@ -9796,7 +12180,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->d = ctx->a;
         ctx->pc = 0x5E77;
         gb_tick(ctx, 4);
@@ -9805,7 +12189,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5E79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9813,7 +12197,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5E7A;
         gb_tick(ctx, 4);
@@ -9822,7 +12206,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7A: L_5E7A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 4);
@@ -9831,7 +12215,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E7D;
         gb_tick(ctx, 8);
@@ -9840,7 +12224,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->c = ctx->a;
         ctx->pc = 0x5E7E;
         gb_tick(ctx, 4);
@@ -9849,7 +12233,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7E: L_5E7E: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5E80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9857,7 +12241,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // DEC A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E81;
         gb_tick(ctx, 4);
@@ -9866,7 +12250,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9874,11 +12258,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // JR NZ,-120
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E85, 8);
@@ -9887,7 +12271,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -9924,7 +12308,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E94: L_5E94: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -9933,7 +12317,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // DEC E
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5E97;
         gb_tick(ctx, 4);
@@ -9942,11 +12326,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E97: L_5E97: {
         // JP NZ,0x5E94
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E94, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9A, 12);
@@ -9955,7 +12339,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9A: L_5E9A: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5E9B;
         gb_tick(ctx, 4);
@@ -9964,7 +12348,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->e = ctx->a;
         ctx->pc = 0x5E9C;
         gb_tick(ctx, 4);
@@ -9973,7 +12357,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->h;
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 4);
@@ -9982,7 +12366,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E9F;
         gb_tick(ctx, 8);
@@ -9991,7 +12375,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->d = ctx->a;
         ctx->pc = 0x5EA0;
         gb_tick(ctx, 4);
@@ -10000,7 +12384,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA0: L_5EA0: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5EA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10008,7 +12392,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA2: L_5EA2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->h = ctx->a;
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 4);
@@ -10017,7 +12401,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10025,7 +12409,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->l = ctx->a;
         ctx->pc = 0x5EA6;
         gb_tick(ctx, 4);
@@ -10034,7 +12418,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA6: L_5EA6: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10042,7 +12426,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10050,7 +12434,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAA: L_5EAA: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10058,7 +12442,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5EAD;
         gb_tick(ctx, 4);
@@ -10067,7 +12451,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAD: L_5EAD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10075,7 +12459,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->c = ctx->a;
         ctx->pc = 0x5EB0;
         gb_tick(ctx, 4);
@@ -10084,7 +12468,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB0: L_5EB0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->l;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 4);
@@ -10093,7 +12477,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5EB3;
         gb_tick(ctx, 8);
@@ -10102,11 +12486,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB5, 8);
@@ -10115,7 +12499,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -10126,7 +12510,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10136,7 +12520,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 4);
@@ -10145,11 +12529,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -10158,7 +12542,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5EBD;
         gb_tick(ctx, 4);
@@ -10167,7 +12551,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10175,7 +12559,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 4);
@@ -10184,7 +12568,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10192,7 +12576,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10202,7 +12586,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10210,7 +12594,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC2: L_5EC2: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10218,7 +12602,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10226,7 +12610,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -10235,7 +12619,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -10244,7 +12628,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -10253,7 +12637,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10261,7 +12645,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10271,7 +12655,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECB: L_5ECB: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 4);
@@ -10280,11 +12664,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ED7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -10293,7 +12677,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -10302,7 +12686,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10310,7 +12694,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED0: L_5ED0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED1;
         gb_tick(ctx, 4);
@@ -10319,7 +12703,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10327,7 +12711,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10337,7 +12721,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED3: L_5ED3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10345,7 +12729,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10353,7 +12737,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED6: L_5ED6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10361,7 +12745,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED8;
         gb_tick(ctx, 4);
@@ -10370,7 +12754,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED8: L_5ED8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 8);
@@ -10379,7 +12763,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5EDB;
         gb_tick(ctx, 4);
@@ -10388,7 +12772,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10396,7 +12780,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10406,7 +12790,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EDE;
         gb_tick(ctx, 4);
@@ -10415,11 +12799,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDE: L_5EDE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EE9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EE0, 8);
@@ -10428,7 +12812,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5EE1;
         gb_tick(ctx, 4);
@@ -10437,7 +12821,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10445,7 +12829,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5EE3;
         gb_tick(ctx, 4);
@@ -10454,7 +12838,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10462,7 +12846,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10472,7 +12856,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE5: L_5EE5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10480,7 +12864,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE6: L_5EE6: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10488,7 +12872,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE8: L_5EE8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10496,7 +12880,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE9: L_5EE9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5EEA;
         gb_tick(ctx, 4);
@@ -10505,7 +12889,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 8);
@@ -10514,7 +12898,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5EED;
         gb_tick(ctx, 4);
@@ -10523,7 +12907,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10531,7 +12915,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10541,7 +12925,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEF: L_5EEF: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 4);
@@ -10550,11 +12934,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -10563,7 +12947,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -10572,7 +12956,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10580,7 +12964,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF4: L_5EF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5EF5;
         gb_tick(ctx, 4);
@@ -10589,7 +12973,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10597,7 +12981,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10607,7 +12991,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10615,7 +12999,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10623,7 +13007,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10631,7 +13015,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -10640,7 +13024,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EFE;
         gb_tick(ctx, 8);
@@ -10649,7 +13033,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5EFF;
         gb_tick(ctx, 4);
@@ -10658,7 +13042,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10666,7 +13050,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10676,7 +13060,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F01: L_5F01: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 4);
@@ -10685,11 +13069,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F04, 8);
@@ -10698,7 +13082,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5F05;
         gb_tick(ctx, 4);
@@ -10707,7 +13091,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10715,7 +13099,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -10724,7 +13108,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10732,7 +13116,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F08: L_5F08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10742,7 +13126,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10750,7 +13134,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10758,7 +13142,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10766,7 +13150,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -10775,7 +13159,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F10;
         gb_tick(ctx, 8);
@@ -10784,7 +13168,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F10: L_5F10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5F11;
         gb_tick(ctx, 4);
@@ -10793,7 +13177,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10801,7 +13185,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F12: L_5F12: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10809,7 +13193,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F14: L_5F14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5F15;
         gb_tick(ctx, 4);
@@ -10818,7 +13202,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5F16;
         gb_tick(ctx, 4);
@@ -10827,7 +13211,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F18;
         gb_tick(ctx, 8);
@@ -10836,7 +13220,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -10845,7 +13229,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5F1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10853,7 +13237,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F1C;
         gb_tick(ctx, 4);
@@ -10862,7 +13246,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5F1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10870,11 +13254,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F20, 8);
@@ -10883,7 +13267,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -10921,7 +13305,7 @@ static void surface_speed_class(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65A4: L_65A4: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x65A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10929,7 +13313,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A6: L_65A6: {
         // AND A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x65A7;
         gb_tick(ctx, 4);
@@ -10938,11 +13322,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A7: L_65A7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x65A9, 8);
@@ -10951,7 +13335,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A9: L_65A9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x65AB;
         gb_tick(ctx, 8);
@@ -10960,11 +13344,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AB: L_65AB: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x65C0) == 0x01) goto L_65C0;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65C0) == 0x01) goto L_65C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x65AD, 8);
@@ -10973,7 +13357,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AD: L_65AD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x65AF;
         gb_tick(ctx, 8);
@@ -10982,11 +13366,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AF: L_65AF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x65C8) == 0x01) goto L_65C8;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65C8) == 0x01) goto L_65C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B1, 8);
@@ -10995,7 +13379,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B1: L_65B1: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x65B3;
         gb_tick(ctx, 8);
@@ -11004,11 +13388,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B3: L_65B3: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B5, 8);
@@ -11017,7 +13401,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B5: L_65B5: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x65B7;
         gb_tick(ctx, 8);
@@ -11026,11 +13410,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B7: L_65B7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B9, 8);
@@ -11039,15 +13423,15 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B9: L_65B9: {
         // JR 3
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_jump(ctx, 0x65BE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[303] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
         return;
     }
     case 0x65BB: L_65BB: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = 0x03;
         ctx->pc = 0x65BD;
         gb_tick(ctx, 8);
@@ -11056,13 +13440,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65BD: L_65BD: {
         // RET
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65BE: L_65BE: {
         // XOR A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65BF;
         gb_tick(ctx, 4);
@@ -11071,13 +13455,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65BF: L_65BF: {
         // RET
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65C0: L_65C0: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x65C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11085,7 +13469,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C2: L_65C2: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x65C4;
         gb_tick(ctx, 8);
@@ -11094,11 +13478,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C4: L_65C4: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x65C6, 8);
@@ -11107,15 +13491,15 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C6: L_65C6: {
         // JR 6
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_jump(ctx, 0x65CE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[303] && gb_rom_bank_of(ctx, 0x65CE) == 0x01) goto L_65CE;
+        if (!off[307] && gb_rom_bank_of(ctx, 0x65CE) == 0x01) goto L_65CE;
         return;
     }
     case 0x65C8: L_65C8: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x65CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11123,7 +13507,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CA: L_65CA: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x65CC;
         gb_tick(ctx, 8);
@@ -11132,11 +13516,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CC: L_65CC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x65CE, 8);
@@ -11145,7 +13529,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CE: L_65CE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = 0x01;
         ctx->pc = 0x65D0;
         gb_tick(ctx, 8);
@@ -11154,13 +13538,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65D0: L_65D0: {
         // RET
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65D1: L_65D1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = 0x02;
         ctx->pc = 0x65D3;
         gb_tick(ctx, 8);
@@ -11169,7 +13553,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65D3: L_65D3: {
         // RET
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11195,7 +13579,7 @@ static void surface_type_update(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65D4: L_65D4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x65D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11203,7 +13587,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D6: L_65D6: {
         // AND A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x65D7;
         gb_tick(ctx, 4);
@@ -11212,11 +13596,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D7: L_65D7: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65D9, 8);
@@ -11225,7 +13609,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D9: L_65D9: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x65DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11233,7 +13617,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DB: L_65DB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x65DD;
         gb_tick(ctx, 8);
@@ -11242,11 +13626,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DD: L_65DD: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65DF, 8);
@@ -11255,7 +13639,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DF: L_65DF: {
         // RST 08H
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_rst(ctx, 0x0008, 0x65E0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -11263,7 +13647,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E3: L_65E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11273,7 +13657,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E4: L_65E4: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x65E6;
         gb_tick(ctx, 8);
@@ -11282,11 +13666,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E6: L_65E6: {
         // JR C,4
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x65EC) == 0x01) goto L_65EC;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x65EC) == 0x01) goto L_65EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x65E8, 8);
@@ -11295,7 +13679,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E8: L_65E8: {
         // XOR A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65E9;
         gb_tick(ctx, 4);
@@ -11304,7 +13688,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E9: L_65E9: {
         // LDH (0xFFD1),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
         ctx->pc = 0x65EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11312,13 +13696,13 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65EB: L_65EB: {
         // RET
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65EC: L_65EC: {
         // SRL A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x65EE;
         gb_tick(ctx, 8);
@@ -11327,7 +13711,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65EE: L_65EE: {
         // SRL A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x65F0;
         gb_tick(ctx, 8);
@@ -11336,7 +13720,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F0: L_65F0: {
         // LD HL,0x65FB
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->hl = 0x65FB;
         ctx->pc = 0x65F3;
         gb_tick(ctx, 12);
@@ -11345,7 +13729,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F3: L_65F3: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->d = 0x00;
         ctx->pc = 0x65F5;
         gb_tick(ctx, 8);
@@ -11354,7 +13738,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F5: L_65F5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->e = ctx->a;
         ctx->pc = 0x65F6;
         gb_tick(ctx, 4);
@@ -11363,7 +13747,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F6: L_65F6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x65F7;
         gb_tick(ctx, 8);
@@ -11372,7 +13756,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F7: L_65F7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11382,7 +13766,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F8: L_65F8: {
         // LDH (0xFFD1),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
         ctx->pc = 0x65FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11390,7 +13774,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65FA: L_65FA: {
         // RET
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_ret(ctx);
         return;
     }

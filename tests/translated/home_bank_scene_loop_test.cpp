@@ -706,9 +706,14 @@ TEST_F(HomeBankSceneLoop, LevelSetUpMatchesTheInterpreter) {
 // The test level's scroll engine in the level frames of the real loop: the
 // level set-up leaves map_column_height 0x20, the column offsets 0x20 c
 // (03:59D6, from column -3) and the camera's bounds of the header. With the
-// vertical scroll locked at camera_y 0x40 (the stand-ins leave the player's
-// y to drift) and the strips taken, the player moved 0x40 right from 0x50
-// (step limit 4 a frame): the camera follows to 0x40 and enters four
+// vertical scroll locked at camera_y 0x40 (the player falls to the level's
+// floor) and the strips taken. The real player logic walks the player: its
+// walk step faces right at the start, so the camera offset heads for
+// camera_offset_right (-12, set by the new game) and the start x 0x50 puts
+// the camera at 12. Put at x 0x62 with speed 0x30 and no button held, the
+// player brakes by 2 a frame and moves the sum of 0x2E, 0x2C, ..., 0x02
+// sixteenths (34 pixels and 8 left over) to 0x84, a focus of 0x90: the
+// camera (step limit 4 a frame) follows to 0x40 and enters four
 // metatile columns, four right column strips, the last one at BG column 8
 // + 20, row 8 - 2, from map column 14, rows 3-14, its tile and attribute
 // bytes by the placement rule from the level's records. Far to the right
@@ -725,16 +730,19 @@ TEST_F(HomeBankSceneLoop, LevelFramesScrollOverTheTestLevel) {
         EXPECT_EQ(kit::ram16(ctx, static_cast<u16>(kit::guest_addr("map_column_offsets") + 2 * c)), static_cast<u16>(0x20 * c)) << c;
     EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("camera_x_max")), test_levels::kCameraXMax);
     EXPECT_EQ(kit::ram16(ctx, kit::guest_addr("camera_y_bound")), test_levels::kCameraYBound);
-    EXPECT_EQ(kit::ram16(ctx, guest::camera_x), 0x0000) << "the start x 0x50 is the focus";
+    EXPECT_EQ(kit::ram(ctx, kit::guest_addr("camera_offset_target")), 0xF4) << "facing right";
+    EXPECT_EQ(kit::ram16(ctx, guest::camera_x), 0x000C) << "the start x 0x50 is 12 left of the focus";
 
     ASSERT_TRUE(run_to_frame_wait(ctx));
     kit::set_ram(ctx, kit::guest_addr("scroll_lock_y"), 1);
     kit::set_ram16(ctx, camera_y, 0x0040);
     for (u16 k = 0; k < 4; k++) kit::set_ram(ctx, static_cast<u16>(pending + k), 0);
     kit::set_ram(ctx, kit::guest_addr("player_speed_x"), 0x30);
-    kit::set_ram16(ctx, guest::player_x, 0x0090);
+    kit::set_ram16(ctx, guest::player_x, 0x0062);
     ticks(30, 0);
     ctx = dv_current();
+    EXPECT_EQ(kit::ram16(ctx, guest::player_x), 0x0084) << "braked to a stop";
+    EXPECT_EQ(kit::ram(ctx, kit::guest_addr("player_speed_x")), 0);
     EXPECT_EQ(kit::ram16(ctx, guest::camera_x), 0x0040);
     EXPECT_EQ(kit::ram16(ctx, camera_y), 0x0040);
     EXPECT_EQ(kit::ram(ctx, kit::guest_addr("scx_next")), 0x40);

@@ -151,6 +151,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank01_input_scripts_test",
                                             "translated_bank01_player_damage_test",
                                             "translated_bank01_player_input_test",
+                                            "translated_bank01_player_state_test",
                                             "translated_bank01_scene_entries_test",
                                             "translated_bank02_course_builder_test",
                                             "translated_bank02_game_mode_vblanks_test",
