@@ -39,7 +39,7 @@ std::vector<u16> cleared_bytes() {
                           static_cast<u16>(kit::guest_addr("course_distance") + 1),
                           kit::guest_addr("course_distance_fraction"), kit::guest_addr("course_speed"),
                           kit::guest_addr("course_drift"), kit::guest_addr("course_timer_started"),
-                          kit::guest_addr("raster_index"), kit::guest_addr("course_goal_reached"),
+                          kit::guest_addr("course_goal_reached"),
                           kit::guest_addr("course_time_frames")};
     for (u16 a = 0xDCE2; a <= 0xDCE7; a++) v.push_back(a);
     return v;
@@ -68,6 +68,7 @@ TEST_F(Bank02CourseSetup, SetUpTakesTheLevelsRowClearsTheCourseAndUploadsTheFirs
             kit::set_ram(c, guest::lcd_enabled_flag, 0);
             kit::set_ram(c, guest::difficulty_level, s.level);
             for (u16 a : cleared_bytes()) kit::set_ram(c, a, kJunk);
+            kit::set_ram(c, kit::guest_addr("raster_index"), kJunk);
             for (u16 a : {kTimeUnits, kGoal, static_cast<u16>(kGoal + 1), kSpeedX, static_cast<u16>(kSpeedX + 1),
                           kJumpDirection, kMoveDirection})
                 kit::set_ram(c, a, kJunk);
@@ -83,6 +84,9 @@ TEST_F(Bank02CourseSetup, SetUpTakesTheLevelsRowClearsTheCourseAndUploadsTheFirs
         EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF48), 0xD0);
         EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF49), 0xD0);
         for (u16 a : cleared_bytes()) EXPECT_EQ(kit::ram(t, a), 0) << "course byte 0x" << std::hex << a;
+        // raster_index is cleared too; once the display is on, game mode 3's
+        // real vertical-blank routine restarts the raster at entry 1.
+        EXPECT_LE(kit::ram(t, kit::guest_addr("raster_index")), 1);
         EXPECT_EQ(kit::ram(t, kTimeUnits), s.time_units);
         EXPECT_EQ(kit::ram16(t, kGoal), s.goal);
         EXPECT_EQ(kit::ram16(t, guest::player_x), 0x0050);

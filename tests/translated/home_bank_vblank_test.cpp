@@ -157,7 +157,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         {"everything at once, in order", 0, true, 0x406B, 4, 0, 1,
          {{kTone, 0, 0x12, 0x34, false}, {0x6B, 2, 0, 0, true}, {kEffect, 10, 0, 0, true}, {kTick, 0, 0, 0, false}}},
         {"game mode 4: sprites, actor tiles, HUD rows", 4, false, 0, 0, 0, 1, {{kTick, 0, 0, 0, false}}},
-        {"banked game mode 2", 2, false, 0, 0, 0, 1, {{kTick, 0, 0, 0, false}}},
+        {"banked game mode 1", 1, false, 0, 0, 0, 1, {{kTick, 0, 0, 0, false}}},
         {"banked game mode 10", 10, false, 0, 0, 0, 1, {{kTick, 0, 0, 0, false}}},
     };
     for (const Case& c : cases) {
@@ -167,6 +167,7 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
         call.spans = {"vblank_handler", "random_step"};
         if (c.mode == 0) call.spans.push_back("vblank_mode0");
         if (c.mode == 4) call.spans.push_back("vblank_mode_hud");
+        if (c.mode == 10) call.spans.push_back("mode10_vblank_routine");
         call.max_interpreted_share = 0.5;
         call.setup = [&c](gb_context* ctx) {
             interrupted_state(ctx);
@@ -230,7 +231,9 @@ TEST_F(HomeBankVblank, OneFrameDoesItsStepsInOrderAndMatchesTheInterpreter) {
             EXPECT_EQ(t->vram[kHudRowInMap - 0x8000], c.mode == 4 ? kHudTile : 0);
         } else {
             EXPECT_EQ(t->io[0x42], 0x12);
-            EXPECT_EQ(kit::ram(t, kModeBankSeen), 2);
+            // Mode 1's stand-in notes its bank; mode 10's real routine has no
+            // row pending.
+            EXPECT_EQ(kit::ram(t, kModeBankSeen), c.mode == 1 ? 2 : 0);
         }
         expect_palettes_uploaded(t);
         EXPECT_EQ(run.counted.native_in("upload_cgb_palettes"), 2 * 134u);

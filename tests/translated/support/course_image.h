@@ -1,8 +1,8 @@
 // The synthetic cartridge of game mode 3's course tests: the home-bank image
 // with the course's stand-ins (fixtures/course_stand_ins.sm83, each noting
-// its id in a call log; the mode-3 routines of bank 2's tail, which have
-// tests of their own, are left out for them, so that the order of the
-// course's calls shows), the rows of course_row_table for difficulty levels
+// its id in a call log; the mode-3 routines of bank 2's tail and the
+// course's objects, drift and sprites, which have tests of their own, are
+// left out for them, so that the order of the course's calls shows), the rows of course_row_table for difficulty levels
 // 0-2 and for the wrapped level 0x50, and the row-block tables of the
 // course's picture. Kind k's upper block (60 bytes) lies in the fixed page,
 // kind 7's in the 0xD000 page; kind k's lower block (120 bytes) by k AND 3.
@@ -52,6 +52,11 @@ inline const kit::BuiltImage& image_built() {
         kit::ImageBuilder b = home_bank::builder();
         b.without_listing("course_builder.sm83")
             .without_listing("mode3_layers_timer.sm83")
+            .without_listing("course_drift.sm83")
+            .without_listing("course_objects.sm83")
+            .without_listing("course_placement.sm83")
+            .without_listing("course_sprites.sm83")
+            .without_listing("course_steering.sm83")
             .stand_ins({kit::fixture("course_stand_ins.sm83")})
             .patch_at(2, kit::guest_addr("course_upper_rows_table"), words(upper), "the upper row blocks of kinds 0-7")
             .patch_at(2, kit::guest_addr("course_lower_rows_table"), words(lower), "the lower row blocks of kinds 0-3");

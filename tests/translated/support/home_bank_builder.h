@@ -22,14 +22,19 @@ namespace home_bank {
 // of these bytes, so a test tells the table's value from the setting's.
 constexpr uint8_t kLivesTable[3] = {0x4A, 0x5B, 0x6C};
 
-// game_mode_vblank_table at 0x0E68, modes 0-10 (low byte first): mode 0 is
-// the home bank's 0x0E7E, mode 4 its 0x0154, every other mode the bank-2
-// stand-in at 02:7000, which notes the bank it is called with.
-constexpr uint16_t kModeStandIn = 0x7000;
+// game_mode_vblank_table at 0x0E68, modes 0-10 (low byte first): the home
+// bank's 0x0E7E, 0x0154 and 0x2CB6, bank 2's routines of modes 3, 5, 6, 7, 9
+// and 10, and the puzzle's 02:677C (not listed yet: the puzzle images put
+// their own stand-in there). Mode 1 goes to 02:78A8, the stand-in of
+// fixtures/home_bank_stand_ins.sm83, which notes the bank it is called with:
+// the level tests of the shared image count their frames without the level
+// routine 0x0E92 (the tests of 0x0E92 point entry 1 at it themselves).
+constexpr uint16_t kModeStandIn = 0x78A8;
 inline std::vector<uint8_t> game_mode_table() {
+    const uint16_t routines[11] = {0x0E7E, kModeStandIn, 0x677C, 0x7AD4, 0x0154, 0x7B85,
+                                   0x7BA4, 0x7B14, 0x2CB6, 0x7BCA, 0x7C26};
     std::vector<uint8_t> t;
-    for (int mode = 0; mode <= 10; mode++) {
-        const uint16_t routine = mode == 0 ? 0x0E7E : mode == 4 ? 0x0154 : kModeStandIn;
+    for (uint16_t routine : routines) {
         t.push_back(static_cast<uint8_t>(routine & 0xFF));
         t.push_back(static_cast<uint8_t>(routine >> 8));
     }

@@ -18,7 +18,7 @@ namespace test_levels {
 // names plain tiles, palettes, an empty object type list, a spawn table of
 // one end entry, the init routine 01:7F00 (a stand-in that notes what it
 // sees, then returns), the frame handler 0x065F, the vertical-blank routine
-// 02:7010 (a stand-in that counts its calls; both stand-ins are in
+// 02:78A0 (a stand-in that counts its calls; both stand-ins are in
 // fixtures/home_bank_scene_stand_ins.sm83) and music 0x406B, all data in
 // bank 1, and the map with its metatile records (bank 0x38) and the camera's
 // bounds, which the scroll engine of every level frame reads. Every entry of cut_scene_table names
@@ -31,7 +31,7 @@ constexpr uint16_t kCutSceneEnd = 0x7FF0;
 constexpr uint16_t kScreenText = 0x7E00;
 constexpr uint16_t kLevelHeader = 0x7000;
 constexpr uint16_t kSceneInit = 0x7F00;
-constexpr uint16_t kLevelVblankRoutine = 0x7010;  // bank 2
+constexpr uint16_t kLevelVblankRoutine = 0x78A0;  // bank 2
 constexpr uint16_t kLevelVblankCalls = 0xDAE6;    // WRAM bank 1: its count
 constexpr uint16_t kLevelMusic = 0x406B;
 // The level's map and metatile records, in bank 0x38: the map, 32 columns
