@@ -67,6 +67,7 @@ struct Frame {
 // at (1, 2), whose piece stands in (3, 3); the cursor on (2, 1); game mode 2
 // with the LCD and the vertical-blank interrupt on, no button held.
 void put_board(gb_context* m, const Frame& f) {
+    puzzle_image::put_oam_dma(m);  // game mode 2's vertical blank calls it
     kit::put_puzzle_settings(m, kGrid, kTiles);
     for (int i = 0; i < 16; ++i) kit::bus_write(m, static_cast<u16>(kCells + i), static_cast<u8>(i));
     kit::bus_write(m, static_cast<u16>(kCells + 2 * kGrid + 1), kEmpty);

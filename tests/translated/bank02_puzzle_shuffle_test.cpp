@@ -41,6 +41,7 @@ const u16 kTargetRow = kit::guest_addr("slide_target_row");
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         builder()
+            .stand_ins({kit::fixture("puzzle_vblank_gaps.sm83")})
             .patch_at(2, kTemplate, kFrameTemplate, "cursor frame template")
             .patch_at(2, kStepTable, {0x8E, 0x66, 0x96, 0x66, 0x9E, 0x66, 0xA6, 0x66}, "the random move's step routines")
             .patch_at(2, kReverseTable, {1, 0, 3, 2}, "the random move's reverse directions")
@@ -62,10 +63,12 @@ TEST_F(Bank02PuzzleShuffle, HundredFramesAButtonThenHundredMovesOfTwoFrames) {
     c.spans = {"puzzle_intro_and_shuffle", "grid_random_move", "grid_step_cursor", "try_slide_into_empty",
                "puzzle_move_step", "grid_cursor_pixels", "draw_grid_cursor_frame", "hide_remaining_oam_entries"};
     // The vertical-blank handler's interpreted entry and return, and the
-    // game-mode routine's stand-in, every frame.
+    // stand-in bytes inside game mode 2's vertical blank, every frame.
     c.max_interpreted_share = 0.05;
     c.max_frames = 400;
     c.setup = [](gb_context* m) {
+        // Game mode 2's vertical blank calls the sprite DMA routine in high RAM.
+        for (int k = 0; k < 10; ++k) m->hram[k] = image_built().bytes[0x0B7D + k];
         kit::put_puzzle_settings(m, kGrid, kTiles);
         for (int i = 0; i < 15; ++i) kit::bus_write(m, static_cast<u16>(kCells + i), static_cast<u8>(i));
         kit::bus_write(m, static_cast<u16>(kCells + 15), kEmpty);
