@@ -348,6 +348,25 @@ void func_045d(gb_context* ctx);
 void func_045e(gb_context* ctx);
 void func_0463(gb_context* ctx);
 void func_0474(gb_context* ctx);
+void func_04_423c(gb_context* ctx);
+void func_04_429c(gb_context* ctx);
+void func_04_42ec(gb_context* ctx);
+void func_04_4316(gb_context* ctx);
+void func_04_4349(gb_context* ctx);
+void func_04_466d(gb_context* ctx);
+void func_04_46a2(gb_context* ctx);
+void func_04_46be(gb_context* ctx);
+void func_04_4849(gb_context* ctx);
+void func_04_488e(gb_context* ctx);
+void func_04_48bf(gb_context* ctx);
+void func_04_4943(gb_context* ctx);
+void func_04_4cf6(gb_context* ctx);
+void func_04_4d0b(gb_context* ctx);
+void func_04_4da5(gb_context* ctx);
+void func_04_615d(gb_context* ctx);
+void func_04_617b(gb_context* ctx);
+void func_04_6cf6(gb_context* ctx);
+void func_04_6d0b(gb_context* ctx);
 void func_04a8(gb_context* ctx);
 void func_04d3(gb_context* ctx);
 void func_04e2(gb_context* ctx);
@@ -4443,7 +4462,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[710]) return func_0f_404a(ctx);
+            if (!off[729]) return func_0f_404a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4454,20 +4473,20 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[717]) return func_0f_4053(ctx);
+            if (!off[736]) return func_0f_4053(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4056:
         if (bank == 0x0F) {
-            if (!off[686]) return func_0f_4056(ctx);
+            if (!off[705]) return func_0f_4056(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4059:
         if (bank == 0x0F) {
-            if (!off[718]) return func_0f_4059(ctx);
+            if (!off[737]) return func_0f_4059(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4477,14 +4496,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[675]) return func_0f_405c(ctx);
+            if (!off[694]) return func_0f_405c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4062:
         if (bank == 0x0F) {
-            if (!off[683]) return func_0f_4062(ctx);
+            if (!off[702]) return func_0f_4062(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4494,14 +4513,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[687]) return func_0f_406b(ctx);
+            if (!off[706]) return func_0f_406b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4071:
         if (bank == 0x0F) {
-            if (!off[688]) return func_0f_4071(ctx);
+            if (!off[707]) return func_0f_4071(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4511,7 +4530,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[689]) return func_0f_4074(ctx);
+            if (!off[708]) return func_0f_4074(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4522,7 +4541,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[690]) return func_0f_4080(ctx);
+            if (!off[709]) return func_0f_4080(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4533,14 +4552,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[691]) return func_0f_4089(ctx);
+            if (!off[710]) return func_0f_4089(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4098:
         if (bank == 0x0F) {
-            if (!off[692]) return func_0f_4098(ctx);
+            if (!off[711]) return func_0f_4098(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4550,14 +4569,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[394]) return func_02_4000(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[684]) return func_0f_409b(ctx);
+            if (!off[703]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x409C: case 0x409F: case 0x40A5: case 0x40A8: case 0x40AB:
         if (bank == 0x0F) {
-            if (!off[684]) return func_0f_409b(ctx);
+            if (!off[703]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4574,7 +4593,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[395]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[684]) return func_0f_409b(ctx);
+            if (!off[703]) return func_0f_409b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4585,14 +4604,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[395]) return func_02_40aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[719]) return func_0f_40b0(ctx);
+            if (!off[738]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40BC: case 0x40BF: case 0x40C3: case 0x40C5: case 0x40CB: case 0x40CD:
         if (bank == 0x0F) {
-            if (!off[719]) return func_0f_40b0(ctx);
+            if (!off[738]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4609,7 +4628,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[719]) return func_0f_40b0(ctx);
+            if (!off[738]) return func_0f_40b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4618,7 +4637,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
     case 0x40DE: case 0x40E1: case 0x40E2: case 0x40E4: case 0x40E5: case 0x40E6:
     case 0x40E7: case 0x40E8: case 0x40E9: case 0x40EA: case 0x40ED:
         if (bank == 0x0F) {
-            if (!off[685]) return func_0f_40d2(ctx);
+            if (!off[704]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4629,14 +4648,14 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[685]) return func_0f_40d2(ctx);
+            if (!off[704]) return func_0f_40d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x40F0: case 0x40F3: case 0x40F9: case 0x40FC:
         if (bank == 0x0F) {
-            if (!off[711]) return func_0f_40f0(ctx);
+            if (!off[730]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4646,7 +4665,7 @@ void dorvex_dispatch_40(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[711]) return func_0f_40f0(ctx);
+            if (!off[730]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4668,7 +4687,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[390]) return func_02_40be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[711]) return func_0f_40f0(ctx);
+            if (!off[730]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4688,7 +4707,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4155: case 0x4156: case 0x415B: case 0x415D: case 0x415F: case 0x4162:
     case 0x4164: case 0x4167: case 0x416B: case 0x416D: case 0x4170: case 0x4171:
         if (bank == 0x0F) {
-            if (!off[711]) return func_0f_40f0(ctx);
+            if (!off[730]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4705,7 +4724,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[391]) return func_02_413c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[711]) return func_0f_40f0(ctx);
+            if (!off[730]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4717,7 +4736,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[392]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[711]) return func_0f_40f0(ctx);
+            if (!off[730]) return func_0f_40f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4737,7 +4756,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[392]) return func_02_4158(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[712]) return func_0f_4175(ctx);
+            if (!off[731]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4745,7 +4764,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4178: case 0x417A: case 0x417E: case 0x4181: case 0x4185: case 0x4188:
     case 0x418D: case 0x4190: case 0x4192: case 0x4196: case 0x419A:
         if (bank == 0x0F) {
-            if (!off[712]) return func_0f_4175(ctx);
+            if (!off[731]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4762,7 +4781,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[712]) return func_0f_4175(ctx);
+            if (!off[731]) return func_0f_4175(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4773,14 +4792,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[713]) return func_0f_419d(ctx);
+            if (!off[732]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41A0: case 0x41A5: case 0x41A7:
         if (bank == 0x0F) {
-            if (!off[713]) return func_0f_419d(ctx);
+            if (!off[732]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4812,7 +4831,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_41a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[713]) return func_0f_419d(ctx);
+            if (!off[732]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4826,7 +4845,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[393]) return func_02_418f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[713]) return func_0f_419d(ctx);
+            if (!off[732]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4840,7 +4859,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[713]) return func_0f_419d(ctx);
+            if (!off[732]) return func_0f_419d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4866,7 +4885,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[714]) return func_0f_41cb(ctx);
+            if (!off[733]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4877,7 +4896,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_41a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[714]) return func_0f_41cb(ctx);
+            if (!off[733]) return func_0f_41cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4898,7 +4917,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -4909,7 +4928,7 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[264]) return func_01_41a8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4920,14 +4939,14 @@ void dorvex_dispatch_41(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x41FD:
         if (bank == 0x0F) {
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4942,7 +4961,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4200: case 0x4202: case 0x4208: case 0x420C: case 0x420F: case 0x4212:
     case 0x4214: case 0x4217: case 0x421A: case 0x4221:
         if (bank == 0x0F) {
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -4958,7 +4977,7 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[387]) return func_02_41bb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -4975,28 +4994,25 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[388]) return func_02_4207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4216: case 0x4219: case 0x421B: case 0x421D: case 0x421F: case 0x4220:
-    case 0x4223: case 0x4225: case 0x4227: case 0x4231: case 0x4252: case 0x427D:
-    case 0x427F: case 0x4283: case 0x4287:
+    case 0x4223: case 0x4225: case 0x4227: case 0x4231:
         switch (bank) {
         case 0x02:
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x421C: case 0x4224: case 0x4229: case 0x422D: case 0x4254: case 0x4258:
-    case 0x425C: case 0x429B: case 0x429D: case 0x429F: case 0x42A6: case 0x42AC:
-    case 0x42AD: case 0x42B0: case 0x42B5: case 0x42B8: case 0x42BA: case 0x42BC:
-    case 0x42C4:
+    case 0x429F: case 0x42AD: case 0x42B5: case 0x42BC:
         if (bank == 0x02) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -5004,14 +5020,8 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4228: case 0x422B: case 0x422C: case 0x422E: case 0x422F: case 0x4230:
     case 0x4232: case 0x4234: case 0x4235: case 0x4237: case 0x4238: case 0x423A:
-    case 0x423C: case 0x423D: case 0x423E: case 0x423F: case 0x4241: case 0x4242:
-    case 0x4244: case 0x4245: case 0x4246: case 0x4247: case 0x4248: case 0x424B:
-    case 0x424E: case 0x4250: case 0x4253: case 0x4255: case 0x4256: case 0x4257:
-    case 0x4259: case 0x425A: case 0x425B: case 0x425D: case 0x425F: case 0x4261:
-    case 0x4263: case 0x4264: case 0x4266: case 0x4268: case 0x4269: case 0x426B:
-    case 0x426D: case 0x426E: case 0x4270: case 0x4273: case 0x4276: case 0x4278:
-    case 0x427A: case 0x427B: case 0x427C: case 0x427E: case 0x4280: case 0x4281:
-    case 0x4284: case 0x4286:
+    case 0x423D: case 0x4257: case 0x4261: case 0x4266: case 0x4269: case 0x426D:
+    case 0x427B: case 0x427C: case 0x4280: case 0x4281:
         switch (bank) {
         case 0x01:
             if (!off[265]) return func_01_4228(ctx);
@@ -5020,46 +5030,141 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x422A: case 0x426C: case 0x426F: case 0x4271: case 0x4275: case 0x4279:
+    case 0x422A: case 0x426C:
         switch (bank) {
         case 0x01:
             if (!off[265]) return func_01_4228(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[603]) return func_0f_41e8(ctx);
+            if (!off[622]) return func_0f_41e8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4233: case 0x4236: case 0x4239: case 0x423B: case 0x4240: case 0x4243:
-    case 0x4249: case 0x424A: case 0x424C: case 0x424D: case 0x424F: case 0x4251:
-    case 0x425E: case 0x4260: case 0x4262: case 0x4265: case 0x4267: case 0x4272:
-    case 0x4274: case 0x4277: case 0x4282: case 0x4285: case 0x4288: case 0x428A:
-    case 0x428B: case 0x428E: case 0x428F: case 0x4293: case 0x4295: case 0x4296:
-    case 0x4299:
+    case 0x4249: case 0x424A: case 0x425E: case 0x4262: case 0x4272: case 0x4285:
+    case 0x4288: case 0x428B: case 0x428E: case 0x4299:
         switch (bank) {
         case 0x01:
             if (!off[265]) return func_01_4228(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
             if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x423C: case 0x423E: case 0x423F: case 0x4241: case 0x4242: case 0x4244:
+    case 0x4245: case 0x4246: case 0x4247: case 0x4248: case 0x424B: case 0x424E:
+    case 0x4250: case 0x4253: case 0x4255: case 0x4256: case 0x4259: case 0x425A:
+    case 0x425B: case 0x425D: case 0x425F: case 0x4263: case 0x4264: case 0x4268:
+    case 0x426B: case 0x426E: case 0x4270: case 0x4273: case 0x4276: case 0x4278:
+    case 0x427A: case 0x427E: case 0x4284: case 0x4286:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_4228(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[622]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x424C: case 0x424D: case 0x424F: case 0x4251: case 0x4260: case 0x4265:
+    case 0x4267: case 0x4274: case 0x4277: case 0x4282: case 0x428A: case 0x428F:
+    case 0x4293: case 0x4295: case 0x4296:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_4228(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4252: case 0x427D: case 0x427F: case 0x4283: case 0x4287:
+        switch (bank) {
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[622]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x425C: case 0x429B:
+        switch (bank) {
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x426A:
-        if (bank == 0x01) {
+        switch (bank) {
+        case 0x01:
             if (!off[265]) return func_01_4228(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4289: case 0x428C: case 0x428D: case 0x4290: case 0x4291: case 0x4292:
-    case 0x4294:
+    case 0x426F: case 0x4271: case 0x4275: case 0x4279:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_4228(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[622]) return func_0f_41e8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4289: case 0x428D: case 0x4290: case 0x4292: case 0x4294:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_4228(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[648]) return func_0f_4289(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x428C: case 0x4291:
         switch (bank) {
         case 0x01:
             if (!off[265]) return func_01_4228(ctx);
@@ -5068,12 +5173,12 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[629]) return func_0f_4289(ctx);
+            if (!off[648]) return func_0f_4289(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4297: case 0x4298:
+    case 0x4297:
         switch (bank) {
         case 0x01:
             if (!off[265]) return func_01_4228(ctx);
@@ -5082,52 +5187,175 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[630]) return func_0f_4297(ctx);
+            if (!off[649]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x429A: case 0x429C: case 0x429E: case 0x42A0: case 0x42A1: case 0x42A2:
-    case 0x42A3: case 0x42A4: case 0x42A5: case 0x42A7: case 0x42A8: case 0x42A9:
-    case 0x42AA: case 0x42AB: case 0x42AE: case 0x42AF: case 0x42B1: case 0x42B2:
-    case 0x42B3: case 0x42B4: case 0x42B6: case 0x42B7: case 0x42BB: case 0x42BE:
-    case 0x42BF: case 0x42C0: case 0x42C3: case 0x42C6:
+    case 0x4298:
+        switch (bank) {
+        case 0x01:
+            if (!off[265]) return func_01_4228(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[580]) return func_04_423c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x429A: case 0x42A0: case 0x42A3: case 0x42A4: case 0x42A7: case 0x42AA:
+    case 0x42B1: case 0x42B7: case 0x42BF: case 0x42C6:
         switch (bank) {
         case 0x02:
             if (!off[389]) return func_02_4216(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[630]) return func_0f_4297(ctx);
+            if (!off[649]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x42B9: case 0x42BD: case 0x42C2: case 0x42C5: case 0x42C8: case 0x42C9:
-    case 0x42CC: case 0x42D2: case 0x42D8: case 0x42E0: case 0x42E1: case 0x42E4:
-    case 0x42E8: case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6:
-    case 0x42F9: case 0x42FB: case 0x42FD: case 0x42FF:
+    case 0x429C: case 0x429E: case 0x42A1: case 0x42A2: case 0x42A5: case 0x42A8:
+    case 0x42A9: case 0x42AB: case 0x42AE: case 0x42AF: case 0x42B2: case 0x42B3:
+    case 0x42B4: case 0x42B6: case 0x42BB: case 0x42BE: case 0x42C0: case 0x42C3:
+        switch (bank) {
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[579]) return func_04_429c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x429D: case 0x42A6: case 0x42AC: case 0x42B0: case 0x42B8: case 0x42BA:
+    case 0x42C4:
+        switch (bank) {
+        case 0x02:
+            if (!off[389]) return func_02_4216(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[579]) return func_04_429c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x42B9: case 0x42C2: case 0x42D2: case 0x42E1: case 0x42E4: case 0x42FF:
         if (bank == 0x0F) {
-            if (!off[630]) return func_0f_4297(ctx);
+            if (!off[649]) return func_0f_4297(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x42C7: case 0x42CA: case 0x42D3: case 0x42D7: case 0x42D9: case 0x42DB:
-    case 0x42DE: case 0x42E3: case 0x42F4: case 0x42FC:
+    case 0x42BD: case 0x42C5: case 0x42C8: case 0x42C9: case 0x42CC: case 0x42D8:
+    case 0x42E0: case 0x42E8:
+        switch (bank) {
+        case 0x04:
+            if (!off[579]) return func_04_429c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x42C7: case 0x42D7: case 0x42D9: case 0x42DB: case 0x42E3: case 0x42F4:
         if (bank == 0x02) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42CA: case 0x42D3: case 0x42DE:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[579]) return func_04_429c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x42CB: case 0x42CE: case 0x42CF: case 0x42D0: case 0x42D4: case 0x42D6:
-    case 0x42DA: case 0x42DC: case 0x42DD: case 0x42DF: case 0x42E2: case 0x42E6:
-    case 0x42E9: case 0x42EA: case 0x42ED: case 0x42EE: case 0x42F0: case 0x42F2:
+    case 0x42DA: case 0x42DC: case 0x42E2: case 0x42E6: case 0x42E9:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[579]) return func_04_429c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x42D1: case 0x42E5: case 0x42EB:
+        if (bank == 0x04) {
+            if (!off[579]) return func_04_429c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42DD: case 0x42DF: case 0x42EA: case 0x42ED: case 0x42F0: case 0x42F2:
     case 0x42F7: case 0x42FA: case 0x42FE:
         switch (bank) {
         case 0x02:
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[630]) return func_0f_4297(ctx);
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x42EC: case 0x42F1: case 0x42F3: case 0x42F5: case 0x42F6: case 0x42F9:
+    case 0x42FB: case 0x42FD:
+        switch (bank) {
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x42EE:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x42EF: case 0x42F8:
+        if (bank == 0x04) {
+            if (!off[576]) return func_04_42ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x42FC:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5140,131 +5368,320 @@ void dorvex_dispatch_42(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4300: case 0x4303: case 0x4306: case 0x4308: case 0x430D: case 0x431F:
-    case 0x4320: case 0x4322: case 0x4324: case 0x4326: case 0x432C: case 0x432E:
-    case 0x4330: case 0x4332: case 0x4334: case 0x4335: case 0x4337: case 0x433B:
-    case 0x4343: case 0x4346: case 0x4347: case 0x434D: case 0x4351: case 0x4365:
-    case 0x4369: case 0x436F: case 0x4373: case 0x4376: case 0x4378: case 0x437A:
-    case 0x437E: case 0x4383: case 0x4391: case 0x4397: case 0x43A1: case 0x43A9:
-    case 0x43B3: case 0x43BA: case 0x43C1: case 0x43C8: case 0x43CC: case 0x43D5:
-    case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB: case 0x43FB: case 0x43FE:
+    case 0x4300: case 0x4303: case 0x4308:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4301: case 0x4302: case 0x430B:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4304: case 0x4307: case 0x430A:
+        switch (bank) {
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4305: case 0x4309:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[649]) return func_0f_4297(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4306: case 0x430D: case 0x4324: case 0x4332: case 0x4335: case 0x4347:
+    case 0x4351: case 0x4365: case 0x4369: case 0x436F: case 0x4373: case 0x4376:
+    case 0x4378: case 0x437A: case 0x437E: case 0x4383: case 0x4391: case 0x4397:
+    case 0x43A1: case 0x43A9: case 0x43B3: case 0x43BA: case 0x43C1: case 0x43C8:
+    case 0x43CC: case 0x43D5: case 0x43DF: case 0x43E3: case 0x43E6: case 0x43EB:
+    case 0x43FB: case 0x43FE:
         if (bank == 0x02) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4301: case 0x4302: case 0x4305: case 0x4309: case 0x430B:
+    case 0x430C: case 0x430E: case 0x430F: case 0x4314:
         switch (bank) {
         case 0x02:
             if (!off[396]) return func_02_42c7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[630]) return func_0f_4297(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[661]) return func_0f_430c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4304: case 0x4307: case 0x430A:
-        if (bank == 0x0F) {
-            if (!off[630]) return func_0f_4297(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x430C: case 0x430E: case 0x430F: case 0x4310: case 0x4311: case 0x4314:
-    case 0x4315:
+    case 0x4310: case 0x4311: case 0x4315:
         switch (bank) {
         case 0x02:
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[642]) return func_0f_430c(ctx);
+            if (!off[661]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4312: case 0x4313:
-        if (bank == 0x0F) {
-            if (!off[642]) return func_0f_430c(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4316: case 0x431A: case 0x431D: case 0x431E:
-        if (bank == 0x0F) {
-            if (!off[631]) return func_0f_4316(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4318: case 0x431B: case 0x431C:
         switch (bank) {
-        case 0x02:
-            if (!off[396]) return func_02_42c7(ctx);
+        case 0x04:
+            if (!off[576]) return func_04_42ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[631]) return func_0f_4316(ctx);
+            if (!off[661]) return func_0f_430c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4321: case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D:
-    case 0x432F: case 0x4331: case 0x4336: case 0x4339: case 0x433C: case 0x4345:
-        if (bank == 0x0F) {
-            if (!off[632]) return func_0f_4321(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4329: case 0x4333: case 0x4338: case 0x433A: case 0x433D: case 0x433E:
-    case 0x433F: case 0x4340: case 0x4341: case 0x4342:
+    case 0x4316: case 0x431D:
         switch (bank) {
-        case 0x02:
-            if (!off[396]) return func_02_42c7(ctx);
+        case 0x04:
+            if (!off[577]) return func_04_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[632]) return func_0f_4321(ctx);
+            if (!off[650]) return func_0f_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4348: case 0x4349:
-        if (bank == 0x0F) {
-            if (!off[643]) return func_0f_4348(ctx);
+    case 0x4318: case 0x431B:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[577]) return func_04_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[650]) return func_0f_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4319: case 0x432A:
+        if (bank == 0x04) {
+            if (!off[577]) return func_04_4316(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x434A: case 0x434E:
+    case 0x431A: case 0x431E:
+        if (bank == 0x0F) {
+            if (!off[650]) return func_0f_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x431C:
         switch (bank) {
         case 0x02:
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[633]) return func_0f_434a(ctx);
+            if (!off[650]) return func_0f_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x431F: case 0x4320: case 0x4322: case 0x4326: case 0x432C: case 0x432E:
+    case 0x4330: case 0x4334: case 0x4337: case 0x433B: case 0x4343: case 0x4346:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[577]) return func_04_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4321: case 0x432F: case 0x4336: case 0x433C:
+        if (bank == 0x0F) {
+            if (!off[651]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4323: case 0x4325: case 0x4327: case 0x432B: case 0x432D: case 0x4331:
+    case 0x4339: case 0x4345:
+        switch (bank) {
+        case 0x04:
+            if (!off[577]) return func_04_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[651]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4329: case 0x433F: case 0x4340:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[651]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4333: case 0x4338: case 0x433A: case 0x433D: case 0x433E: case 0x4341:
+    case 0x4342:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[577]) return func_04_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[651]) return func_0f_4321(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4348:
+        switch (bank) {
+        case 0x04:
+            if (!off[577]) return func_04_4316(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[662]) return func_0f_4348(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4349:
+        switch (bank) {
+        case 0x04:
+            if (!off[578]) return func_04_4349(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[662]) return func_0f_4348(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x434A:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[652]) return func_0f_434a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x434C: case 0x434F:
-        if (bank == 0x0F) {
-            if (!off[633]) return func_0f_434a(ctx);
+        switch (bank) {
+        case 0x04:
+            if (!off[578]) return func_04_4349(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[652]) return func_0f_434a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x434D:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[578]) return func_04_4349(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x434E:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[578]) return func_04_4349(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[652]) return func_0f_434a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4350: case 0x4353: case 0x435A:
+        if (bank == 0x04) {
+            if (!off[578]) return func_04_4349(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4352: case 0x4354: case 0x4356: case 0x4358: case 0x435B: case 0x435E:
-    case 0x4360: case 0x4362: case 0x4364: case 0x4366: case 0x4368: case 0x436A:
-    case 0x436C: case 0x436D: case 0x436E: case 0x4370:
+    case 0x4352: case 0x4356: case 0x4358: case 0x435B:
+        switch (bank) {
+        case 0x02:
+            if (!off[396]) return func_02_42c7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[578]) return func_04_4349(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[653]) return func_0f_4352(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4354: case 0x435E: case 0x4360: case 0x4362: case 0x4364: case 0x4366:
+    case 0x4368: case 0x436A: case 0x436C: case 0x436D: case 0x436E: case 0x4370:
         switch (bank) {
         case 0x02:
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[634]) return func_0f_4352(ctx);
+            if (!off[653]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4357: case 0x4359: case 0x435C: case 0x435D: case 0x4361: case 0x4363:
-    case 0x436B: case 0x4371: case 0x4372: case 0x4374: case 0x4375: case 0x4377:
-    case 0x4379:
+    case 0x4357: case 0x435D:
+        switch (bank) {
+        case 0x04:
+            if (!off[578]) return func_04_4349(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[653]) return func_0f_4352(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4359: case 0x435C: case 0x4361: case 0x4363: case 0x436B: case 0x4371:
+    case 0x4372: case 0x4374: case 0x4375: case 0x4377: case 0x4379:
         if (bank == 0x0F) {
-            if (!off[634]) return func_0f_4352(ctx);
+            if (!off[653]) return func_0f_4352(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5272,7 +5689,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4389: case 0x438B: case 0x4390: case 0x4392: case 0x4394: case 0x4396:
     case 0x439D: case 0x43A0:
         if (bank == 0x0F) {
-            if (!off[635]) return func_0f_437c(ctx);
+            if (!off[654]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5284,7 +5701,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[635]) return func_0f_437c(ctx);
+            if (!off[654]) return func_0f_437c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5292,7 +5709,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43A3: case 0x43A6: case 0x43AA: case 0x43AB: case 0x43AE: case 0x43B1:
     case 0x43B2: case 0x43B5: case 0x43B7: case 0x43B9: case 0x43BB:
         if (bank == 0x0F) {
-            if (!off[636]) return func_0f_43a3(ctx);
+            if (!off[655]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5303,7 +5720,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[636]) return func_0f_43a3(ctx);
+            if (!off[655]) return func_0f_43a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5313,7 +5730,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
     case 0x43EC: case 0x43EE: case 0x43EF: case 0x43F3: case 0x43F5: case 0x43F6:
     case 0x43F8: case 0x43FA: case 0x43FC:
         if (bank == 0x0F) {
-            if (!off[637]) return func_0f_43c2(ctx);
+            if (!off[656]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5326,7 +5743,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[637]) return func_0f_43c2(ctx);
+            if (!off[656]) return func_0f_43c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5348,7 +5765,7 @@ void dorvex_dispatch_43(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[638]) return func_0f_43ff(ctx);
+            if (!off[657]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5370,7 +5787,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[638]) return func_0f_43ff(ctx);
+            if (!off[657]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5384,7 +5801,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4403: case 0x4406: case 0x440A:
         if (bank == 0x0F) {
-            if (!off[638]) return func_0f_43ff(ctx);
+            if (!off[657]) return func_0f_43ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5413,7 +5830,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_440e(ctx);
+            if (!off[663]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5428,7 +5845,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[644]) return func_0f_440e(ctx);
+            if (!off[663]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5439,7 +5856,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[396]) return func_02_42c7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_440e(ctx);
+            if (!off[663]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5447,7 +5864,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4415: case 0x441F: case 0x4421: case 0x4422: case 0x4426: case 0x4428:
     case 0x4429: case 0x442B: case 0x442F:
         if (bank == 0x0F) {
-            if (!off[644]) return func_0f_440e(ctx);
+            if (!off[663]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5457,7 +5874,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[644]) return func_0f_440e(ctx);
+            if (!off[663]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5471,14 +5888,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[644]) return func_0f_440e(ctx);
+            if (!off[663]) return func_0f_440e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4436:
         if (bank == 0x0F) {
-            if (!off[646]) return func_0f_4436(ctx);
+            if (!off[665]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5491,7 +5908,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[646]) return func_0f_4436(ctx);
+            if (!off[665]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5502,7 +5919,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[646]) return func_0f_4436(ctx);
+            if (!off[665]) return func_0f_4436(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5516,7 +5933,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[647]) return func_0f_443c(ctx);
+            if (!off[666]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5527,14 +5944,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[398]) return func_02_4432(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[647]) return func_0f_443c(ctx);
+            if (!off[666]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4440:
         if (bank == 0x0F) {
-            if (!off[647]) return func_0f_443c(ctx);
+            if (!off[666]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5544,7 +5961,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[647]) return func_0f_443c(ctx);
+            if (!off[666]) return func_0f_443c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5558,14 +5975,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[648]) return func_0f_4444(ctx);
+            if (!off[667]) return func_0f_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4445:
         if (bank == 0x0F) {
-            if (!off[645]) return func_0f_4445(ctx);
+            if (!off[664]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5586,7 +6003,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[645]) return func_0f_4445(ctx);
+            if (!off[664]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5600,7 +6017,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[645]) return func_0f_4445(ctx);
+            if (!off[664]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5617,7 +6034,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[645]) return func_0f_4445(ctx);
+            if (!off[664]) return func_0f_4445(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5631,7 +6048,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5642,7 +6059,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[399]) return func_02_4444(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5651,7 +6068,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4497: case 0x4499: case 0x449A: case 0x449C: case 0x449E: case 0x44A2:
     case 0x44A8: case 0x44AB: case 0x44AE: case 0x44B1:
         if (bank == 0x0F) {
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5676,7 +6093,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[397]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5693,7 +6110,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[397]) return func_02_4456(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5705,7 +6122,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[267]) return func_01_43fd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5731,7 +6148,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[400]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5748,7 +6165,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[400]) return func_02_446b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5759,7 +6176,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5779,7 +6196,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[401]) return func_02_4480(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5801,7 +6218,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[649]) return func_0f_444e(ctx);
+            if (!off[668]) return func_0f_444e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5818,7 +6235,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[611]) return func_0f_44b3(ctx);
+            if (!off[630]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5829,7 +6246,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[611]) return func_0f_44b3(ctx);
+            if (!off[630]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5843,14 +6260,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[372]) return func_02_44b5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[611]) return func_0f_44b3(ctx);
+            if (!off[630]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44BC: case 0x44C2: case 0x44C5:
         if (bank == 0x0F) {
-            if (!off[611]) return func_0f_44b3(ctx);
+            if (!off[630]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5863,7 +6280,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[611]) return func_0f_44b3(ctx);
+            if (!off[630]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5874,7 +6291,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[611]) return func_0f_44b3(ctx);
+            if (!off[630]) return func_0f_44b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5905,7 +6322,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[612]) return func_0f_44c8(ctx);
+            if (!off[631]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5916,7 +6333,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_44c8(ctx);
+            if (!off[631]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5927,7 +6344,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[612]) return func_0f_44c8(ctx);
+            if (!off[631]) return func_0f_44c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5938,14 +6355,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_44d0(ctx);
+            if (!off[632]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44D3:
         if (bank == 0x0F) {
-            if (!off[613]) return func_0f_44d0(ctx);
+            if (!off[632]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -5958,7 +6375,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[613]) return func_0f_44d0(ctx);
+            if (!off[632]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5969,7 +6386,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[613]) return func_0f_44d0(ctx);
+            if (!off[632]) return func_0f_44d0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -5983,7 +6400,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[614]) return func_0f_44d6(ctx);
+            if (!off[633]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -5994,7 +6411,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[614]) return func_0f_44d6(ctx);
+            if (!off[633]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6005,7 +6422,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[614]) return func_0f_44d6(ctx);
+            if (!off[633]) return func_0f_44d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6016,7 +6433,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[639]) return func_0f_44db(ctx);
+            if (!off[658]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6030,14 +6447,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[639]) return func_0f_44db(ctx);
+            if (!off[658]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44DE: case 0x44E2: case 0x44E3: case 0x44EA:
         if (bank == 0x0F) {
-            if (!off[639]) return func_0f_44db(ctx);
+            if (!off[658]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6047,14 +6464,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[639]) return func_0f_44db(ctx);
+            if (!off[658]) return func_0f_44db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x44EF: case 0x44F1: case 0x44F4:
         if (bank == 0x0F) {
-            if (!off[615]) return func_0f_44ef(ctx);
+            if (!off[634]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6064,7 +6481,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[615]) return func_0f_44ef(ctx);
+            if (!off[634]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6078,14 +6495,14 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[615]) return func_0f_44ef(ctx);
+            if (!off[634]) return func_0f_44ef(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x44F6:
         if (bank == 0x0F) {
-            if (!off[640]) return func_0f_44f6(ctx);
+            if (!off[659]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6095,7 +6512,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[640]) return func_0f_44f6(ctx);
+            if (!off[659]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6109,7 +6526,7 @@ void dorvex_dispatch_44(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[640]) return func_0f_44f6(ctx);
+            if (!off[659]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6124,7 +6541,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4500: case 0x4501: case 0x4506:
         if (bank == 0x0F) {
-            if (!off[640]) return func_0f_44f6(ctx);
+            if (!off[659]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6147,7 +6564,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[640]) return func_0f_44f6(ctx);
+            if (!off[659]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6161,7 +6578,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[640]) return func_0f_44f6(ctx);
+            if (!off[659]) return func_0f_44f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6175,7 +6592,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4509: case 0x4513: case 0x4516: case 0x451B: case 0x4526:
         if (bank == 0x0F) {
-            if (!off[641]) return func_0f_4509(ctx);
+            if (!off[660]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6185,7 +6602,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[641]) return func_0f_4509(ctx);
+            if (!off[660]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6203,7 +6620,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[641]) return func_0f_4509(ctx);
+            if (!off[660]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6217,7 +6634,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[641]) return func_0f_4509(ctx);
+            if (!off[660]) return func_0f_4509(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6228,7 +6645,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[720]) return func_0f_4529(ctx);
+            if (!off[739]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6242,7 +6659,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[720]) return func_0f_4529(ctx);
+            if (!off[739]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6253,14 +6670,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[720]) return func_0f_4529(ctx);
+            if (!off[739]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x452F: case 0x453B:
         if (bank == 0x0F) {
-            if (!off[720]) return func_0f_4529(ctx);
+            if (!off[739]) return func_0f_4529(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6273,7 +6690,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[373]) return func_02_44bd(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[721]) return func_0f_4544(ctx);
+            if (!off[740]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6284,7 +6701,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[268]) return func_01_44a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[721]) return func_0f_4544(ctx);
+            if (!off[740]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6303,7 +6720,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x454C: case 0x454E: case 0x4550: case 0x4554: case 0x456C: case 0x4570:
     case 0x4574:
         if (bank == 0x0F) {
-            if (!off[721]) return func_0f_4544(ctx);
+            if (!off[740]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6319,7 +6736,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[269]) return func_01_454b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[721]) return func_0f_4544(ctx);
+            if (!off[740]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6350,7 +6767,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[721]) return func_0f_4544(ctx);
+            if (!off[740]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6364,7 +6781,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[721]) return func_0f_4544(ctx);
+            if (!off[740]) return func_0f_4544(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6381,7 +6798,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[722]) return func_0f_457a(ctx);
+            if (!off[741]) return func_0f_457a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6390,7 +6807,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
     case 0x458F: case 0x4592: case 0x4595: case 0x4596: case 0x4598: case 0x459A:
     case 0x459E: case 0x45A3: case 0x45A5: case 0x45A7: case 0x45A8:
         if (bank == 0x0F) {
-            if (!off[723]) return func_0f_457b(ctx);
+            if (!off[742]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6402,14 +6819,14 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[723]) return func_0f_457b(ctx);
+            if (!off[742]) return func_0f_457b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45AA: case 0x45B1: case 0x45B4: case 0x45B7: case 0x45B8: case 0x45BB:
         if (bank == 0x0F) {
-            if (!off[724]) return func_0f_45aa(ctx);
+            if (!off[743]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6419,41 +6836,41 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[374]) return func_02_4553(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[724]) return func_0f_45aa(ctx);
+            if (!off[743]) return func_0f_45aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x45BE: case 0x45BF: case 0x45C0: case 0x45C3: case 0x45C6: case 0x45C9:
         if (bank == 0x0F) {
-            if (!off[616]) return func_0f_45be(ctx);
+            if (!off[635]) return func_0f_45be(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45CA: case 0x45CC: case 0x45CD: case 0x45CE: case 0x45CF: case 0x45D1:
         if (bank == 0x0F) {
-            if (!off[617]) return func_0f_45ca(ctx);
+            if (!off[636]) return func_0f_45ca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45D2: case 0x45D4: case 0x45D5: case 0x45D6: case 0x45D7: case 0x45D8:
     case 0x45D9: case 0x45DA: case 0x45DB: case 0x45DC: case 0x45DD: case 0x45DE:
         if (bank == 0x0F) {
-            if (!off[619]) return func_0f_45d2(ctx);
+            if (!off[638]) return func_0f_45d2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45DF: case 0x45E0: case 0x45E1: case 0x45E2: case 0x45E3: case 0x45E4:
     case 0x45E5:
         if (bank == 0x0F) {
-            if (!off[620]) return func_0f_45df(ctx);
+            if (!off[639]) return func_0f_45df(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x45E6: case 0x45E8: case 0x45E9: case 0x45F3: case 0x45F4: case 0x45F7:
     case 0x45FA:
         if (bank == 0x0F) {
-            if (!off[618]) return func_0f_45e6(ctx);
+            if (!off[637]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6465,7 +6882,7 @@ void dorvex_dispatch_45(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[375]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[618]) return func_0f_45e6(ctx);
+            if (!off[637]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6492,14 +6909,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[375]) return func_02_45ea(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[618]) return func_0f_45e6(ctx);
+            if (!off[637]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4602: case 0x4605: case 0x4609: case 0x460F:
         if (bank == 0x0F) {
-            if (!off[618]) return func_0f_45e6(ctx);
+            if (!off[637]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6509,14 +6926,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[618]) return func_0f_45e6(ctx);
+            if (!off[637]) return func_0f_45e6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4615: case 0x4616:
         if (bank == 0x0F) {
-            if (!off[621]) return func_0f_4615(ctx);
+            if (!off[640]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6526,14 +6943,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[621]) return func_0f_4615(ctx);
+            if (!off[640]) return func_0f_4615(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x461B:
         if (bank == 0x0F) {
-            if (!off[622]) return func_0f_461b(ctx);
+            if (!off[641]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6543,7 +6960,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[622]) return func_0f_461b(ctx);
+            if (!off[641]) return func_0f_461b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6555,7 +6972,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[623]) return func_0f_461f(ctx);
+            if (!off[642]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6564,7 +6981,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x462D: case 0x462F: case 0x4631: case 0x4634: case 0x4636: case 0x4638:
     case 0x463B:
         if (bank == 0x0F) {
-            if (!off[623]) return func_0f_461f(ctx);
+            if (!off[642]) return func_0f_461f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6577,7 +6994,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x463D: case 0x463E: case 0x4641: case 0x4642:
         if (bank == 0x0F) {
-            if (!off[624]) return func_0f_463d(ctx);
+            if (!off[643]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6587,14 +7004,14 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[376]) return func_02_4614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[624]) return func_0f_463d(ctx);
+            if (!off[643]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4640: case 0x4644: case 0x4651: case 0x4654: case 0x4657: case 0x465A:
     case 0x465C: case 0x465E: case 0x4660: case 0x4665: case 0x466C: case 0x4682:
-    case 0x4688: case 0x468D:
+    case 0x468D:
         if (bank == 0x02) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -6606,7 +7023,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[624]) return func_0f_463d(ctx);
+            if (!off[643]) return func_0f_463d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6618,7 +7035,7 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[625]) return func_0f_4646(ctx);
+            if (!off[644]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6626,13 +7043,13 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4649: case 0x464A: case 0x464D: case 0x464F: case 0x4650: case 0x4652:
     case 0x4656: case 0x4658: case 0x4659: case 0x465B: case 0x465D:
         if (bank == 0x0F) {
-            if (!off[625]) return func_0f_4646(ctx);
+            if (!off[644]) return func_0f_4646(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669: case 0x466D:
+    case 0x465F: case 0x4661: case 0x4664: case 0x4666: case 0x4669:
         if (bank == 0x0F) {
-            if (!off[626]) return func_0f_465f(ctx);
+            if (!off[645]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6642,145 +7059,379 @@ void dorvex_dispatch_46(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[626]) return func_0f_465f(ctx);
+            if (!off[645]) return func_0f_465f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x466E: case 0x466F: case 0x4670: case 0x4672: case 0x4673: case 0x4674:
-    case 0x4676:
+    case 0x466D:
+        switch (bank) {
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[645]) return func_0f_465f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x466E: case 0x466F: case 0x4672: case 0x4674:
         switch (bank) {
         case 0x02:
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[676]) return func_0f_466e(ctx);
+            if (!off[695]) return func_0f_466e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4677: case 0x467A: case 0x467C: case 0x467E: case 0x4680: case 0x4681:
-    case 0x4683: case 0x4687: case 0x4689: case 0x468C: case 0x468E:
+    case 0x4670: case 0x4673: case 0x4676:
+        switch (bank) {
+        case 0x02:
+            if (!off[377]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[695]) return func_0f_466e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4677: case 0x467C: case 0x467E: case 0x4680: case 0x4687: case 0x468E:
         if (bank == 0x0F) {
-            if (!off[677]) return func_0f_4677(ctx);
+            if (!off[696]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4679: case 0x467B: case 0x467D: case 0x467F: case 0x4684: case 0x4686:
-    case 0x468A:
+    case 0x4678: case 0x468B: case 0x468F: case 0x4693: case 0x4695: case 0x4697:
+    case 0x4699: case 0x469C:
+        if (bank == 0x04) {
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4679: case 0x467B: case 0x468A:
         switch (bank) {
         case 0x02:
             if (!off[377]) return func_02_4640(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[677]) return func_0f_4677(ctx);
+            if (!off[696]) return func_0f_4677(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4690: case 0x4692: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
+    case 0x467A: case 0x4681: case 0x4683: case 0x4689: case 0x468C:
+        switch (bank) {
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[696]) return func_0f_4677(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x467D: case 0x467F: case 0x4684: case 0x4686:
+        switch (bank) {
+        case 0x02:
+            if (!off[377]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[696]) return func_0f_4677(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4688:
+        switch (bank) {
+        case 0x02:
+            if (!off[377]) return func_02_4640(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4690: case 0x4694: case 0x4696: case 0x4698: case 0x469B:
+        if (bank == 0x0F) {
+            if (!off[697]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4692:
+        switch (bank) {
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[697]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x469A:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[697]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[697]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x469F:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[585]) return func_04_466d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AD: case 0x46B0:
+    case 0x46B3: case 0x46B6:
+        if (bank == 0x02) {
+            if (!off[378]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46A2:
-        if (bank == 0x0F) {
-            if (!off[678]) return func_0f_4690(ctx);
+        switch (bank) {
+        case 0x04:
+            if (!off[586]) return func_04_46a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[697]) return func_0f_4690(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46A5: case 0x46BA:
+        if (bank == 0x04) {
+            if (!off[586]) return func_04_46a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x469A: case 0x469D: case 0x469E: case 0x46A0: case 0x46A3: case 0x46A6:
+    case 0x46A7:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[586]) return func_04_46a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[698]) return func_0f_46a7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x46AA: case 0x46AF:
+        switch (bank) {
+        case 0x04:
+            if (!off[586]) return func_04_46a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[698]) return func_0f_46a7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46AB: case 0x46AE: case 0x46B2:
+        if (bank == 0x0F) {
+            if (!off[698]) return func_0f_46a7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46AC: case 0x46B1: case 0x46B4:
+        switch (bank) {
+        case 0x02:
+            if (!off[378]) return func_02_469a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[586]) return func_04_46a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46B5:
         switch (bank) {
         case 0x02:
             if (!off[378]) return func_02_469a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[678]) return func_0f_4690(ctx);
+            if (!off[698]) return func_0f_46a7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x469F: case 0x46A1: case 0x46A4: case 0x46A8: case 0x46A9: case 0x46AC:
-    case 0x46AD: case 0x46B0: case 0x46B1: case 0x46B3: case 0x46B4: case 0x46B6:
+    case 0x46B7: case 0x46BD:
+        switch (bank) {
+        case 0x04:
+            if (!off[586]) return func_04_46a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[699]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46B8: case 0x46BB: case 0x46BC: case 0x46C2: case 0x46C5: case 0x46C7:
+        if (bank == 0x0F) {
+            if (!off[699]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46BE: case 0x46C3: case 0x46C4: case 0x46C8: case 0x46CE: case 0x46E9:
+        if (bank == 0x04) {
+            if (!off[587]) return func_04_46be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x46C0: case 0x46C1: case 0x46CA: case 0x46D1: case 0x46D4:
+        switch (bank) {
+        case 0x04:
+            if (!off[587]) return func_04_46be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[699]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46C6: case 0x46CC:
+        switch (bank) {
+        case 0x02:
+            if (!off[379]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[587]) return func_04_46be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[699]) return func_0f_46b7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x46C9: case 0x46EA: case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC:
+    case 0x46FF:
         if (bank == 0x02) {
-            if (!off[378]) return func_02_469a(ctx);
+            if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46A7: case 0x46B5:
-        switch (bank) {
-        case 0x02:
-            if (!off[378]) return func_02_469a(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[679]) return func_0f_46a7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x46AA: case 0x46AB: case 0x46AE: case 0x46AF: case 0x46B2:
-        if (bank == 0x0F) {
-            if (!off[679]) return func_0f_46a7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46B7: case 0x46B8: case 0x46BB: case 0x46BC: case 0x46BD: case 0x46C0:
-    case 0x46C1: case 0x46C2: case 0x46C5: case 0x46C7: case 0x46CA: case 0x46D1:
-    case 0x46D4:
-        if (bank == 0x0F) {
-            if (!off[680]) return func_0f_46b7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46C6: case 0x46CC: case 0x46CF:
+    case 0x46CF:
         switch (bank) {
         case 0x02:
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[680]) return func_0f_46b7(ctx);
+            if (!off[699]) return func_0f_46b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x46C9: case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1: case 0x46EA:
-    case 0x46F0: case 0x46F3: case 0x46F9: case 0x46FC: case 0x46FF:
-        if (bank == 0x02) {
+    case 0x46D2: case 0x46D8: case 0x46DB: case 0x46E1:
+        switch (bank) {
+        case 0x02:
             if (!off[379]) return func_02_46c6(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[587]) return func_04_46be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x46D5:
         switch (bank) {
         case 0x02:
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[715]) return func_0f_46d5(ctx);
+            if (!off[734]) return func_0f_46d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x46D6: case 0x46D9:
+        switch (bank) {
+        case 0x04:
+            if (!off[587]) return func_04_46be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[734]) return func_0f_46d5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46DA: case 0x46E8: case 0x46F1: case 0x46F2: case 0x46F4: case 0x46F5:
+    case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
         if (bank == 0x0F) {
-            if (!off[715]) return func_0f_46d5(ctx);
+            if (!off[735]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46DA: case 0x46DD: case 0x46DF: case 0x46E2: case 0x46E3: case 0x46E6:
-    case 0x46E8: case 0x46EB: case 0x46EC: case 0x46EE: case 0x46F1: case 0x46F2:
-    case 0x46F4: case 0x46F5: case 0x46F8: case 0x46FA: case 0x46FB: case 0x46FE:
-        if (bank == 0x0F) {
-            if (!off[716]) return func_0f_46da(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x46DD: case 0x46DF: case 0x46E2: case 0x46E3: case 0x46E6: case 0x46EB:
+    case 0x46EC: case 0x46EE:
+        switch (bank) {
+        case 0x04:
+            if (!off[587]) return func_04_46be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[735]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x46DE: case 0x46E4: case 0x46E7: case 0x46ED: case 0x46F6:
+    case 0x46DE: case 0x46ED: case 0x46F6:
         switch (bank) {
         case 0x02:
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[716]) return func_0f_46da(ctx);
+            if (!off[735]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x46E4: case 0x46E7:
+        switch (bank) {
+        case 0x02:
+            if (!off[379]) return func_02_46c6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[587]) return func_04_46be(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[735]) return func_0f_46da(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     default:
         break;
@@ -6792,7 +7443,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4700: case 0x470D: case 0x4711: case 0x4714: case 0x4717:
         if (bank == 0x0F) {
-            if (!off[716]) return func_0f_46da(ctx);
+            if (!off[735]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6802,7 +7453,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[379]) return func_02_46c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[716]) return func_0f_46da(ctx);
+            if (!off[735]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6826,7 +7477,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[716]) return func_0f_46da(ctx);
+            if (!off[735]) return func_0f_46da(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6840,7 +7491,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4765: case 0x4766: case 0x4768: case 0x4769: case 0x476B: case 0x476C:
     case 0x476E: case 0x4771: case 0x4775: case 0x4777: case 0x4778:
         if (bank == 0x0F) {
-            if (!off[627]) return func_0f_471d(ctx);
+            if (!off[646]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6853,7 +7504,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[380]) return func_02_470f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[627]) return func_0f_471d(ctx);
+            if (!off[646]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6865,7 +7516,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[627]) return func_0f_471d(ctx);
+            if (!off[646]) return func_0f_471d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6881,7 +7532,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
     case 0x478F: case 0x4790: case 0x4797: case 0x47A3: case 0x47A8: case 0x47AF:
     case 0x47B3:
         if (bank == 0x0F) {
-            if (!off[725]) return func_0f_477a(ctx);
+            if (!off[744]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -6892,7 +7543,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[725]) return func_0f_477a(ctx);
+            if (!off[744]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6907,7 +7558,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[381]) return func_02_4758(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[725]) return func_0f_477a(ctx);
+            if (!off[744]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -6919,7 +7570,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[272]) return func_01_478e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[725]) return func_0f_477a(ctx);
+            if (!off[744]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6931,7 +7582,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[725]) return func_0f_477a(ctx);
+            if (!off[744]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -6945,7 +7596,7 @@ void dorvex_dispatch_47(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[382]) return func_02_47a1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[725]) return func_0f_477a(ctx);
+            if (!off[744]) return func_0f_477a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7050,14 +7701,11 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x482E: case 0x4831: case 0x4835: case 0x4836: case 0x4839: case 0x483A:
     case 0x483E: case 0x483F: case 0x4840: case 0x4841: case 0x4842: case 0x4845:
-    case 0x4847: case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x484F:
-    case 0x4850: case 0x4852: case 0x4854: case 0x4855: case 0x4856: case 0x4858:
-    case 0x485B: case 0x485C: case 0x4860: case 0x4863: case 0x4864: case 0x4866:
-    case 0x4867: case 0x486B: case 0x486E: case 0x4870: case 0x4872: case 0x4874:
-    case 0x4875: case 0x4877: case 0x4878: case 0x487A: case 0x487D: case 0x487E:
-    case 0x4880: case 0x4883: case 0x4885: case 0x4888: case 0x488A: case 0x488B:
-    case 0x488D: case 0x488F: case 0x4890: case 0x4891: case 0x4892: case 0x4893:
-    case 0x4894: case 0x4895: case 0x4896: case 0x4897: case 0x4898:
+    case 0x4847: case 0x4848: case 0x484B: case 0x484D: case 0x484E: case 0x4850:
+    case 0x4855: case 0x4856: case 0x4858: case 0x485B: case 0x4860: case 0x4863:
+    case 0x486B: case 0x4870: case 0x4872: case 0x4875: case 0x4878: case 0x487D:
+    case 0x4883: case 0x4888: case 0x488B: case 0x488F: case 0x4890: case 0x4892:
+    case 0x4894: case 0x4896: case 0x4898:
         if (bank == 0x02) {
             if (!off[384]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -7074,7 +7722,28 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x485E: case 0x4869: case 0x486C:
+    case 0x4849: case 0x484C: case 0x4857: case 0x485A: case 0x485D: case 0x485F:
+    case 0x486F: case 0x4871: case 0x4879: case 0x487C: case 0x4882: case 0x4884:
+    case 0x4887:
+        if (bank == 0x04) {
+            if (!off[582]) return func_04_4849(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x484F: case 0x4852: case 0x4854: case 0x485C: case 0x4864: case 0x4866:
+    case 0x4867: case 0x486E: case 0x4874: case 0x4877: case 0x487A: case 0x487E:
+    case 0x4880: case 0x4885: case 0x488A: case 0x488D:
+        switch (bank) {
+        case 0x02:
+            if (!off[384]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[582]) return func_04_4849(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x485E:
         switch (bank) {
         case 0x01:
             if (!off[271]) return func_01_485e(ctx);
@@ -7085,148 +7754,391 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4861: case 0x4862: case 0x4865: case 0x4868:
+    case 0x4861:
+        switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_485e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[582]) return func_04_4849(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4862: case 0x4865: case 0x4868:
         if (bank == 0x01) {
             if (!off[271]) return func_01_485e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48A2: case 0x48A3: case 0x48A5: case 0x48A7: case 0x48AB: case 0x48AC:
-    case 0x48B0: case 0x48B4: case 0x48B9: case 0x48BA: case 0x48CC: case 0x48D2:
-    case 0x48D9: case 0x48DC: case 0x48E6:
-        if (bank == 0x0F) {
-            if (!off[628]) return func_0f_48a2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48A8:
-        if (bank == 0x02) {
-            if (!off[385]) return func_02_48a8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48A9: case 0x48AA: case 0x48AD: case 0x48AE:
+    case 0x4869: case 0x486C:
         switch (bank) {
+        case 0x01:
+            if (!off[271]) return func_01_485e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
-            if (!off[385]) return func_02_48a8(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[628]) return func_0f_48a2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+            if (!off[384]) return func_02_482e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x48AF: case 0x48B2: case 0x48B8: case 0x48D5: case 0x48ED:
-        if (bank == 0x02) {
-            if (!off[386]) return func_02_48af(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48B1: case 0x48B3: case 0x48B6: case 0x48B7: case 0x48BB: case 0x48BD:
-    case 0x48C0: case 0x48C2: case 0x48C4: case 0x48C6: case 0x48C7: case 0x48C9:
-    case 0x48CB: case 0x48D7: case 0x48DB: case 0x48DE: case 0x48E0: case 0x48E3:
-    case 0x48E5: case 0x48E8: case 0x48EA: case 0x48EF:
-        switch (bank) {
-        case 0x02:
-            if (!off[386]) return func_02_48af(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[628]) return func_0f_48a2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x48BC: case 0x48CD: case 0x48CF: case 0x48D1: case 0x48F3:
-        switch (bank) {
-        case 0x02:
-            if (!off[386]) return func_02_48af(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[576]) return func_06_48bc(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x48BE: case 0x48C5: case 0x48CA: case 0x48DA: case 0x48E7: case 0x48F1:
-        if (bank == 0x06) {
-            if (!off[576]) return func_06_48bc(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48BF: case 0x48C3: case 0x48C8: case 0x48CE: case 0x48D0: case 0x48D4:
-    case 0x48D6: case 0x48DD: case 0x48DF: case 0x48E2: case 0x48E4: case 0x48E9:
-    case 0x48EC: case 0x48EE:
-        switch (bank) {
-        case 0x06:
-            if (!off[576]) return func_06_48bc(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[628]) return func_0f_48a2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x48C1: case 0x48D3: case 0x48D8:
-        switch (bank) {
-        case 0x02:
-            if (!off[386]) return func_02_48af(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[576]) return func_06_48bc(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[628]) return func_0f_48a2(ctx);
+        case 0x04:
+            if (!off[582]) return func_04_4849(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x48F0: case 0x48F4:
-        if (bank == 0x0F) {
-            if (!off[693]) return func_0f_48f0(ctx);
+    case 0x488E: case 0x4899: case 0x489B: case 0x489D: case 0x489E: case 0x48A0:
+    case 0x48A4: case 0x48A6: case 0x48B5:
+        if (bank == 0x04) {
+            if (!off[583]) return func_04_488e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x48F2: case 0x48F8: case 0x48FB: case 0x48FE:
+    case 0x4891: case 0x4893: case 0x4895: case 0x4897:
+        switch (bank) {
+        case 0x02:
+            if (!off[384]) return func_02_482e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[583]) return func_04_488e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48A2: case 0x48AC: case 0x48B0:
+        switch (bank) {
+        case 0x04:
+            if (!off[583]) return func_04_488e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48A3: case 0x48A5: case 0x48A7: case 0x48AB: case 0x48B4: case 0x48B9:
+    case 0x48BA: case 0x48D2: case 0x48D9: case 0x48DC:
+        if (bank == 0x0F) {
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48A8:
+        switch (bank) {
+        case 0x02:
+            if (!off[385]) return func_02_48a8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[583]) return func_04_488e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48A9: case 0x48AD:
+        switch (bank) {
+        case 0x02:
+            if (!off[385]) return func_02_48a8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48AA: case 0x48AE:
+        switch (bank) {
+        case 0x02:
+            if (!off[385]) return func_02_48a8(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[583]) return func_04_488e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48AF: case 0x48B2: case 0x48D5:
+        if (bank == 0x02) {
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48B1: case 0x48B7: case 0x48BD: case 0x48C0: case 0x48C4: case 0x48C6:
+    case 0x48DE: case 0x48E5: case 0x48EA: case 0x48EF:
         switch (bank) {
         case 0x02:
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[693]) return func_0f_48f0(ctx);
+            if (!off[647]) return func_0f_48a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x48B3: case 0x48B6: case 0x48BB:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[583]) return func_04_488e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48B8:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[583]) return func_04_488e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48BC: case 0x48CD: case 0x48F3:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48BE:
+        switch (bank) {
+        case 0x04:
+            if (!off[583]) return func_04_488e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48BF: case 0x48CE: case 0x48D6: case 0x48DD: case 0x48DF: case 0x48E2:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48C1:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48C2: case 0x48C7: case 0x48C9: case 0x48CB: case 0x48D7: case 0x48DB:
+    case 0x48E0: case 0x48E3: case 0x48E8:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48C3: case 0x48C8: case 0x48D0: case 0x48D4: case 0x48E4: case 0x48E9:
+    case 0x48EC: case 0x48EE:
+        switch (bank) {
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48C5: case 0x48DA:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48CA: case 0x48E7: case 0x48F1:
+        if (bank == 0x06) {
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48CC: case 0x48E6:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48CF: case 0x48D1:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48D3: case 0x48D8:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[595]) return func_06_48bc(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[647]) return func_0f_48a2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x48EB: case 0x48F5: case 0x48FC:
+        if (bank == 0x04) {
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x48ED:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48F0:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48F2: case 0x48FE:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x48F4:
+        if (bank == 0x0F) {
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48F6:
         switch (bank) {
         case 0x02:
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[576]) return func_06_48bc(ctx);
+            if (!off[595]) return func_06_48bc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[693]) return func_0f_48f0(ctx);
+            if (!off[712]) return func_0f_48f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x48F7: case 0x48F9: case 0x48FD:
+    case 0x48F7:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48F8: case 0x48FB:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x48F9: case 0x48FD:
         if (bank == 0x06) {
-            if (!off[581]) return func_06_48f7(ctx);
+            if (!off[600]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x48FA:
         switch (bank) {
-        case 0x06:
-            if (!off[581]) return func_06_48f7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[693]) return func_0f_48f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x48FF:
         switch (bank) {
@@ -7234,7 +8146,7 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[581]) return func_06_48f7(ctx);
+            if (!off[600]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7247,160 +8159,305 @@ void dorvex_dispatch_48(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4918: case 0x491A:
+    case 0x4900: case 0x4903: case 0x4905: case 0x4909: case 0x4918:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4901: case 0x4904: case 0x490A: case 0x4912: case 0x4915:
+        switch (bank) {
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4906: case 0x490C: case 0x490F: case 0x4914:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4907: case 0x491B: case 0x4921: case 0x492A:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4908: case 0x490E:
+        if (bank == 0x0F) {
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x490B: case 0x4913:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x490D:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4910:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[712]) return func_0f_48f0(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x4911: case 0x492D: case 0x493C:
+        if (bank == 0x04) {
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4916:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[713]) return func_0f_4916(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4917:
+        switch (bank) {
+        case 0x02:
+            if (!off[386]) return func_02_48af(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4919: case 0x492E:
+        switch (bank) {
+        case 0x06:
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x491A:
         if (bank == 0x02) {
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4901: case 0x4904: case 0x490A: case 0x490D: case 0x4912: case 0x4915:
-        switch (bank) {
-        case 0x06:
-            if (!off[581]) return func_06_48f7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[693]) return func_0f_48f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4906: case 0x490B: case 0x490C: case 0x490F: case 0x4913: case 0x4914:
-        switch (bank) {
-        case 0x02:
-            if (!off[386]) return func_02_48af(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[693]) return func_0f_48f0(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4907: case 0x491B: case 0x4921: case 0x4924: case 0x492A:
-        if (bank == 0x06) {
-            if (!off[581]) return func_06_48f7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4908: case 0x490E:
+    case 0x491C: case 0x4933: case 0x494F: case 0x4951:
         if (bank == 0x0F) {
-            if (!off[693]) return func_0f_48f0(ctx);
+            if (!off[714]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4910:
+    case 0x491D: case 0x4920: case 0x4925: case 0x4928:
         switch (bank) {
         case 0x02:
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[581]) return func_06_48f7(ctx);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[693]) return func_0f_48f0(ctx);
+            if (!off[714]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4916:
-        if (bank == 0x0F) {
-            if (!off[694]) return func_0f_4916(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4917:
+    case 0x491E: case 0x4926:
         switch (bank) {
-        case 0x02:
-            if (!off[386]) return func_02_48af(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[581]) return func_06_48f7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4919: case 0x491E: case 0x4926: case 0x492E:
-        switch (bank) {
         case 0x06:
-            if (!off[581]) return func_06_48f7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[695]) return func_0f_4919(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
+            if (!off[714]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x491C: case 0x4923: case 0x492B: case 0x4933: case 0x494E: case 0x494F:
-    case 0x4951: case 0x4952:
-        if (bank == 0x0F) {
-            if (!off[695]) return func_0f_4919(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x491D: case 0x4920: case 0x4922: case 0x4925: case 0x4928:
+    case 0x4922:
         switch (bank) {
         case 0x02:
             if (!off[386]) return func_02_48af(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[695]) return func_0f_4919(ctx);
+            if (!off[714]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x4923: case 0x492B:
+        switch (bank) {
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4924:
+        if (bank == 0x06) {
+            if (!off[600]) return func_06_48f7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4929: case 0x492C:
         switch (bank) {
         case 0x02:
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[581]) return func_06_48f7(ctx);
+            if (!off[600]) return func_06_48f7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[695]) return func_0f_4919(ctx);
+            if (!off[714]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x492F: case 0x4932: case 0x4935: case 0x4941: case 0x4944: case 0x4946:
-    case 0x4948: case 0x494A:
+    case 0x492F: case 0x4935: case 0x4941: case 0x4944: case 0x494A:
         switch (bank) {
         case 0x02:
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[582]) return func_06_492f(ctx);
+            if (!off[601]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[695]) return func_0f_4919(ctx);
+            if (!off[714]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4930: case 0x4934: case 0x4937: case 0x4939:
+    case 0x4930: case 0x4934: case 0x4939:
+        switch (bank) {
+        case 0x02:
+            if (!off[402]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4931: case 0x4938: case 0x493D: case 0x493F: case 0x494D:
+        switch (bank) {
+        case 0x06:
+            if (!off[601]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4932:
+        switch (bank) {
+        case 0x02:
+            if (!off[402]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[601]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x4936:
+        switch (bank) {
+        case 0x02:
+            if (!off[402]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[584]) return func_04_48bf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4937:
         if (bank == 0x02) {
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4931: case 0x4938: case 0x493D: case 0x493F: case 0x494D: case 0x4950:
-        switch (bank) {
-        case 0x06:
-            if (!off[582]) return func_06_492f(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[695]) return func_0f_4919(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4936: case 0x493A: case 0x493E: case 0x4942: case 0x4947: case 0x4949:
-    case 0x494B: case 0x494C:
+    case 0x493A: case 0x493E: case 0x4942: case 0x4947: case 0x4949:
         switch (bank) {
         case 0x02:
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[695]) return func_0f_4919(ctx);
+            if (!off[714]) return func_0f_4919(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7411,58 +8468,150 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[402]) return func_02_4929(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[582]) return func_06_492f(ctx);
+            if (!off[601]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4943: case 0x4954: case 0x4957:
+        if (bank == 0x04) {
+            if (!off[581]) return func_04_4943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4946: case 0x4948:
+        switch (bank) {
+        case 0x02:
+            if (!off[402]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[581]) return func_04_4943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[601]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x494B: case 0x494C:
+        switch (bank) {
+        case 0x02:
+            if (!off[402]) return func_02_4929(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[581]) return func_04_4943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x494E: case 0x4952:
+        switch (bank) {
+        case 0x04:
+            if (!off[581]) return func_04_4943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4950:
+        switch (bank) {
+        case 0x04:
+            if (!off[581]) return func_04_4943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[601]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[714]) return func_0f_4919(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4953:
         switch (bank) {
         case 0x06:
-            if (!off[582]) return func_06_492f(ctx);
+            if (!off[601]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[681]) return func_0f_4953(ctx);
+            if (!off[700]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4955: case 0x4958: case 0x495B:
+    case 0x4955: case 0x495B:
         if (bank == 0x06) {
-            if (!off[582]) return func_06_492f(ctx);
+            if (!off[601]) return func_06_492f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4956:
-        if (bank == 0x0F) {
-            if (!off[681]) return func_0f_4953(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4959: case 0x495D:
         switch (bank) {
-        case 0x06:
-            if (!off[582]) return func_06_492f(ctx);
+        case 0x04:
+            if (!off[581]) return func_04_4943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[682]) return func_0f_4959(ctx);
+            if (!off[700]) return func_0f_4953(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
+    case 0x4958:
+        switch (bank) {
+        case 0x04:
+            if (!off[581]) return func_04_4943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[601]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4959:
+        switch (bank) {
+        case 0x04:
+            if (!off[581]) return func_04_4943(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[601]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[701]) return func_0f_4959(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
     case 0x495A:
         if (bank == 0x0F) {
-            if (!off[682]) return func_0f_4959(ctx);
+            if (!off[701]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x495D:
+        switch (bank) {
+        case 0x06:
+            if (!off[601]) return func_06_492f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[701]) return func_0f_4959(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x495E: case 0x4961:
         switch (bank) {
         case 0x06:
-            if (!off[583]) return func_06_495e(ctx);
+            if (!off[602]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[682]) return func_0f_4959(ctx);
+            if (!off[701]) return func_0f_4959(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7470,23 +8619,23 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4960: case 0x4963: case 0x4967: case 0x496D: case 0x4971: case 0x4972:
     case 0x4977:
         if (bank == 0x06) {
-            if (!off[583]) return func_06_495e(ctx);
+            if (!off[602]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4964: case 0x4968:
         if (bank == 0x0F) {
-            if (!off[605]) return func_0f_4964(ctx);
+            if (!off[624]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4965:
         switch (bank) {
         case 0x06:
-            if (!off[583]) return func_06_495e(ctx);
+            if (!off[602]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[605]) return func_0f_4964(ctx);
+            if (!off[624]) return func_0f_4964(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7494,7 +8643,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4969: case 0x496B: case 0x4973: case 0x4978: case 0x497C: case 0x497F:
     case 0x4982: case 0x4985: case 0x4988: case 0x4989: case 0x498C:
         if (bank == 0x0F) {
-            if (!off[606]) return func_0f_4969(ctx);
+            if (!off[625]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7502,10 +8651,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4979:
         switch (bank) {
         case 0x06:
-            if (!off[583]) return func_06_495e(ctx);
+            if (!off[602]) return func_06_495e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[606]) return func_0f_4969(ctx);
+            if (!off[625]) return func_0f_4969(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7523,14 +8672,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[406]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[607]) return func_0f_498f(ctx);
+            if (!off[626]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4991:
         if (bank == 0x0F) {
-            if (!off[607]) return func_0f_498f(ctx);
+            if (!off[626]) return func_0f_498f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7539,7 +8688,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49BF: case 0x49C1: case 0x49CD: case 0x49CF: case 0x49D7: case 0x49E1:
     case 0x49E6: case 0x49EB: case 0x49EF:
         if (bank == 0x0F) {
-            if (!off[608]) return func_0f_4995(ctx);
+            if (!off[627]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7549,7 +8698,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[406]) return func_02_498d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[608]) return func_0f_4995(ctx);
+            if (!off[627]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7569,7 +8718,7 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[608]) return func_0f_4995(ctx);
+            if (!off[627]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7581,10 +8730,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[593]) return func_06_49b6(ctx);
+            if (!off[612]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[608]) return func_0f_4995(ctx);
+            if (!off[627]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7594,10 +8743,10 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
     case 0x49F3:
         switch (bank) {
         case 0x06:
-            if (!off[593]) return func_06_49b6(ctx);
+            if (!off[612]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[608]) return func_0f_4995(ctx);
+            if (!off[627]) return func_0f_4995(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7609,14 +8758,14 @@ void dorvex_dispatch_49(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[593]) return func_06_49b6(ctx);
+            if (!off[612]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x49C8: case 0x49D0: case 0x49D2: case 0x49F7: case 0x49F9: case 0x49FF:
         if (bank == 0x06) {
-            if (!off[593]) return func_06_49b6(ctx);
+            if (!off[612]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7634,14 +8783,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[593]) return func_06_49b6(ctx);
+            if (!off[612]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A04:
         if (bank == 0x06) {
-            if (!off[593]) return func_06_49b6(ctx);
+            if (!off[612]) return func_06_49b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7651,14 +8800,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[407]) return func_02_49a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[594]) return func_06_4a05(ctx);
+            if (!off[613]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4A07: case 0x4A08: case 0x4A0D: case 0x4A10: case 0x4A12: case 0x4A13:
         if (bank == 0x06) {
-            if (!off[594]) return func_06_4a05(ctx);
+            if (!off[613]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7668,7 +8817,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7683,10 +8832,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A0C: case 0x4A0F: case 0x4A15:
         switch (bank) {
         case 0x06:
-            if (!off[594]) return func_06_4a05(ctx);
+            if (!off[613]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7697,7 +8846,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[594]) return func_06_4a05(ctx);
+            if (!off[613]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7708,10 +8857,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[594]) return func_06_4a05(ctx);
+            if (!off[613]) return func_06_4a05(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7719,14 +8868,14 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A19: case 0x4A21: case 0x4A2C: case 0x4A4D: case 0x4A50: case 0x4A53:
     case 0x4A57: case 0x4A5A: case 0x4A70: case 0x4A79: case 0x4A7C:
         if (bank == 0x0F) {
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4A1B: case 0x4A1F: case 0x4A20: case 0x4A23: case 0x4A28: case 0x4A2F:
     case 0x4A32: case 0x4A35: case 0x4A36: case 0x4A3A:
         if (bank == 0x06) {
-            if (!off[595]) return func_06_4a1b(ctx);
+            if (!off[614]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7734,10 +8883,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A30: case 0x4A33: case 0x4A39: case 0x4A3C: case 0x4A3D: case 0x4A3F:
         switch (bank) {
         case 0x06:
-            if (!off[595]) return func_06_4a1b(ctx);
+            if (!off[614]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7748,7 +8897,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[595]) return func_06_4a1b(ctx);
+            if (!off[614]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7759,10 +8908,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[595]) return func_06_4a1b(ctx);
+            if (!off[614]) return func_06_4a1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7770,7 +8919,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A40: case 0x4A43: case 0x4A46: case 0x4A49: case 0x4A4A: case 0x4A4E:
     case 0x4A54: case 0x4A58:
         if (bank == 0x06) {
-            if (!off[596]) return func_06_4a40(ctx);
+            if (!off[615]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -7780,10 +8929,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[596]) return func_06_4a40(ctx);
+            if (!off[615]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7794,7 +8943,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[596]) return func_06_4a40(ctx);
+            if (!off[615]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7816,7 +8965,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_4a59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[596]) return func_06_4a40(ctx);
+            if (!off[615]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7824,10 +8973,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A5D:
         switch (bank) {
         case 0x06:
-            if (!off[596]) return func_06_4a40(ctx);
+            if (!off[615]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7841,7 +8990,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[408]) return func_02_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7852,7 +9001,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[596]) return func_06_4a40(ctx);
+            if (!off[615]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7863,7 +9012,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[274]) return func_01_4a59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7874,10 +9023,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[596]) return func_06_4a40(ctx);
+            if (!off[615]) return func_06_4a40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7899,7 +9048,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7913,7 +9062,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[409]) return func_02_4a61(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7936,7 +9085,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7947,7 +9096,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[410]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[609]) return func_0f_4a0a(ctx);
+            if (!off[628]) return func_0f_4a0a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7970,7 +9119,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -7984,7 +9133,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[410]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -7993,7 +9142,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AA9: case 0x4AAA: case 0x4AAC: case 0x4AB1: case 0x4ACE: case 0x4ADB:
     case 0x4AEC: case 0x4AF2: case 0x4AF8:
         if (bank == 0x06) {
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8017,7 +9166,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[410]) return func_02_4a75(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8028,10 +9177,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4AE3: case 0x4AEB: case 0x4AFD:
         switch (bank) {
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8039,7 +9188,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4A8E: case 0x4A94: case 0x4AB9: case 0x4ABB: case 0x4AD0: case 0x4AD6:
     case 0x4ADA:
         if (bank == 0x0F) {
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8049,7 +9198,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8061,10 +9210,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[321]) return func_01_4a72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8076,10 +9225,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8090,7 +9239,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8110,7 +9259,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8121,7 +9270,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8133,7 +9282,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8153,7 +9302,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8165,10 +9314,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8190,7 +9339,7 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8204,10 +9353,10 @@ void dorvex_dispatch_4a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8222,7 +9371,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4B00: case 0x4B0D:
         if (bank == 0x06) {
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8232,10 +9381,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8249,7 +9398,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8270,7 +9419,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8278,10 +9427,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B06: case 0x4B0A: case 0x4B12:
         switch (bank) {
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8295,14 +9444,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4B0C: case 0x4B1D:
         if (bank == 0x0F) {
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8326,10 +9475,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8340,7 +9489,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8351,7 +9500,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[292]) return func_01_4aa8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8365,7 +9514,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[598]) return func_06_4a88(ctx);
+            if (!off[617]) return func_06_4a88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8376,10 +9525,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8399,10 +9548,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B17:
         switch (bank) {
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8416,7 +9565,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8427,10 +9576,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8444,10 +9593,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -8461,7 +9610,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[610]) return func_0f_4a80(ctx);
+            if (!off[629]) return func_0f_4a80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8472,7 +9621,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8487,10 +9636,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B24:
         switch (bank) {
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_4b24(ctx);
+            if (!off[715]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8504,17 +9653,17 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[696]) return func_0f_4b24(ctx);
+            if (!off[715]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x4B28:
         if (bank == 0x06) {
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8524,10 +9673,10 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[696]) return func_0f_4b24(ctx);
+            if (!off[715]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8541,7 +9690,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[696]) return func_0f_4b24(ctx);
+            if (!off[715]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8552,14 +9701,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[586]) return func_06_4b15(ctx);
+            if (!off[605]) return func_06_4b15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B37:
         if (bank == 0x0F) {
-            if (!off[696]) return func_0f_4b24(ctx);
+            if (!off[715]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8569,7 +9718,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[293]) return func_01_4b14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[696]) return func_0f_4b24(ctx);
+            if (!off[715]) return func_0f_4b24(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8599,14 +9748,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[584]) return func_06_4b72(ctx);
+            if (!off[603]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4B74: case 0x4B79: case 0x4B86:
         if (bank == 0x06) {
-            if (!off[584]) return func_06_4b72(ctx);
+            if (!off[603]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8619,7 +9768,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[584]) return func_06_4b72(ctx);
+            if (!off[603]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8647,7 +9796,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_4b88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[584]) return func_06_4b72(ctx);
+            if (!off[603]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8661,7 +9810,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[584]) return func_06_4b72(ctx);
+            if (!off[603]) return func_06_4b72(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8669,7 +9818,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4B8F: case 0x4B92: case 0x4B94: case 0x4B98: case 0x4B9B: case 0x4BA1:
     case 0x4BA2: case 0x4BA8: case 0x4BAA:
         if (bank == 0x06) {
-            if (!off[587]) return func_06_4b8f(ctx);
+            if (!off[606]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8682,7 +9831,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[587]) return func_06_4b8f(ctx);
+            if (!off[606]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8693,7 +9842,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[587]) return func_06_4b8f(ctx);
+            if (!off[606]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8704,7 +9853,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[301]) return func_01_4b88(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[587]) return func_06_4b8f(ctx);
+            if (!off[606]) return func_06_4b8f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8729,7 +9878,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[580]) return func_06_4bab(ctx);
+            if (!off[599]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8746,7 +9895,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[403]) return func_02_4abc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4bab(ctx);
+            if (!off[599]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8758,14 +9907,14 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_01_4ba7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4bab(ctx);
+            if (!off[599]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4BB4:
         if (bank == 0x06) {
-            if (!off[580]) return func_06_4bab(ctx);
+            if (!off[599]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8781,7 +9930,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[405]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[580]) return func_06_4bab(ctx);
+            if (!off[599]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8795,7 +9944,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[405]) return func_02_4bc0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[580]) return func_06_4bab(ctx);
+            if (!off[599]) return func_06_4bab(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8803,7 +9952,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4BCA: case 0x4BCC: case 0x4BDA: case 0x4BDE: case 0x4BE3: case 0x4BE6:
     case 0x4BEC: case 0x4BF3:
         if (bank == 0x06) {
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8827,7 +9976,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8838,7 +9987,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8855,7 +10004,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[319]) return func_01_4ba7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8866,7 +10015,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[302]) return func_01_4bdc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8891,7 +10040,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8919,7 +10068,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[300]) return func_01_4bf2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8930,7 +10079,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_01_4bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -8944,7 +10093,7 @@ void dorvex_dispatch_4b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -8959,7 +10108,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x4C00: case 0x4C03:
         if (bank == 0x06) {
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -8980,7 +10129,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9006,7 +10155,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9017,7 +10166,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[318]) return func_01_4bfb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9031,7 +10180,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9048,7 +10197,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_01_4c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[585]) return func_06_4bca(ctx);
+            if (!off[604]) return func_06_4bca(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9056,7 +10205,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4C10: case 0x4C1D: case 0x4C20: case 0x4C34: case 0x4C38: case 0x4C41:
     case 0x4C44: case 0x4C47: case 0x4C4B: case 0x4C4F:
         if (bank == 0x06) {
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9069,7 +10218,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[320]) return func_01_4c08(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9080,7 +10229,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[404]) return func_02_4bcb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9091,7 +10240,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[411]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9105,7 +10254,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[411]) return func_02_4c14(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9120,7 +10269,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9137,7 +10286,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9152,7 +10301,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[588]) return func_06_4c10(ctx);
+            if (!off[607]) return func_06_4c10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9183,7 +10332,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[589]) return func_06_4c77(ctx);
+            if (!off[608]) return func_06_4c77(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9206,7 +10355,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[589]) return func_06_4c77(ctx);
+            if (!off[608]) return func_06_4c77(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9217,7 +10366,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[590]) return func_06_4c8a(ctx);
+            if (!off[609]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9237,7 +10386,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[412]) return func_02_4c1e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[590]) return func_06_4c8a(ctx);
+            if (!off[609]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9248,14 +10397,14 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[322]) return func_01_4c82(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[590]) return func_06_4c8a(ctx);
+            if (!off[609]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4C99: case 0x4C9C: case 0x4C9F:
         if (bank == 0x06) {
-            if (!off[590]) return func_06_4c8a(ctx);
+            if (!off[609]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9268,7 +10417,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[413]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[590]) return func_06_4c8a(ctx);
+            if (!off[609]) return func_06_4c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9290,7 +10439,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[413]) return func_02_4c9d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9299,7 +10448,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4CB7: case 0x4CB8: case 0x4CBA: case 0x4CBD: case 0x4CC3: case 0x4CC6:
     case 0x4CCD: case 0x4CCF: case 0x4CDC:
         if (bank == 0x06) {
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9317,7 +10466,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[414]) return func_02_4ca8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9339,13 +10488,13 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[295]) return func_01_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4CC9: case 0x4CD2: case 0x4CDA: case 0x4CE8: case 0x4CEC: case 0x4CF5:
-    case 0x4CF7: case 0x4CFC: case 0x4CFE:
+    case 0x4CF7:
         if (bank == 0x02) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
@@ -9360,20 +10509,20 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4CD0: case 0x4CD3: case 0x4CD5: case 0x4CD6: case 0x4CDF: case 0x4CE2:
     case 0x4CE4: case 0x4CE6: case 0x4CE9: case 0x4CEB: case 0x4CEF: case 0x4CF3:
-    case 0x4CF8: case 0x4CFA: case 0x4CFB: case 0x4CFD: case 0x4CFF:
+    case 0x4CFB: case 0x4CFD: case 0x4CFF:
         switch (bank) {
         case 0x02:
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9385,7 +10534,6 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x4CDE: case 0x4CE0: case 0x4CE7: case 0x4CED: case 0x4CF0: case 0x4CF2:
-    case 0x4CF6:
         switch (bank) {
         case 0x01:
             if (!off[296]) return func_01_4cde(ctx);
@@ -9394,7 +10542,7 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -9416,6 +10564,48 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4CF6:
+        switch (bank) {
+        case 0x01:
+            if (!off[296]) return func_01_4cde(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x4CF8: case 0x4CFA:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4CFC: case 0x4CFE:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     default:
         break;
     }
@@ -9424,50 +10614,58 @@ void dorvex_dispatch_4c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x4D00: case 0x4D03: case 0x4D05: case 0x4D11: case 0x4D14: case 0x4D15:
-    case 0x4D1E: case 0x4D2D: case 0x4D34: case 0x4D37: case 0x4D3A: case 0x4D3D:
-    case 0x4D3F: case 0x4D41: case 0x4D48: case 0x4D4C: case 0x4D4D: case 0x4D50:
-    case 0x4D53: case 0x4D59: case 0x4D5C: case 0x4D5E: case 0x4D5F: case 0x4D62:
-    case 0x4D64: case 0x4D65: case 0x4D67: case 0x4D69: case 0x4D6A: case 0x4D6D:
-    case 0x4D70: case 0x4D72: case 0x4D74: case 0x4D79: case 0x4D7C: case 0x4D7D:
-    case 0x4D82: case 0x4D84: case 0x4D88: case 0x4D8B: case 0x4D90: case 0x4D92:
-    case 0x4D97: case 0x4D98: case 0x4D9D: case 0x4D9F: case 0x4DA4: case 0x4DAA:
+    case 0x4D00: case 0x4D03:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D01: case 0x4D06: case 0x4D26:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D02: case 0x4D1C:
+        if (bank == 0x06) {
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4D04:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4D05: case 0x4D11: case 0x4D1E: case 0x4D34: case 0x4D3D: case 0x4D3F:
+    case 0x4D41: case 0x4D48: case 0x4D4D: case 0x4D50: case 0x4D53: case 0x4D59:
+    case 0x4D5F: case 0x4D70: case 0x4D72: case 0x4D74: case 0x4D7C: case 0x4D7D:
+    case 0x4D8B: case 0x4D97: case 0x4D9D: case 0x4D9F: case 0x4DAA:
         if (bank == 0x02) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4D01: case 0x4D04: case 0x4D06: case 0x4D0B: case 0x4D0F: case 0x4D12:
-    case 0x4D17: case 0x4D18: case 0x4D23: case 0x4D25: case 0x4D26:
-        switch (bank) {
-        case 0x02:
-            if (!off[415]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4D02: case 0x4D08: case 0x4D0D: case 0x4D1C: case 0x4D21:
-        if (bank == 0x06) {
-            if (!off[577]) return func_06_4ca2(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4D07: case 0x4D09: case 0x4D0C: case 0x4D10: case 0x4D1B:
-        switch (bank) {
-        case 0x01:
-            if (!off[297]) return func_01_4d07(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x02:
-            if (!off[415]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4D0A: case 0x4D0E: case 0x4D13: case 0x4D19: case 0x4D1A: case 0x4D1D:
-    case 0x4D1F:
+    case 0x4D07: case 0x4D09:
         switch (bank) {
         case 0x01:
             if (!off[297]) return func_01_4d07(ctx);
@@ -9475,11 +10673,104 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
         case 0x02:
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4D08:
+        switch (bank) {
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D0A:
+        switch (bank) {
+        case 0x01:
+            if (!off[297]) return func_01_4d07(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[590]) return func_04_4cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x4D0B: case 0x4D0F: case 0x4D12: case 0x4D17: case 0x4D18: case 0x4D23:
+    case 0x4D25:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4D0C: case 0x4D10:
+        switch (bank) {
+        case 0x01:
+            if (!off[297]) return func_01_4d07(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D0D: case 0x4D21:
+        switch (bank) {
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D0E: case 0x4D13: case 0x4D19: case 0x4D1A:
+        switch (bank) {
+        case 0x01:
+            if (!off[297]) return func_01_4d07(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4D14: case 0x4D15: case 0x4D2D: case 0x4D37: case 0x4D3A: case 0x4D4C:
+    case 0x4D5C: case 0x4D5E: case 0x4D62: case 0x4D64: case 0x4D65: case 0x4D67:
+    case 0x4D69: case 0x4D6A: case 0x4D6D: case 0x4D79: case 0x4D82: case 0x4D84:
+    case 0x4D88: case 0x4D90: case 0x4D92: case 0x4D98: case 0x4DA4:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x4D16:
         switch (bank) {
@@ -9487,12 +10778,43 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[297]) return func_01_4d07(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x4D20: case 0x4D22: case 0x4D24: case 0x4D27: case 0x4D28:
+    case 0x4D1B:
+        switch (bank) {
+        case 0x01:
+            if (!off[297]) return func_01_4d07(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4D1D: case 0x4D1F:
+        switch (bank) {
+        case 0x01:
+            if (!off[297]) return func_01_4d07(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x4D20: case 0x4D22: case 0x4D24: case 0x4D28:
         switch (bank) {
         case 0x01:
             if (!off[298]) return func_01_4d20(ctx);
@@ -9501,25 +10823,45 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[577]) return func_06_4ca2(ctx);
+            if (!off[596]) return func_06_4ca2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4D29: case 0x4D2E: case 0x4D31: case 0x4D36: case 0x4D38:
+    case 0x4D27:
+        switch (bank) {
+        case 0x01:
+            if (!off[298]) return func_01_4d20(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[596]) return func_06_4ca2(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x4D29: case 0x4D31:
         switch (bank) {
         case 0x02:
             if (!off[415]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[591]) return func_06_4d29(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[610]) return func_06_4d29(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x4D2A:
         if (bank == 0x06) {
-            if (!off[591]) return func_06_4d29(ctx);
+            if (!off[610]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9527,14 +10869,17 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
         switch (bank) {
         case 0x01:
             if (!off[298]) return func_01_4d20(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x02:
             if (!off[415]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4D2C: case 0x4D2F: case 0x4D32: case 0x4D33:
+    case 0x4D2C: case 0x4D32:
         switch (bank) {
         case 0x01:
             if (!off[298]) return func_01_4d20(ctx);
@@ -9543,10 +10888,38 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[591]) return func_06_4d29(ctx);
+            if (!off[610]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4D2E: case 0x4D36: case 0x4D38:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[610]) return func_06_4d29(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D2F: case 0x4D33:
+        switch (bank) {
+        case 0x01:
+            if (!off[298]) return func_01_4d20(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[610]) return func_06_4d29(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x4D30:
         if (bank == 0x01) {
@@ -9558,93 +10931,178 @@ void dorvex_dispatch_4d(gb_context* ctx, u16 pc, u32 bank) {
         switch (bank) {
         case 0x01:
             if (!off[298]) return func_01_4d20(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[591]) return func_06_4d29(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4D39: case 0x4D3B: case 0x4D3C: case 0x4D40: case 0x4D42: case 0x4D43:
-    case 0x4D45: case 0x4D46: case 0x4D47: case 0x4D4A: case 0x4D4B: case 0x4D4E:
-    case 0x4D4F: case 0x4D51: case 0x4D54: case 0x4D55: case 0x4D56: case 0x4D57:
-    case 0x4D5A: case 0x4D5B: case 0x4D60: case 0x4D61: case 0x4D63: case 0x4D68:
-    case 0x4D6B: case 0x4D6E: case 0x4D6F: case 0x4D73: case 0x4D75: case 0x4D76:
-    case 0x4D77: case 0x4D78: case 0x4D7B: case 0x4D7E: case 0x4D7F: case 0x4D81:
-    case 0x4D83: case 0x4D86: case 0x4D87: case 0x4D89: case 0x4D8A: case 0x4D8C:
-    case 0x4D8D: case 0x4D8F: case 0x4D91: case 0x4D93: case 0x4D95: case 0x4D96:
-    case 0x4D9A: case 0x4D9B: case 0x4D9C: case 0x4D9E: case 0x4DA0: case 0x4DA1:
-    case 0x4DA3: case 0x4DA5: case 0x4DA6: case 0x4DA7: case 0x4DA9: case 0x4DAB:
-        switch (bank) {
-        case 0x02:
-            if (!off[415]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[578]) return func_06_4d39(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D5D: case 0x4D66:
-    case 0x4D71: case 0x4D7A: case 0x4D80: case 0x4D85: case 0x4D99:
-        if (bank == 0x06) {
-            if (!off[578]) return func_06_4d39(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4DAC: case 0x4DAE: case 0x4DAF: case 0x4DB0: case 0x4DB1: case 0x4DB2:
-    case 0x4DB3: case 0x4DB4: case 0x4DB5: case 0x4DB7: case 0x4DB8: case 0x4DB9:
-    case 0x4DBA: case 0x4DBB: case 0x4DBD: case 0x4DBE: case 0x4DBF: case 0x4DC0:
-    case 0x4DC2: case 0x4DC3: case 0x4DC4: case 0x4DC5: case 0x4DC6: case 0x4DC7:
-    case 0x4DC8: case 0x4DC9: case 0x4DCB: case 0x4DCC: case 0x4DCD: case 0x4DCE:
-    case 0x4DCF: case 0x4DD1: case 0x4DD3: case 0x4DD4: case 0x4DD6: case 0x4DD7:
-    case 0x4DD9: case 0x4DDB: case 0x4DDD: case 0x4DE3: case 0x4DE5: case 0x4DE8:
-    case 0x4DED: case 0x4DEE: case 0x4DF0: case 0x4DF1: case 0x4DF3: case 0x4DF4:
-    case 0x4DF6: case 0x4DF7: case 0x4DF9: case 0x4DFA: case 0x4DFC: case 0x4DFD:
-    case 0x4DFE: case 0x4DFF:
-        switch (bank) {
-        case 0x02:
-            if (!off[415]) return func_02_4cc5(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x06:
-            if (!off[592]) return func_06_4dac(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        }
-    case 0x4DAD: case 0x4DB6: case 0x4DBC: case 0x4DC1: case 0x4DCA: case 0x4DD0:
-    case 0x4DD2: case 0x4DD5: case 0x4DD8: case 0x4DDA: case 0x4DDC: case 0x4DDE:
-    case 0x4DE0: case 0x4DE2: case 0x4DE7: case 0x4DEA: case 0x4DEB:
-        if (bank == 0x06) {
-            if (!off[592]) return func_06_4dac(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x4DDF: case 0x4DE1: case 0x4DE6: case 0x4DE9: case 0x4DEC: case 0x4DF2:
-    case 0x4DF5: case 0x4DFB:
-        switch (bank) {
-        case 0x02:
-            if (!off[415]) return func_02_4cc5(ctx);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[592]) return func_06_4dac(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x0F:
-            if (!off[697]) return func_0f_4ddf(ctx);
+            if (!off[610]) return func_06_4d29(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x4DE4: case 0x4DEF: case 0x4DF8:
+    case 0x4D39: case 0x4D3B: case 0x4D43: case 0x4D45: case 0x4D47: case 0x4D4B:
+    case 0x4D4F: case 0x4D55: case 0x4D57: case 0x4D5B: case 0x4D61: case 0x4D63:
+    case 0x4D6B: case 0x4D6E: case 0x4D76: case 0x4D78: case 0x4D7F: case 0x4D81:
+    case 0x4D83: case 0x4D87: case 0x4D89: case 0x4D8C: case 0x4D8F: case 0x4D91:
+    case 0x4D93: case 0x4D9B: case 0x4DA1: case 0x4DA3: case 0x4DA6:
         switch (bank) {
-        case 0x06:
-            if (!off[592]) return func_06_4dac(ctx);
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[697]) return func_0f_4ddf(ctx);
+        case 0x06:
+            if (!off[597]) return func_06_4d39(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D3C: case 0x4D40: case 0x4D42: case 0x4D46: case 0x4D4A: case 0x4D4E:
+    case 0x4D51: case 0x4D54: case 0x4D56: case 0x4D5A: case 0x4D60: case 0x4D68:
+    case 0x4D6F: case 0x4D73: case 0x4D75: case 0x4D77: case 0x4D7B: case 0x4D7E:
+    case 0x4D86: case 0x4D8A: case 0x4D8D: case 0x4D95: case 0x4D96: case 0x4D9A:
+    case 0x4D9C: case 0x4D9E: case 0x4DA0:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[597]) return func_06_4d39(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4D3E: case 0x4D44: case 0x4D52: case 0x4D58: case 0x4D71: case 0x4D80:
+        switch (bank) {
+        case 0x04:
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[597]) return func_06_4d39(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4D49: case 0x4D6C: case 0x4D8E: case 0x4DA2:
+        if (bank == 0x04) {
+            if (!off[592]) return func_04_4d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4D5D: case 0x4D66: case 0x4D7A: case 0x4D85: case 0x4D99:
+        if (bank == 0x06) {
+            if (!off[597]) return func_06_4d39(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4DA5: case 0x4DA7: case 0x4DA9: case 0x4DAB:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[594]) return func_04_4da5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[597]) return func_06_4d39(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4DAC: case 0x4DAE: case 0x4DB0: case 0x4DB2: case 0x4DB4: case 0x4DB8:
+    case 0x4DBA: case 0x4DBE: case 0x4DC0: case 0x4DC2: case 0x4DC4: case 0x4DC6:
+    case 0x4DC8: case 0x4DCC: case 0x4DCE: case 0x4DD4: case 0x4DD6: case 0x4DE8:
+    case 0x4DEE: case 0x4DF1: case 0x4DF3: case 0x4DF4: case 0x4DF6: case 0x4DF7:
+    case 0x4DF9: case 0x4DFA: case 0x4DFC: case 0x4DFD: case 0x4DFE: case 0x4DFF:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[611]) return func_06_4dac(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4DAD: case 0x4DC1: case 0x4DD5: case 0x4DE7: case 0x4DEB:
+        switch (bank) {
+        case 0x04:
+            if (!off[594]) return func_04_4da5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[611]) return func_06_4dac(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4DAF: case 0x4DB1: case 0x4DB3: case 0x4DB5: case 0x4DB7: case 0x4DB9:
+    case 0x4DBB: case 0x4DBD: case 0x4DBF: case 0x4DC3: case 0x4DC5: case 0x4DC7:
+    case 0x4DC9: case 0x4DCB: case 0x4DCD: case 0x4DCF: case 0x4DD1: case 0x4DD3:
+    case 0x4DD7: case 0x4DD9: case 0x4DDB: case 0x4DDD: case 0x4DE3: case 0x4DE5:
+    case 0x4DED: case 0x4DF0:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[594]) return func_04_4da5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[611]) return func_06_4dac(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x4DB6: case 0x4DBC: case 0x4DCA: case 0x4DD0: case 0x4DD2: case 0x4DD8:
+    case 0x4DDA: case 0x4DDC: case 0x4DDE: case 0x4DE0: case 0x4DE2: case 0x4DEA:
+        if (bank == 0x06) {
+            if (!off[611]) return func_06_4dac(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x4DDF: case 0x4DE1: case 0x4DE9:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[594]) return func_04_4da5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[611]) return func_06_4dac(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[716]) return func_0f_4ddf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x4DE4: case 0x4DEF: case 0x4DF8:
+        switch (bank) {
+        case 0x06:
+            if (!off[611]) return func_06_4dac(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[716]) return func_0f_4ddf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x4DE6: case 0x4DEC: case 0x4DF2: case 0x4DF5: case 0x4DFB:
+        switch (bank) {
+        case 0x02:
+            if (!off[415]) return func_02_4cc5(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[611]) return func_06_4dac(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[716]) return func_0f_4ddf(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     default:
         break;
@@ -9667,7 +11125,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[592]) return func_06_4dac(ctx);
+            if (!off[611]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9675,7 +11133,7 @@ void dorvex_dispatch_4e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x4E01: case 0x4E07: case 0x4E0C: case 0x4E15: case 0x4E1B: case 0x4E20:
     case 0x4E29: case 0x4E34:
         if (bank == 0x06) {
-            if (!off[592]) return func_06_4dac(ctx);
+            if (!off[611]) return func_06_4dac(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9765,7 +11223,7 @@ void dorvex_dispatch_4f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[698]) return func_0f_4f47(ctx);
+            if (!off[717]) return func_0f_4f47(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9824,14 +11282,14 @@ void dorvex_dispatch_50(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[597]) return func_06_50f2(ctx);
+            if (!off[616]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x50F5: case 0x50FE:
         if (bank == 0x06) {
-            if (!off[597]) return func_06_50f2(ctx);
+            if (!off[616]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9871,14 +11329,14 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[597]) return func_06_50f2(ctx);
+            if (!off[616]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5107: case 0x5109: case 0x510E:
         if (bank == 0x06) {
-            if (!off[597]) return func_06_50f2(ctx);
+            if (!off[616]) return func_06_50f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9888,7 +11346,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
     case 0x51B9: case 0x51BB: case 0x51C8: case 0x51CA: case 0x51D7: case 0x51D9:
     case 0x51DC: case 0x51E8: case 0x51F8: case 0x51FA: case 0x51FC:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -9912,7 +11370,7 @@ void dorvex_dispatch_51(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9967,7 +11425,7 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9978,17 +11436,17 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
     case 0x52B6: case 0x52C8: case 0x52CC: case 0x52CE: case 0x52D3: case 0x52D5:
     case 0x52D8: case 0x52DB: case 0x52DF: case 0x52E2: case 0x52E4:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x5207: case 0x5220: case 0x5223:
         switch (bank) {
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[699]) return func_0f_5207(ctx);
+            if (!off[718]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -9999,10 +11457,10 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[699]) return func_0f_5207(ctx);
+            if (!off[718]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10013,14 +11471,14 @@ void dorvex_dispatch_52(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[699]) return func_0f_5207(ctx);
+            if (!off[718]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5211:
         if (bank == 0x0F) {
-            if (!off[699]) return func_0f_5207(ctx);
+            if (!off[718]) return func_0f_5207(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10054,7 +11512,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10087,7 +11545,7 @@ void dorvex_dispatch_53(gb_context* ctx, u16 pc, u32 bank) {
     case 0x53AD: case 0x53B5: case 0x53BA: case 0x53BD: case 0x53BE: case 0x53C7:
     case 0x53F4:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10126,7 +11584,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10156,7 +11614,7 @@ void dorvex_dispatch_54(gb_context* ctx, u16 pc, u32 bank) {
     case 0x54C9: case 0x54CF: case 0x54D4: case 0x54DD: case 0x54E3: case 0x54F1:
     case 0x54FC:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10195,7 +11653,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10218,7 +11676,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5597: case 0x559A: case 0x559D: case 0x559E: case 0x55AC: case 0x55B2:
     case 0x55B7: case 0x55FC:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10233,7 +11691,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10255,7 +11713,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[438]) return func_03_5598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10282,7 +11740,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10299,7 +11757,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[439]) return func_03_55b6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10321,7 +11779,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10336,7 +11794,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[440]) return func_03_55d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10356,7 +11814,7 @@ void dorvex_dispatch_55(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[441]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10383,7 +11841,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10394,7 +11852,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[441]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10409,7 +11867,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[441]) return func_03_55ff(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10436,7 +11894,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
     case 0x561B: case 0x562A: case 0x563E: case 0x5643: case 0x5657: case 0x5691:
     case 0x569C: case 0x56A1: case 0x56A3: case 0x56AF: case 0x56D1: case 0x56EE:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -10462,7 +11920,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[442]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10473,7 +11931,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[442]) return func_03_5620(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10496,7 +11954,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10518,7 +11976,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10551,7 +12009,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10565,7 +12023,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[437]) return func_03_5650(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10580,7 +12038,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10591,7 +12049,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10613,10 +12071,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[700]) return func_0f_5698(ctx);
+            if (!off[719]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10627,7 +12085,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[305]) return func_01_5668(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[700]) return func_0f_5698(ctx);
+            if (!off[719]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10641,7 +12099,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[700]) return func_0f_5698(ctx);
+            if (!off[719]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10652,10 +12110,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[700]) return func_0f_5698(ctx);
+            if (!off[719]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10675,10 +12133,10 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[700]) return func_0f_5698(ctx);
+            if (!off[719]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10689,7 +12147,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10707,7 +12165,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10733,7 +12191,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[700]) return func_0f_5698(ctx);
+            if (!off[719]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10744,7 +12202,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[306]) return func_01_56a5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[700]) return func_0f_5698(ctx);
+            if (!off[719]) return func_0f_5698(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10767,7 +12225,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10781,7 +12239,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10820,7 +12278,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10845,7 +12303,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10862,7 +12320,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10873,7 +12331,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10884,7 +12342,7 @@ void dorvex_dispatch_56(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10908,7 +12366,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -10927,7 +12385,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -10941,7 +12399,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -10994,7 +12452,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11005,7 +12463,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[307]) return func_01_56f0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11030,7 +12488,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11043,7 +12501,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x573E: case 0x5749: case 0x575D: case 0x57AD: case 0x57B4:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11056,7 +12514,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11076,7 +12534,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11092,7 +12550,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11136,7 +12594,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[308]) return func_01_5744(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11158,7 +12616,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11175,7 +12633,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11189,7 +12647,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[555]) return func_03_56e1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11219,7 +12677,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11231,7 +12689,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[309]) return func_01_5797(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11261,7 +12719,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11287,7 +12745,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11301,7 +12759,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11343,7 +12801,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11361,7 +12819,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11372,7 +12830,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11400,7 +12858,7 @@ void dorvex_dispatch_57(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11439,7 +12897,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11461,7 +12919,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11475,7 +12933,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11525,7 +12983,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11536,7 +12994,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[310]) return func_01_57eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11567,7 +13025,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[553]) return func_03_57c1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11581,7 +13039,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x582F: case 0x583D: case 0x58A7: case 0x58AC: case 0x58C5: case 0x58F6:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -11592,7 +13050,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[311]) return func_01_5843(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11621,7 +13079,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11635,7 +13093,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[571]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11652,10 +13110,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[571]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[701]) return func_0f_5864(ctx);
+            if (!off[720]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -11669,10 +13127,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[571]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[701]) return func_0f_5864(ctx);
+            if (!off[720]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11686,10 +13144,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[701]) return func_0f_5864(ctx);
+            if (!off[720]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11700,7 +13158,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[571]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[701]) return func_0f_5864(ctx);
+            if (!off[720]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11717,7 +13175,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[571]) return func_03_5862(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11745,7 +13203,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[572]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11760,7 +13218,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[572]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11777,10 +13235,10 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[572]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[701]) return func_0f_5864(ctx);
+            if (!off[720]) return func_0f_5864(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -11798,7 +13256,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[572]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11829,7 +13287,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[572]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11856,7 +13314,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11884,7 +13342,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[572]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11901,7 +13359,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[572]) return func_03_5879(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -11924,7 +13382,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[312]) return func_01_58b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -11938,7 +13396,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11952,7 +13410,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -11970,7 +13428,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12015,7 +13473,7 @@ void dorvex_dispatch_58(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12076,7 +13534,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12090,7 +13548,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12104,7 +13562,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12121,7 +13579,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12139,7 +13597,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
         }
     case 0x5908: case 0x5926: case 0x599B:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -12171,7 +13629,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12188,7 +13646,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12231,7 +13689,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12247,7 +13705,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12261,7 +13719,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[573]) return func_03_58c2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12275,7 +13733,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[574]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12304,7 +13762,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[574]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12319,7 +13777,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[574]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12345,7 +13803,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[313]) return func_01_5918(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12373,7 +13831,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[574]) return func_03_5930(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12395,7 +13853,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[575]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12406,7 +13864,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[575]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12437,7 +13895,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[575]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12453,7 +13911,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12499,7 +13957,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[575]) return func_03_5979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12521,7 +13979,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[314]) return func_01_5988(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12535,7 +13993,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12552,7 +14010,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12567,7 +14025,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12585,7 +14043,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12605,7 +14063,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12619,7 +14077,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12644,7 +14102,7 @@ void dorvex_dispatch_59(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12666,7 +14124,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12694,7 +14152,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12705,7 +14163,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12719,7 +14177,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[554]) return func_03_59d6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12734,7 +14192,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12766,7 +14224,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12783,7 +14241,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[315]) return func_01_59de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12801,7 +14259,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[565]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12812,7 +14270,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[565]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -12862,7 +14320,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[565]) return func_03_5a10(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12893,7 +14351,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[566]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12913,7 +14371,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[566]) return func_03_5a34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12927,7 +14385,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[567]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12944,7 +14402,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[567]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -12969,7 +14427,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[567]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -12991,14 +14449,14 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[567]) return func_03_5a46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5A5A: case 0x5A5D: case 0x5A67: case 0x5AA7: case 0x5AD4: case 0x5AE3:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13012,7 +14470,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[568]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13040,7 +14498,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13058,7 +14516,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[568]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13070,7 +14528,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[316]) return func_01_5a62(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13101,7 +14559,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[568]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13112,7 +14570,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[568]) return func_03_5a5c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13140,7 +14598,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[569]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13151,7 +14609,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[569]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13165,7 +14623,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[569]) return func_03_5a92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13195,7 +14653,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[570]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13227,7 +14685,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[570]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13255,7 +14713,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[570]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13266,7 +14724,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[570]) return func_03_5aa1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13297,7 +14755,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13327,7 +14785,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13342,7 +14800,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13359,7 +14817,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13384,7 +14842,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13404,7 +14862,7 @@ void dorvex_dispatch_5a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13431,7 +14889,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13445,7 +14903,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13473,7 +14931,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13501,7 +14959,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13526,7 +14984,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[317]) return func_01_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13550,7 +15008,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13562,14 +15020,14 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x5B4C: case 0x5B57: case 0x5BFF:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -13590,7 +15048,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13615,7 +15073,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13627,7 +15085,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13659,7 +15117,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13676,10 +15134,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[283]) return func_01_5b59(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[702]) return func_0f_5b6d(ctx);
+            if (!off[721]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13693,10 +15151,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[702]) return func_0f_5b6d(ctx);
+            if (!off[721]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13713,10 +15171,10 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[544]) return func_03_5ad9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[702]) return func_0f_5b6d(ctx);
+            if (!off[721]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -13748,7 +15206,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[702]) return func_0f_5b6d(ctx);
+            if (!off[721]) return func_0f_5b6d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13767,7 +15225,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13778,7 +15236,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13805,7 +15263,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13819,7 +15277,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13855,7 +15313,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -13880,7 +15338,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -13895,7 +15353,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13909,7 +15367,7 @@ void dorvex_dispatch_5b(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -13992,7 +15450,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14006,7 +15464,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14021,7 +15479,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14041,7 +15499,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14064,7 +15522,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[284]) return func_01_5bc1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14073,7 +15531,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5C53: case 0x5C61: case 0x5C67: case 0x5C71: case 0x5C75: case 0x5C7A:
     case 0x5CB4: case 0x5CC0: case 0x5CD7: case 0x5CD9: case 0x5CE1: case 0x5CF1:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14083,7 +15541,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[415]) return func_02_4cc5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14094,7 +15552,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14128,7 +15586,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14142,7 +15600,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[452]) return func_02_5c34(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14165,7 +15623,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[545]) return func_03_5b92(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14196,7 +15654,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14210,7 +15668,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14224,7 +15682,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14238,7 +15696,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14257,7 +15715,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14268,7 +15726,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[453]) return func_02_5c48(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14311,7 +15769,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14329,7 +15787,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[416]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14362,7 +15820,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14376,7 +15834,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[416]) return func_02_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14390,7 +15848,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14403,7 +15861,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[285]) return func_01_5c55(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14428,7 +15886,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14442,7 +15900,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[468]) return func_02_5c90(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14454,7 +15912,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14469,7 +15927,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14487,7 +15945,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14516,7 +15974,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14558,7 +16016,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14572,7 +16030,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14594,7 +16052,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14631,7 +16089,7 @@ void dorvex_dispatch_5c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14653,7 +16111,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[454]) return func_02_5c98(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14668,7 +16126,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14688,7 +16146,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14714,7 +16172,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14738,7 +16196,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[547]) return func_03_5c40(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14749,7 +16207,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[286]) return func_01_5ce6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14760,7 +16218,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[455]) return func_02_5d04(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14785,7 +16243,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14803,7 +16261,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14825,7 +16283,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5D2F: case 0x5D41: case 0x5D55: case 0x5D60: case 0x5D6E: case 0x5D6F:
     case 0x5D76: case 0x5D8F: case 0x5D97: case 0x5DFE:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -14854,7 +16312,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14868,7 +16326,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14893,7 +16351,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14915,7 +16373,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[457]) return func_02_5d57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14948,7 +16406,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[287]) return func_01_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -14966,7 +16424,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -14982,7 +16440,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -14996,7 +16454,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15013,7 +16471,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15030,7 +16488,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[456]) return func_02_5d71(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15102,7 +16560,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15113,7 +16571,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15138,7 +16596,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15152,7 +16610,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15183,7 +16641,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15211,7 +16669,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15239,7 +16697,7 @@ void dorvex_dispatch_5d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[541]) return func_03_5d2b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15292,7 +16750,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[288]) return func_01_5dec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15323,7 +16781,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[542]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15334,7 +16792,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[542]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15365,7 +16823,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[417]) return func_02_5dc6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15379,7 +16837,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[542]) return func_03_5e00(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15401,7 +16859,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5E18: case 0x5E48: case 0x5E75: case 0x5E89: case 0x5E8B: case 0x5EA9:
     case 0x5EAB: case 0x5EF1: case 0x5EFD:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -15417,7 +16875,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15457,7 +16915,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[458]) return func_02_5e1b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15473,7 +16931,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15527,7 +16985,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15541,7 +16999,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15576,7 +17034,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15599,7 +17057,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15630,7 +17088,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[460]) return func_02_5e33(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15664,7 +17122,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15678,7 +17136,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[461]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15695,7 +17153,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15709,7 +17167,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15734,10 +17192,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15751,10 +17209,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[461]) return func_02_5e57(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15771,7 +17229,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15788,7 +17246,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15816,10 +17274,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15847,10 +17305,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
@@ -15870,7 +17328,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[462]) return func_02_5e63(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15898,7 +17356,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15912,7 +17370,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -15923,7 +17381,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -15937,10 +17395,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15957,7 +17415,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -15971,10 +17429,10 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[703]) return func_0f_5e60(ctx);
+            if (!off[722]) return func_0f_5e60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16019,7 +17477,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16034,7 +17492,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[451]) return func_02_5e73(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16090,7 +17548,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[548]) return func_03_5e15(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16104,7 +17562,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16121,7 +17579,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16137,7 +17595,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16148,7 +17606,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16160,7 +17618,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16203,7 +17661,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16223,7 +17681,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[469]) return func_02_5ec2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16240,7 +17698,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16254,7 +17712,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16279,7 +17737,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[470]) return func_02_5ed3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16313,7 +17771,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16327,7 +17785,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16355,7 +17813,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[471]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16366,7 +17824,7 @@ void dorvex_dispatch_5e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[471]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16391,7 +17849,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16402,7 +17860,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[289]) return func_01_5e94(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16424,7 +17882,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[471]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16438,7 +17896,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[471]) return func_02_5ee8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16453,7 +17911,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16475,7 +17933,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
     case 0x5F65: case 0x5F68: case 0x5F6C: case 0x5F6F: case 0x5F72: case 0x5F7E:
     case 0x5FE5: case 0x5FEF: case 0x5FF6:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -16502,7 +17960,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16516,7 +17974,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16537,7 +17995,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16548,7 +18006,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[466]) return func_02_5f2e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16591,7 +18049,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16602,7 +18060,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[281]) return func_01_5f4c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16620,7 +18078,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16647,7 +18105,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16659,7 +18117,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16675,7 +18133,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16692,7 +18150,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[467]) return func_02_5f80(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16713,7 +18171,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16771,7 +18229,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16782,7 +18240,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[501]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16810,7 +18268,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16824,7 +18282,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[501]) return func_02_5fe0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16852,7 +18310,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16880,7 +18338,7 @@ void dorvex_dispatch_5f(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -16899,7 +18357,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16915,7 +18373,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[497]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16940,7 +18398,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -16953,7 +18411,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -16984,7 +18442,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17001,7 +18459,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[563]) return func_03_5ea7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17023,7 +18481,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60A7: case 0x60AB: case 0x60B3: case 0x60C1: case 0x60C4: case 0x60D9:
     case 0x60EF:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17039,7 +18497,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[546]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17052,7 +18510,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[497]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17078,7 +18536,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[546]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17093,7 +18551,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[546]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17111,7 +18569,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[546]) return func_03_6017(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17176,7 +18634,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[556]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17190,7 +18648,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[556]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17208,7 +18666,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[556]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17236,7 +18694,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[556]) return func_03_608b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17268,7 +18726,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[557]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17285,7 +18743,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[557]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17300,7 +18758,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[557]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17317,7 +18775,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[557]) return func_03_60b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17345,7 +18803,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[558]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17367,7 +18825,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[558]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17381,7 +18839,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[558]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17392,10 +18850,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[497]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[704]) return func_0f_60e7(ctx);
+            if (!off[723]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17409,10 +18867,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[497]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[704]) return func_0f_60e7(ctx);
+            if (!off[723]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17429,10 +18887,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[558]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[704]) return func_0f_60e7(ctx);
+            if (!off[723]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17443,17 +18901,17 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[282]) return func_01_5f60(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[704]) return func_0f_60e7(ctx);
+            if (!off[723]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x60F4: case 0x60FD:
         if (bank == 0x0F) {
-            if (!off[704]) return func_0f_60e7(ctx);
+            if (!off[723]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17463,7 +18921,7 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[558]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[704]) return func_0f_60e7(ctx);
+            if (!off[723]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17471,10 +18929,10 @@ void dorvex_dispatch_60(gb_context* ctx, u16 pc, u32 bank) {
     case 0x60FA:
         switch (bank) {
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[704]) return func_0f_60e7(ctx);
+            if (!off[723]) return func_0f_60e7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17493,7 +18951,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[558]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17507,7 +18965,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[558]) return func_03_60de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17525,7 +18983,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[559]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17539,7 +18997,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[559]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17559,7 +19017,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[559]) return func_03_6103(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17576,14 +19034,14 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x610C: case 0x6122: case 0x6127: case 0x6137: case 0x613A: case 0x613C:
-    case 0x6142: case 0x6154: case 0x6167: case 0x6184: case 0x6187: case 0x618C:
-    case 0x618F: case 0x6197: case 0x619A: case 0x61A7:
+    case 0x6142: case 0x6154: case 0x6184: case 0x6187: case 0x618C: case 0x618F:
+    case 0x6197: case 0x619A: case 0x61A7:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_6107(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17600,15 +19058,14 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x610E: case 0x611D: case 0x6123: case 0x612D: case 0x6140: case 0x6146:
-    case 0x6151: case 0x615D: case 0x6161: case 0x6169: case 0x616E: case 0x6181:
-    case 0x6186: case 0x618B: case 0x618E: case 0x6191: case 0x6193: case 0x6198:
-    case 0x619D: case 0x619E: case 0x61A0: case 0x61A1: case 0x61A3: case 0x61AB:
-    case 0x61AD: case 0x61B1: case 0x61BF: case 0x61C2: case 0x61C7: case 0x61CA:
-    case 0x61CE: case 0x61D0: case 0x61D1: case 0x61D4: case 0x61D9: case 0x61DA:
-    case 0x61DD: case 0x61E2: case 0x61EB: case 0x61EE: case 0x61F5: case 0x61F8:
-    case 0x61FB: case 0x61FD: case 0x61FE:
+    case 0x6151: case 0x6186: case 0x618B: case 0x618E: case 0x6191: case 0x6193:
+    case 0x6198: case 0x619D: case 0x619E: case 0x61A0: case 0x61A1: case 0x61A3:
+    case 0x61AB: case 0x61AD: case 0x61B1: case 0x61BF: case 0x61C2: case 0x61C7:
+    case 0x61CA: case 0x61CE: case 0x61D0: case 0x61D1: case 0x61D4: case 0x61D9:
+    case 0x61DA: case 0x61DD: case 0x61E2: case 0x61EB: case 0x61EE: case 0x61F5:
+    case 0x61F8: case 0x61FB: case 0x61FD: case 0x61FE:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -17618,7 +19075,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[497]) return func_02_5ff5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17649,7 +19106,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[560]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17663,7 +19120,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[560]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17675,20 +19132,20 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[560]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6129: case 0x6135: case 0x6158: case 0x615B: case 0x6176: case 0x6178:
-    case 0x617D: case 0x6185: case 0x6188: case 0x6195: case 0x6196: case 0x6199:
-    case 0x61A6: case 0x61A9:
+    case 0x6185: case 0x6188: case 0x6195: case 0x6196: case 0x6199: case 0x61A6:
+    case 0x61A9:
         switch (bank) {
         case 0x02:
             if (!off[478]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17705,7 +19162,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[560]) return func_03_6124(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17752,7 +19209,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x613E: case 0x6141: case 0x6155: case 0x6160:
+    case 0x613E: case 0x6141: case 0x6155:
         switch (bank) {
         case 0x02:
             if (!off[478]) return func_02_6126(ctx);
@@ -17772,7 +19229,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[561]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17793,7 +19250,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[478]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17810,7 +19267,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[561]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -17821,18 +19278,18 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6149: case 0x614B: case 0x6153: case 0x6163:
+    case 0x6149: case 0x614B: case 0x6153:
         switch (bank) {
         case 0x03:
             if (!off[561]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x614D: case 0x6150: case 0x6156: case 0x615E: case 0x6165:
+    case 0x614D: case 0x6150: case 0x6156: case 0x615E:
         switch (bank) {
         case 0x02:
             if (!off[478]) return func_02_6126(ctx);
@@ -17841,7 +19298,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[561]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -17871,30 +19328,103 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6166: case 0x6170: case 0x6175: case 0x617B:
+    case 0x615D: case 0x6161: case 0x6169: case 0x616E:
         switch (bank) {
-        case 0x03:
-            if (!off[562]) return func_03_6166(ctx);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6168: case 0x616B:
+    case 0x6160:
         switch (bank) {
         case 0x02:
             if (!off[478]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
-            if (!off[562]) return func_03_6166(ctx);
+            if (!off[561]) return func_03_613e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6163:
+        switch (bank) {
+        case 0x03:
+            if (!off[561]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6165:
+        switch (bank) {
+        case 0x02:
+            if (!off[478]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[561]) return func_03_613e(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x6166: case 0x6170: case 0x6175:
+        switch (bank) {
+        case 0x03:
+            if (!off[562]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6167:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6168: case 0x616B:
+        switch (bank) {
+        case 0x02:
+            if (!off[478]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[562]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x616A:
         switch (bank) {
@@ -17913,36 +19443,56 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x616F: case 0x6174:
+    case 0x616F:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_6107(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
             if (!off[478]) return func_02_6126(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
             if (!off[562]) return func_03_6166(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
     case 0x6172:
         switch (bank) {
         case 0x01:
             if (!off[275]) return func_01_6107(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x02:
             if (!off[478]) return func_02_6126(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         case 0x03:
             if (!off[562]) return func_03_6166(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x04:
+            if (!off[588]) return func_04_615d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 5);
+        }
+    case 0x6174:
+        switch (bank) {
+        case 0x01:
+            if (!off[275]) return func_01_6107(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[478]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[562]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x6177:
         switch (bank) {
@@ -17953,10 +19503,55 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[562]) return func_03_6166(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x617B:
+        switch (bank) {
+        case 0x03:
+            if (!off[562]) return func_03_6166(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[589]) return func_04_617b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x617D:
+        switch (bank) {
+        case 0x02:
+            if (!off[478]) return func_02_6126(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[589]) return func_04_617b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6180:
+        if (bank == 0x04) {
+            if (!off[589]) return func_04_617b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6181:
+        switch (bank) {
+        case 0x04:
+            if (!off[589]) return func_04_617b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[618]) return func_06_5110(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6192: case 0x61AA: case 0x61AC: case 0x61AF:
         switch (bank) {
@@ -17975,7 +19570,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[276]) return func_01_61b0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -17989,7 +19584,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[478]) return func_02_6126(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18002,7 +19597,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[502]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18033,7 +19628,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[502]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18050,7 +19645,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18065,7 +19660,7 @@ void dorvex_dispatch_61(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[502]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18101,7 +19696,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[502]) return func_02_61b3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18116,7 +19711,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[487]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18129,7 +19724,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[279]) return func_01_61c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18145,7 +19740,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[487]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18157,7 +19752,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
     case 0x62A1: case 0x62AB: case 0x62C0: case 0x62C7: case 0x62CA: case 0x62D7:
     case 0x62DA: case 0x62DD: case 0x62E4: case 0x62E6: case 0x62F0: case 0x62F3:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18194,7 +19789,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18208,7 +19803,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18239,7 +19834,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18263,7 +19858,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18280,7 +19875,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18294,7 +19889,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[487]) return func_02_6201(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18306,7 +19901,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18346,7 +19941,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18378,7 +19973,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18392,7 +19987,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[488]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18404,7 +19999,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[488]) return func_02_6291(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18447,7 +20042,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18475,7 +20070,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18495,7 +20090,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[489]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18531,7 +20126,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[489]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18556,7 +20151,7 @@ void dorvex_dispatch_62(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18579,7 +20174,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18597,7 +20192,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18611,7 +20206,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
     case 0x63E7: case 0x63ED: case 0x63EE: case 0x63F3: case 0x63F4: case 0x63F6:
     case 0x63F8: case 0x63FA:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18625,7 +20220,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18645,7 +20240,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18660,7 +20255,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[489]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18698,7 +20293,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[489]) return func_02_62dc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18730,7 +20325,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[266]) return func_01_6269(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18777,7 +20372,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18813,7 +20408,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[490]) return func_02_6363(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18834,7 +20429,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18845,7 +20440,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[280]) return func_01_637c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18867,7 +20462,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[277]) return func_01_6391(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -18887,7 +20482,7 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18909,10 +20504,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[499]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[705]) return func_0f_63fc(ctx);
+            if (!off[724]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18923,10 +20518,10 @@ void dorvex_dispatch_63(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[705]) return func_0f_63fc(ctx);
+            if (!off[724]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -18959,7 +20554,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x64D5: case 0x64D8: case 0x64DA: case 0x64DD: case 0x64E4: case 0x64E9:
     case 0x64F7: case 0x64F9:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -18972,10 +20567,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x0F:
-            if (!off[705]) return func_0f_63fc(ctx);
+            if (!off[724]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -18994,7 +20589,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[499]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19005,10 +20600,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[705]) return func_0f_63fc(ctx);
+            if (!off[724]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19035,7 +20630,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19043,10 +20638,10 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6412:
         switch (bank) {
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[705]) return func_0f_63fc(ctx);
+            if (!off[724]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19057,7 +20652,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[499]) return func_02_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[705]) return func_0f_63fc(ctx);
+            if (!off[724]) return func_0f_63fc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19085,7 +20680,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[549]) return func_03_625c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19104,7 +20699,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[550]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19124,7 +20719,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[550]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19135,7 +20730,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[500]) return func_02_64c8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19152,7 +20747,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[472]) return func_02_64d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19166,7 +20761,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[550]) return func_03_64c6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19191,7 +20786,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[552]) return func_03_64de(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19205,7 +20800,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19228,7 +20823,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19245,7 +20840,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[473]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19259,7 +20854,7 @@ void dorvex_dispatch_64(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19282,7 +20877,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19294,7 +20889,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6591: case 0x6597: case 0x659E: case 0x65BC: case 0x65CD: case 0x65D5:
     case 0x65DC: case 0x65E2: case 0x65EF: case 0x65F4: case 0x65FC:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19305,7 +20900,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[473]) return func_02_64f1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19343,7 +20938,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19358,7 +20953,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19370,7 +20965,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[474]) return func_02_6525(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19389,7 +20984,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[475]) return func_02_654d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19404,7 +20999,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19433,7 +21028,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[476]) return func_02_657e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19448,7 +21043,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19482,7 +21077,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -19493,7 +21088,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[290]) return func_01_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19507,7 +21102,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[477]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19518,7 +21113,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[477]) return func_02_65a4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19557,7 +21152,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19571,7 +21166,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19588,7 +21183,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -19613,7 +21208,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[498]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19655,7 +21250,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[551]) return func_03_64e0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19669,7 +21264,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[498]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19725,7 +21320,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[498]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19736,7 +21331,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[291]) return func_01_65d4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19753,7 +21348,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[543]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
@@ -19778,7 +21373,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[543]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19789,7 +21384,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[543]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19803,7 +21398,7 @@ void dorvex_dispatch_65(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[543]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19862,7 +21457,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[543]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19874,7 +21469,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
     case 0x669C: case 0x66AB: case 0x66B2: case 0x66B4: case 0x66D1: case 0x66E0:
     case 0x66E3: case 0x66EE: case 0x66EF: case 0x66F4: case 0x66FA: case 0x66FC:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -19901,7 +21496,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[498]) return func_02_65b7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19926,7 +21521,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[543]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -19940,7 +21535,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[491]) return func_02_660f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19951,7 +21546,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[543]) return func_03_65db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19973,7 +21568,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[510]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -19988,7 +21583,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[510]) return func_03_6618(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20012,7 +21607,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[511]) return func_03_663f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20037,7 +21632,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[512]) return func_03_6649(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20059,7 +21654,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[513]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20073,7 +21668,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[513]) return func_03_6652(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20095,7 +21690,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[514]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20121,7 +21716,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[514]) return func_03_6663(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20139,7 +21734,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[515]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20161,7 +21756,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[492]) return func_02_668e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20175,7 +21770,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[515]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20189,7 +21784,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[515]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20206,7 +21801,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[493]) return func_02_6696(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20237,7 +21832,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[515]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20248,7 +21843,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[494]) return func_02_669e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20265,7 +21860,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[495]) return func_02_66a6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20279,7 +21874,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[515]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20315,7 +21910,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[515]) return func_03_6686(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20332,7 +21927,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[496]) return func_02_66ae(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20347,7 +21942,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[516]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20359,7 +21954,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[516]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20391,7 +21986,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[516]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20419,7 +22014,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[479]) return func_02_66cb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20433,7 +22028,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[516]) return func_03_66b8(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20444,7 +22039,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[480]) return func_02_66db(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20469,7 +22064,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[517]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20480,7 +22075,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[517]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20503,7 +22098,7 @@ void dorvex_dispatch_66(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[481]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20539,7 +22134,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[481]) return func_02_66f6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20551,7 +22146,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[517]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20565,7 +22160,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[517]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20583,7 +22178,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EF: case 0x67F2: case 0x67F3: case 0x67F4: case 0x67F5: case 0x67F6:
     case 0x67F7: case 0x67F8: case 0x67F9: case 0x67FB: case 0x67FC: case 0x67FE:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20596,7 +22191,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[517]) return func_03_66eb(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20607,7 +22202,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[482]) return func_02_670b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20642,7 +22237,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[483]) return func_02_6718(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20662,7 +22257,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[518]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20673,7 +22268,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[518]) return func_03_6726(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20706,7 +22301,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[519]) return func_03_6731(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20720,7 +22315,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[520]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20734,7 +22329,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[520]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20760,7 +22355,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[520]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20771,7 +22366,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[484]) return func_02_6740(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20809,7 +22404,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[520]) return func_03_6737(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -20838,7 +22433,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[485]) return func_02_675d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20852,7 +22447,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[521]) return func_03_67a2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20866,7 +22461,7 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x67D5: case 0x67E2: case 0x67E5:
         if (bank == 0x0F) {
-            if (!off[706]) return func_0f_67d5(ctx);
+            if (!off[725]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20874,10 +22469,10 @@ void dorvex_dispatch_67(gb_context* ctx, u16 pc, u32 bank) {
     case 0x67EE: case 0x67F1:
         switch (bank) {
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[706]) return func_0f_67d5(ctx);
+            if (!off[725]) return func_0f_67d5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20903,7 +22498,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x687E: case 0x6880: case 0x6881: case 0x6884: case 0x6886: case 0x6889:
     case 0x688C: case 0x688F:
         if (bank == 0x06) {
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20916,7 +22511,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[486]) return func_02_6831(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20936,7 +22531,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[447]) return func_02_6860(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[599]) return func_06_5110(ctx);
+            if (!off[618]) return func_06_5110(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -20959,7 +22554,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
     case 0x68B5: case 0x68B8: case 0x68C1: case 0x68C4: case 0x68C7: case 0x68CA:
     case 0x68D0: case 0x68D3:
         if (bank == 0x06) {
-            if (!off[602]) return func_06_68a3(ctx);
+            if (!off[621]) return func_06_68a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -20970,7 +22565,7 @@ void dorvex_dispatch_68(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[447]) return func_02_6860(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[602]) return func_06_68a3(ctx);
+            if (!off[621]) return func_06_68a3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21099,7 +22694,7 @@ void dorvex_dispatch_6b(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6B83: case 0x6B85: case 0x6B88: case 0x6B8A: case 0x6B8D: case 0x6B90:
     case 0x6B93: case 0x6B96: case 0x6B99: case 0x6B9C: case 0x6B9F:
         if (bank == 0x0F) {
-            if (!off[707]) return func_0f_6b83(ctx);
+            if (!off[726]) return func_0f_6b83(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21165,7 +22760,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[509]) return func_03_6c7d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21173,7 +22768,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6C8D: case 0x6C8E: case 0x6C90: case 0x6C9C: case 0x6CA2: case 0x6CA3:
     case 0x6CB2: case 0x6CB5: case 0x6CB8: case 0x6CBB: case 0x6CBE: case 0x6CEE:
         if (bank == 0x06) {
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21197,7 +22792,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[504]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21211,7 +22806,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[504]) return func_03_6cbf(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21229,7 +22824,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21254,7 +22849,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[505]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21276,7 +22871,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[505]) return func_03_6cd9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21305,7 +22900,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[506]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21319,18 +22914,18 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[506]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[600]) return func_06_6c8a(ctx);
+            if (!off[619]) return func_06_6c8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6CF3: case 0x6CF8: case 0x6CFA: case 0x6CFE: case 0x6CFF:
+    case 0x6CF3: case 0x6CFF:
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[601]) return func_06_6cf3(ctx);
+            if (!off[620]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21341,7 +22936,7 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[506]) return func_03_6ce3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[601]) return func_06_6cf3(ctx);
+            if (!off[620]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21350,19 +22945,47 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_6cc7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
             if (!off[506]) return func_03_6ce3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[591]) return func_04_6cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x06:
+            if (!off[620]) return func_06_6cf3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
+        }
+    case 0x6CF8: case 0x6CFA: case 0x6CFE:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_6cc7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[591]) return func_04_6cf6(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[601]) return func_06_6cf3(ctx);
+            if (!off[620]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6CFC: case 0x6CFD:
+    case 0x6CFC:
+        switch (bank) {
+        case 0x04:
+            if (!off[591]) return func_04_6cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x06:
+            if (!off[620]) return func_06_6cf3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6CFD:
         if (bank == 0x06) {
-            if (!off[601]) return func_06_6cf3(ctx);
+            if (!off[620]) return func_06_6cf3(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21374,23 +22997,84 @@ void dorvex_dispatch_6c(gb_context* ctx, u16 pc, u32 bank) {
 void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
     const u8* const off = gbrt_span_flags(ctx);
     switch (pc) {
-    case 0x6D00: case 0x6D03: case 0x6D04: case 0x6D07: case 0x6D08: case 0x6D0B:
-    case 0x6D0C: case 0x6D10: case 0x6D13: case 0x6D17: case 0x6D1B: case 0x6D1F:
-    case 0x6D23: case 0x6D25: case 0x6D29: case 0x6D2D: case 0x6D33: case 0x6D3D:
-    case 0x6D3F: case 0x6D42: case 0x6D47:
+    case 0x6D00: case 0x6D03: case 0x6D04: case 0x6D07: case 0x6D08:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_6cc7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[591]) return func_04_6cf6(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6D01:
+        if (bank == 0x06) {
+            if (!off[620]) return func_06_6cf3(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6D0B: case 0x6D17: case 0x6D1B: case 0x6D1F: case 0x6D23: case 0x6D25:
+    case 0x6D29: case 0x6D2D: case 0x6D33: case 0x6D42:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_6cc7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6D0C: case 0x6D10: case 0x6D13: case 0x6D3D: case 0x6D3F: case 0x6D47:
         if (bank == 0x01) {
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6D01:
-        if (bank == 0x06) {
-            if (!off[601]) return func_06_6cf3(ctx);
+    case 0x6D0D: case 0x6D15: case 0x6D1D: case 0x6D21: case 0x6D27: case 0x6D2B:
+    case 0x6D2F: case 0x6D31: case 0x6D35: case 0x6D37: case 0x6D3A: case 0x6D4A:
+    case 0x6D56: case 0x6D68: case 0x6D6F: case 0x6D77: case 0x6D80: case 0x6D82:
+    case 0x6D86: case 0x6D8D: case 0x6D92: case 0x6D96: case 0x6D9E:
+        if (bank == 0x04) {
+            if (!off[593]) return func_04_6d0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6D0F: case 0x6D14: case 0x6D18: case 0x6D1C: case 0x6D22: case 0x6D24:
-    case 0x6D26: case 0x6D2A: case 0x6D30: case 0x6D36: case 0x6D39:
+    case 0x6D0F: case 0x6D14: case 0x6D18:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_6cc7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[540]) return func_03_6d0f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6D12:
+        switch (bank) {
+        case 0x03:
+            if (!off[540]) return func_03_6d0f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6D16: case 0x6D1A: case 0x6D1E: case 0x6D20: case 0x6D28: case 0x6D2C:
+    case 0x6D2E: case 0x6D32: case 0x6D34: case 0x6D38: case 0x6D3B:
+        if (bank == 0x03) {
+            if (!off[540]) return func_03_6d0f(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+        }
+        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6D1C: case 0x6D22: case 0x6D24: case 0x6D26: case 0x6D2A: case 0x6D30:
+    case 0x6D36: case 0x6D39:
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_6cc7(ctx);
@@ -21401,14 +23085,38 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6D12: case 0x6D16: case 0x6D1A: case 0x6D1E: case 0x6D20: case 0x6D28:
-    case 0x6D2C: case 0x6D2E: case 0x6D32: case 0x6D34: case 0x6D38: case 0x6D3B:
+    case 0x6D3C: case 0x6D44: case 0x6D51:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_6cc7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[534]) return func_03_6d3c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6D3E: case 0x6D40:
+        switch (bank) {
+        case 0x03:
+            if (!off[534]) return func_03_6d3c(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6D41: case 0x6D45: case 0x6D50:
         if (bank == 0x03) {
-            if (!off[540]) return func_03_6d0f(ctx);
+            if (!off[534]) return func_03_6d3c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6D3C: case 0x6D43: case 0x6D44: case 0x6D51: case 0x6D57:
+    case 0x6D43: case 0x6D57:
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_6cc7(ctx);
@@ -21419,30 +23127,52 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6D3E: case 0x6D40: case 0x6D41: case 0x6D45: case 0x6D50:
-        if (bank == 0x03) {
-            if (!off[534]) return func_03_6d3c(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
-        }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6D46: case 0x6D49: case 0x6D4C: case 0x6D4F: case 0x6D52:
+    case 0x6D46: case 0x6D49: case 0x6D4C: case 0x6D52:
         switch (bank) {
         case 0x02:
             if (!off[445]) return func_02_6d46(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x03:
             if (!off[534]) return func_03_6d3c(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6D48: case 0x6D4B: case 0x6D4E:
+    case 0x6D48: case 0x6D4B:
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_6cc7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x02:
             if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6D4E:
+        switch (bank) {
+        case 0x01:
+            if (!off[278]) return func_01_6cc7(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x02:
+            if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6D4F:
+        switch (bank) {
+        case 0x02:
+            if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x03:
+            if (!off[534]) return func_03_6d3c(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21451,30 +23181,42 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
         switch (bank) {
         case 0x01:
             if (!off[278]) return func_01_6cc7(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x02:
             if (!off[445]) return func_02_6d46(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         case 0x03:
             if (!off[534]) return func_03_6d3c(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-    case 0x6D55: case 0x6D58: case 0x6D5B: case 0x6D5C: case 0x6D5E: case 0x6D60:
-    case 0x6D69: case 0x6D6C: case 0x6D74: case 0x6D76: case 0x6D79: case 0x6D7D:
-    case 0x6D7F: case 0x6D83: case 0x6D85: case 0x6D88: case 0x6D95: case 0x6D98:
-    case 0x6DA1: case 0x6DA4: case 0x6DA8: case 0x6DAA: case 0x6DAD: case 0x6DB3:
-    case 0x6DB5: case 0x6DB8: case 0x6DBE: case 0x6DCC: case 0x6DDB: case 0x6DDE:
-    case 0x6DE1: case 0x6DE2: case 0x6DE7: case 0x6DE9: case 0x6DED: case 0x6DF0:
-    case 0x6DF2: case 0x6DF3: case 0x6DF6: case 0x6DF8: case 0x6DFB:
+    case 0x6D55: case 0x6D5B: case 0x6D74: case 0x6D76: case 0x6D7D: case 0x6D7F:
+    case 0x6D83: case 0x6D85: case 0x6DA1: case 0x6DA8: case 0x6DAA: case 0x6DAD:
+    case 0x6DB3: case 0x6DB5: case 0x6DB8: case 0x6DBE: case 0x6DCC: case 0x6DDB:
+    case 0x6DDE: case 0x6DE1: case 0x6DE2: case 0x6DE7: case 0x6DE9: case 0x6DED:
+    case 0x6DF0: case 0x6DF2: case 0x6DF3: case 0x6DF6: case 0x6DF8: case 0x6DFB:
         if (bank == 0x02) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6D5D: case 0x6D5F: case 0x6D62: case 0x6D65: case 0x6D66: case 0x6D67:
-    case 0x6D6A: case 0x6D6D: case 0x6D70: case 0x6D71: case 0x6D7B: case 0x6D81:
+    case 0x6D58: case 0x6D5C: case 0x6D5E: case 0x6D60: case 0x6D69: case 0x6D6C:
+    case 0x6D79: case 0x6D88: case 0x6D95: case 0x6D98: case 0x6DA4:
+        switch (bank) {
+        case 0x02:
+            if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6D5D: case 0x6D5F: case 0x6D66: case 0x6D70: case 0x6D81:
         switch (bank) {
         case 0x02:
             if (!off[445]) return func_02_6d46(ctx);
@@ -21485,31 +23227,59 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6D61: case 0x6D64: case 0x6D72: case 0x6D73: case 0x6D75: case 0x6D78:
-    case 0x6D7E: case 0x6D84:
+    case 0x6D61: case 0x6D72: case 0x6D78:
         if (bank == 0x03) {
             if (!off[535]) return func_03_6d5d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6D87: case 0x6D89: case 0x6D9B: case 0x6D9C: case 0x6DA2: case 0x6DA5:
+    case 0x6D62: case 0x6D65: case 0x6D67: case 0x6D6A: case 0x6D6D: case 0x6D71:
+    case 0x6D7B:
+        switch (bank) {
+        case 0x02:
+            if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[535]) return func_03_6d5d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6D64: case 0x6D73: case 0x6D75: case 0x6D7E: case 0x6D84:
+        switch (bank) {
+        case 0x03:
+            if (!off[535]) return func_03_6d5d(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6D87: case 0x6D89: case 0x6D9B: case 0x6DA5:
         if (bank == 0x03) {
             if (!off[536]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-    case 0x6D8A: case 0x6DA3: case 0x6DA6:
+    case 0x6D8A:
         switch (bank) {
         case 0x02:
             if (!off[445]) return func_02_6d46(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        case 0x0F:
-            if (!off[708]) return func_0f_6d8a(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
-        default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x0F:
+            if (!off[727]) return func_0f_6d8a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6D8B: case 0x6D8E: case 0x6D90: case 0x6D9F:
+    case 0x6D8B: case 0x6D9F:
         switch (bank) {
         case 0x02:
             if (!off[445]) return func_02_6d46(ctx);
@@ -21526,12 +23296,26 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[536]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[708]) return func_0f_6d8a(ctx);
+            if (!off[727]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
-    case 0x6D91: case 0x6D94: case 0x6D9A: case 0x6D9D:
+    case 0x6D8E: case 0x6D90:
+        switch (bank) {
+        case 0x02:
+            if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x03:
+            if (!off[536]) return func_03_6d87(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        }
+    case 0x6D91: case 0x6D94: case 0x6D9D:
         switch (bank) {
         case 0x02:
             if (!off[445]) return func_02_6d46(ctx);
@@ -21540,17 +23324,61 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[536]) return func_03_6d87(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[708]) return func_0f_6d8a(ctx);
+            if (!off[727]) return func_0f_6d8a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
-    case 0x6DA0:
-        if (bank == 0x0F) {
-            if (!off[708]) return func_0f_6d8a(ctx);
-            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
+    case 0x6D9A:
+        switch (bank) {
+        case 0x02:
+            if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x03:
+            if (!off[536]) return func_03_6d87(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        case 0x0F:
+            if (!off[727]) return func_0f_6d8a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 4);
         }
-        return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+    case 0x6D9C: case 0x6DA2:
+        switch (bank) {
+        case 0x03:
+            if (!off[536]) return func_03_6d87(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6DA0:
+        switch (bank) {
+        case 0x04:
+            if (!off[593]) return func_04_6d0b(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[727]) return func_0f_6d8a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
+    case 0x6DA3: case 0x6DA6:
+        switch (bank) {
+        case 0x02:
+            if (!off[445]) return func_02_6d46(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        case 0x0F:
+            if (!off[727]) return func_0f_6d8a(ctx);
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
+        default:
+            return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
+        }
     case 0x6DA7: case 0x6DAB: case 0x6DAF: case 0x6DB1: case 0x6DBD: case 0x6DCB:
         if (bank == 0x03) {
             if (!off[537]) return func_03_6da7(ctx);
@@ -21575,7 +23403,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[537]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[579]) return func_06_6dbc(ctx);
+            if (!off[598]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21589,7 +23417,7 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[537]) return func_03_6da7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x06:
-            if (!off[579]) return func_06_6dbc(ctx);
+            if (!off[598]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -21600,14 +23428,14 @@ void dorvex_dispatch_6d(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[445]) return func_02_6d46(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x06:
-            if (!off[579]) return func_06_6dbc(ctx);
+            if (!off[598]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x6DC3: case 0x6DC7: case 0x6DC9:
         if (bank == 0x06) {
-            if (!off[579]) return func_06_6dbc(ctx);
+            if (!off[598]) return func_06_6dbc(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21695,7 +23523,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
     case 0x6E68: case 0x6E6A: case 0x6E6D: case 0x6E6F: case 0x6E72: case 0x6E75:
     case 0x6E78: case 0x6E7B: case 0x6E81:
         if (bank == 0x0F) {
-            if (!off[709]) return func_0f_6e68(ctx);
+            if (!off[728]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21725,7 +23553,7 @@ void dorvex_dispatch_6e(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[522]) return func_03_6e7a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[709]) return func_0f_6e68(ctx);
+            if (!off[728]) return func_0f_6e68(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -21983,7 +23811,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x737D: case 0x737E: case 0x7382: case 0x738F: case 0x739C:
         if (bank == 0x0F) {
-            if (!off[604]) return func_0f_737d(ctx);
+            if (!off[623]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -21993,7 +23821,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[362]) return func_01_7378(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[604]) return func_0f_737d(ctx);
+            if (!off[623]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22017,7 +23845,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[604]) return func_0f_737d(ctx);
+            if (!off[623]) return func_0f_737d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22030,7 +23858,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[650]) return func_0f_73aa(ctx);
+            if (!off[669]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22038,7 +23866,7 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
     case 0x73AE: case 0x73B7: case 0x73BE: case 0x73C2: case 0x73CC: case 0x73CE:
     case 0x73D1:
         if (bank == 0x0F) {
-            if (!off[650]) return func_0f_73aa(ctx);
+            if (!off[669]) return func_0f_73aa(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22049,14 +23877,14 @@ void dorvex_dispatch_73(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[651]) return func_0f_73d7(ctx);
+            if (!off[670]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x73E1: case 0x73E4: case 0x73F5: case 0x73F8:
         if (bank == 0x0F) {
-            if (!off[651]) return func_0f_73d7(ctx);
+            if (!off[670]) return func_0f_73d7(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22079,7 +23907,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7408: case 0x740E: case 0x7411: case 0x7412: case 0x7415: case 0x7417:
     case 0x741A: case 0x741C: case 0x741F: case 0x7421: case 0x7424:
         if (bank == 0x0F) {
-            if (!off[652]) return func_0f_7408(ctx);
+            if (!off[671]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22089,7 +23917,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[363]) return func_01_738e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_7408(ctx);
+            if (!off[671]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22100,7 +23928,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[652]) return func_0f_7408(ctx);
+            if (!off[671]) return func_0f_7408(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22121,7 +23949,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x742A: case 0x7430: case 0x7433: case 0x743C: case 0x743E: case 0x7441:
     case 0x7443: case 0x744B:
         if (bank == 0x0F) {
-            if (!off[653]) return func_0f_742a(ctx);
+            if (!off[672]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22132,7 +23960,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[653]) return func_0f_742a(ctx);
+            if (!off[672]) return func_0f_742a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22144,7 +23972,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[304]) return func_01_7426(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[654]) return func_0f_7473(ctx);
+            if (!off[673]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22152,7 +23980,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7478: case 0x7485: case 0x7487: case 0x748A: case 0x748C: case 0x7491:
     case 0x7494:
         if (bank == 0x0F) {
-            if (!off[654]) return func_0f_7473(ctx);
+            if (!off[673]) return func_0f_7473(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22170,7 +23998,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74A0: case 0x74A2: case 0x74A5: case 0x74A9: case 0x74B2: case 0x74B4:
     case 0x74B7: case 0x74B9: case 0x74BE:
         if (bank == 0x0F) {
-            if (!off[655]) return func_0f_74a0(ctx);
+            if (!off[674]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22180,7 +24008,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[369]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[655]) return func_0f_74a0(ctx);
+            if (!off[674]) return func_0f_74a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22188,7 +24016,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
     case 0x74D9: case 0x74DB: case 0x74DE: case 0x74E2: case 0x74E3: case 0x74E8:
     case 0x74EA: case 0x74F3: case 0x74F5: case 0x74FD: case 0x74FF:
         if (bank == 0x0F) {
-            if (!off[656]) return func_0f_74d9(ctx);
+            if (!off[675]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22198,7 +24026,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[369]) return func_01_7493(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[656]) return func_0f_74d9(ctx);
+            if (!off[675]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22209,7 +24037,7 @@ void dorvex_dispatch_74(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[370]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[656]) return func_0f_74d9(ctx);
+            if (!off[675]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22241,7 +24069,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[370]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[656]) return func_0f_74d9(ctx);
+            if (!off[675]) return func_0f_74d9(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22249,7 +24077,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x750D: case 0x7512: case 0x7513: case 0x7517: case 0x751A: case 0x751C:
     case 0x7524: case 0x752B: case 0x752E:
         if (bank == 0x0F) {
-            if (!off[657]) return func_0f_750d(ctx);
+            if (!off[676]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22259,7 +24087,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[370]) return func_01_74ec(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[657]) return func_0f_750d(ctx);
+            if (!off[676]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22283,7 +24111,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[657]) return func_0f_750d(ctx);
+            if (!off[676]) return func_0f_750d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22291,7 +24119,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x753E: case 0x7544: case 0x7547: case 0x7548: case 0x754B: case 0x754D:
     case 0x7550: case 0x755C: case 0x755F:
         if (bank == 0x0F) {
-            if (!off[658]) return func_0f_753e(ctx);
+            if (!off[677]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22301,7 +24129,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[658]) return func_0f_753e(ctx);
+            if (!off[677]) return func_0f_753e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22313,7 +24141,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[659]) return func_0f_756f(ctx);
+            if (!off[678]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22321,7 +24149,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7574: case 0x7578: case 0x757E: case 0x7583: case 0x7586: case 0x7588:
     case 0x7590:
         if (bank == 0x0F) {
-            if (!off[659]) return func_0f_756f(ctx);
+            if (!off[678]) return func_0f_756f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22332,7 +24160,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[660]) return func_0f_7598(ctx);
+            if (!off[679]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22340,7 +24168,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x759A: case 0x759D: case 0x75A2: case 0x75A5: case 0x75AC: case 0x75AF:
     case 0x75B1: case 0x75B4:
         if (bank == 0x0F) {
-            if (!off[660]) return func_0f_7598(ctx);
+            if (!off[679]) return func_0f_7598(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22351,7 +24179,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[371]) return func_01_7523(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[661]) return func_0f_75c5(ctx);
+            if (!off[680]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22359,7 +24187,7 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
     case 0x75C7: case 0x75CA: case 0x75CE: case 0x75CF: case 0x75D4: case 0x75D9:
     case 0x75DE: case 0x75E6:
         if (bank == 0x0F) {
-            if (!off[661]) return func_0f_75c5(ctx);
+            if (!off[680]) return func_0f_75c5(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22375,14 +24203,14 @@ void dorvex_dispatch_75(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_75ed(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[662]) return func_0f_75f2(ctx);
+            if (!off[681]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x75F4: case 0x75F7: case 0x75FB: case 0x75FF:
         if (bank == 0x0F) {
-            if (!off[662]) return func_0f_75f2(ctx);
+            if (!off[681]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22400,7 +24228,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[357]) return func_01_75ed(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[662]) return func_0f_75f2(ctx);
+            if (!off[681]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22414,7 +24242,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
     case 0x7604: case 0x7606: case 0x7609: case 0x760B: case 0x760E:
         if (bank == 0x0F) {
-            if (!off[662]) return func_0f_75f2(ctx);
+            if (!off[681]) return func_0f_75f2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22438,7 +24266,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7621: case 0x7626: case 0x762A: case 0x762B: case 0x7630: case 0x7635:
     case 0x763A:
         if (bank == 0x0F) {
-            if (!off[663]) return func_0f_7621(ctx);
+            if (!off[682]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22449,7 +24277,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[663]) return func_0f_7621(ctx);
+            if (!off[682]) return func_0f_7621(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22457,7 +24285,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7654: case 0x7656: case 0x7659: case 0x765A: case 0x765E: case 0x7661:
     case 0x7666: case 0x7671: case 0x7676: case 0x7679: case 0x767E:
         if (bank == 0x0F) {
-            if (!off[664]) return func_0f_7654(ctx);
+            if (!off[683]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22468,7 +24296,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[664]) return func_0f_7654(ctx);
+            if (!off[683]) return func_0f_7654(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22476,7 +24304,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7692: case 0x7694: case 0x7698: case 0x769B: case 0x769F: case 0x76A6:
     case 0x76AB: case 0x76B0:
         if (bank == 0x0F) {
-            if (!off[665]) return func_0f_7692(ctx);
+            if (!off[684]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22487,7 +24315,7 @@ void dorvex_dispatch_76(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[358]) return func_01_7614(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[665]) return func_0f_7692(ctx);
+            if (!off[684]) return func_0f_7692(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22768,7 +24596,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[348]) return func_01_7920(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[666]) return func_0f_7926(ctx);
+            if (!off[685]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22779,7 +24607,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[431]) return func_02_791f(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[666]) return func_0f_7926(ctx);
+            if (!off[685]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22793,14 +24621,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[666]) return func_0f_7926(ctx);
+            if (!off[685]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x792B:
         if (bank == 0x0F) {
-            if (!off[666]) return func_0f_7926(ctx);
+            if (!off[685]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22818,7 +24646,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[666]) return func_0f_7926(ctx);
+            if (!off[685]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22832,14 +24660,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[666]) return func_0f_7926(ctx);
+            if (!off[685]) return func_0f_7926(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x7943: case 0x7957: case 0x795C:
         if (bank == 0x0F) {
-            if (!off[667]) return func_0f_7943(ctx);
+            if (!off[686]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22849,7 +24677,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[349]) return func_01_7938(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[667]) return func_0f_7943(ctx);
+            if (!off[686]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22860,7 +24688,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[432]) return func_02_792a(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[667]) return func_0f_7943(ctx);
+            if (!off[686]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22877,7 +24705,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[350]) return func_01_794d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[667]) return func_0f_7943(ctx);
+            if (!off[686]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22900,7 +24728,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[351]) return func_01_7954(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[667]) return func_0f_7943(ctx);
+            if (!off[686]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22933,7 +24761,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[667]) return func_0f_7943(ctx);
+            if (!off[686]) return func_0f_7943(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -22965,7 +24793,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[668]) return func_0f_796b(ctx);
+            if (!off[687]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -22976,14 +24804,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[352]) return func_01_7967(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[668]) return func_0f_796b(ctx);
+            if (!off[687]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x796F: case 0x797D: case 0x7987:
         if (bank == 0x0F) {
-            if (!off[668]) return func_0f_796b(ctx);
+            if (!off[687]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -22999,7 +24827,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[433]) return func_02_795e(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[668]) return func_0f_796b(ctx);
+            if (!off[687]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23030,7 +24858,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[668]) return func_0f_796b(ctx);
+            if (!off[687]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23041,7 +24869,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[668]) return func_0f_796b(ctx);
+            if (!off[687]) return func_0f_796b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23072,14 +24900,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[669]) return func_0f_7997(ctx);
+            if (!off[688]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
         }
     case 0x7998: case 0x799B: case 0x79B3:
         if (bank == 0x0F) {
-            if (!off[669]) return func_0f_7997(ctx);
+            if (!off[688]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23089,7 +24917,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_7997(ctx);
+            if (!off[688]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23100,7 +24928,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[434]) return func_02_7979(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_7997(ctx);
+            if (!off[688]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23131,7 +24959,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[435]) return func_02_79a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[669]) return func_0f_7997(ctx);
+            if (!off[688]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23142,7 +24970,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[435]) return func_02_79a0(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[669]) return func_0f_7997(ctx);
+            if (!off[688]) return func_0f_7997(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23166,7 +24994,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[670]) return func_0f_79b4(ctx);
+            if (!off[689]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23177,14 +25005,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[353]) return func_01_798d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[670]) return func_0f_79b4(ctx);
+            if (!off[689]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79B9: case 0x79BC: case 0x79C6: case 0x79D0:
         if (bank == 0x0F) {
-            if (!off[670]) return func_0f_79b4(ctx);
+            if (!off[689]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23194,7 +25022,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[670]) return func_0f_79b4(ctx);
+            if (!off[689]) return func_0f_79b4(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23206,14 +25034,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[671]) return func_0f_79d1(ctx);
+            if (!off[690]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79D2: case 0x79D9: case 0x79DE: case 0x79E3: case 0x79ED:
         if (bank == 0x0F) {
-            if (!off[671]) return func_0f_79d1(ctx);
+            if (!off[690]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23243,7 +25071,7 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         case 0x0F:
-            if (!off[671]) return func_0f_79d1(ctx);
+            if (!off[690]) return func_0f_79d1(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 3);
@@ -23254,14 +25082,14 @@ void dorvex_dispatch_79(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[672]) return func_0f_79ee(ctx);
+            if (!off[691]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x79EF: case 0x79FB:
         if (bank == 0x0F) {
-            if (!off[672]) return func_0f_79ee(ctx);
+            if (!off[691]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23275,7 +25103,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     switch (pc) {
     case 0x7A00: case 0x7A07: case 0x7A0A:
         if (bank == 0x0F) {
-            if (!off[672]) return func_0f_79ee(ctx);
+            if (!off[691]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23285,7 +25113,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[672]) return func_0f_79ee(ctx);
+            if (!off[691]) return func_0f_79ee(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
@@ -23304,14 +25132,14 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
             if (!off[418]) return func_02_79b2(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         case 0x0F:
-            if (!off[673]) return func_0f_7a0b(ctx);
+            if (!off[692]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
         default:
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 2);
         }
     case 0x7A13: case 0x7A1D: case 0x7A1F: case 0x7A22: case 0x7A24: case 0x7A27:
         if (bank == 0x0F) {
-            if (!off[673]) return func_0f_7a0b(ctx);
+            if (!off[692]) return func_0f_7a0b(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);
@@ -23319,7 +25147,7 @@ void dorvex_dispatch_7a(gb_context* ctx, u16 pc, u32 bank) {
     case 0x7A3A: case 0x7A3C: case 0x7A3F: case 0x7A41: case 0x7A44: case 0x7A46:
     case 0x7A49:
         if (bank == 0x0F) {
-            if (!off[674]) return func_0f_7a2d(ctx);
+            if (!off[693]) return func_0f_7a2d(ctx);
             return gbrt_execute_dispatch_fallback(ctx, bank, pc, 1, 0);
         }
         return gbrt_execute_dispatch_fallback(ctx, bank, pc, 2, 1);

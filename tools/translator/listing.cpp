@@ -389,8 +389,9 @@ private:
                                      " lies outside 0x6000-0x7FFF, 0x2000 above the bank's lower code");
             RawSpan& s = span_for_line();
             if (!s.lines.empty() && s.next_addr != first)
-                throw TranslateError((first < s.next_addr ? "address " + hex4(first) + " overlaps" : "gap before " + hex4(first) + ":") +
-                                     std::string(" the previous line, which ends at ") + hex4(s.next_addr));
+                throw TranslateError(
+                    (first < s.next_addr ? "address " + hex4(first) + " overlaps" : "gap before " + hex4(first) + ":") +
+                    std::string(" the previous line, which ends at ") + hex4(s.next_addr));
             Line l;
             l.addr = first;
             l.origin = origin;
