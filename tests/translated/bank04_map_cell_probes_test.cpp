@@ -24,17 +24,11 @@ const u16 kObjectX = kit::guest_addr("object_x");
 const u16 kObjectY = kit::guest_addr("object_y");
 const u16 kProbeOffset = kit::guest_addr("map_probe_offset");
 const u16 kCellPointer = kit::guest_addr("map_cell_pointer");
-const u16 kColumns = kit::guest_addr("map_column_offsets");
-const u16 kCellsPerColumn = kit::guest_addr("scene_map_number");
 const u16 kCount = kit::guest_addr("probe_cell_count");
-constexpr u16 kColumnCells = 0x20;
-
-u16 cell(int column, int row) { return static_cast<u16>(guest::tile_map_buffer + kColumnCells * column + row); }
+using objects::cell;
 
 void small_map(gb_context* c) {
-    for (int n = 0; n < 0x20; ++n) kit::bus_write16(c, static_cast<u16>(kColumns + 2 * n), static_cast<u16>(kColumnCells * n));
-    kit::bus_write16(c, kCellsPerColumn, kColumnCells);
-    for (u16 a = guest::tile_map_buffer; a < guest::tile_map_buffer + 0x300; ++a) kit::bus_write(c, a, 0x29);
+    objects::small_map(c, 0x29);
     kit::bus_write(c, kCount, 0xEE);
 }
 
@@ -137,7 +131,9 @@ TEST_F(Bank04MapCellProbes, SpanProbeCoversEightPixels) {
         k.check = [r](gb_context* t) {
             expect_cell(t, cell(r.column, 5));
             EXPECT_EQ(kit::ram(t, kCount), r.count) << "probe_cell_count";
-            if (r.x < 4) EXPECT_EQ(t->de, 0x0000);
+            if (r.x < 4) {
+                EXPECT_EQ(t->de, 0x0000);
+            }
         };
         k.spans = {"probe_cells_at_point", "map_cell_from_column"};
         k.max_interpreted_share = 0.5;

@@ -68,7 +68,9 @@ TEST_F(Bank04ObjectHit, HitNeedsTheStrikeStepAndThePoint) {
             EXPECT_EQ(kit::ram(t, kStep), r.hit ? 2 : r.state);
             EXPECT_EQ(kit::ram(t, kTimer), r.hit ? 6 : 0x33);
             EXPECT_EQ(kit::ram16(t, kWorkPosition), r.tested ? 0x0080 : 0xA1A2) << "the proximity test ran";
-            if (r.tested && !r.hit) EXPECT_EQ(t->a, 0x00);
+            if (r.tested && !r.hit) {
+                EXPECT_EQ(t->a, 0x00);
+            }
         };
         k.spans = {"test_object_hit", "test_strike_step"};
         if (r.tested) k.spans.push_back("test_strike_point");

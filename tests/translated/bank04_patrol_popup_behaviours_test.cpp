@@ -20,19 +20,17 @@ namespace {
 
 using objects::record;
 
-const u16 kWorkPointer = kit::guest_addr("work_pointer");
 const u16 kPlayerBox = kit::guest_addr("player_box");
 const u16 kHitFlags = kit::guest_addr("object_hit_flags");
 const u16 kPatrolRunning = kit::guest_addr("patrol_running");
 const u16 kFrameOverride = kit::guest_addr("object_frame_override");
-const u16 kDespawnBounds = kit::guest_addr("despawn_bounds");
 const u16 kOnlyType = kit::guest_addr("object_scan_only_type");
 const u16 kAnimStep = kit::guest_addr("anim_step");
 const u16 kActionFlags = kit::guest_addr("player_action_flags");
 const u16 kPlayerX = kit::guest_addr("player_x");
 const u16 kPlayerY = kit::guest_addr("player_y");
 const u16 kHitBlocked = kit::guest_addr("hit_blocked");
-constexpr u8 kSlot = 0x45;
+using objects::kSlot;
 
 // A record: y, x, flags (+7), class (+8), bytes +9..+13, script byte +6.
 struct Record {
@@ -42,20 +40,12 @@ struct Record {
     u8 script = 0x77;
 };
 
-// Record n in use (slot 0x45, live), every other record free; the despawn
-// window x in (0, 0x0FFF], y in (0, 0x1000] (biased by 0xC8); the player
-// far from everything and not striking; the scan's type filters off.
+// Record n in use and alone (support/object_behaviour_image.h), the player
+// not striking, the scan's type filters off.
 void scene(gb_context* c, int n, const Record& r) {
-    for (u16 a = guest::object_records; a < guest::object_records + 128; ++a) kit::bus_write(c, a, 0xFD);
-    const u16 rec = record(n);
     const u8 bytes[16] = {static_cast<u8>(r.y), static_cast<u8>(r.y >> 8), static_cast<u8>(r.x), static_cast<u8>(r.x >> 8),
                           kSlot, 0x00, r.script, r.flags, r.cls, r.step, r.timer, r.counter, r.state, r.substate, 0x08, 0x10};
-    for (int k = 0; k < 16; ++k) kit::bus_write(c, static_cast<u16>(rec + k), bytes[k]);
-    kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + kSlot), 0xFF);
-    kit::bus_write16(c, kWorkPointer, rec);
-    const u16 bounds[4] = {0x0000, 0x0FFF, 0x0000, 0x1000};
-    for (int k = 0; k < 4; ++k) kit::bus_write16(c, static_cast<u16>(kDespawnBounds + 2 * k), bounds[k]);
-    for (int k = 0; k < 4; ++k) kit::bus_write(c, static_cast<u16>(kPlayerBox + k), 0x00);
+    objects::live_record(c, n, bytes);
     kit::bus_write(c, kAnimStep, 0x00);
     kit::bus_write(c, kActionFlags, 0x00);
     kit::bus_write(c, kHitBlocked, 0x00);
@@ -63,11 +53,6 @@ void scene(gb_context* c, int n, const Record& r) {
     kit::bus_write(c, static_cast<u16>(kOnlyType + 1), 0x00);
     kit::bus_write(c, kPatrolRunning, 0x00);
     kit::bus_write(c, kFrameOverride, 0x00);
-    for (int k = 0; k < 8; ++k) {
-        kit::bus_write(c, static_cast<u16>(kHitFlags + k), 0);
-        kit::bus_write(c, static_cast<u16>(objects::kHitCalls + k), 0);
-        kit::bus_write(c, static_cast<u16>(objects::kTypeCalls + k), 0);
-    }
 }
 
 // The player striking, with the strike point on an object at x 0x0100,

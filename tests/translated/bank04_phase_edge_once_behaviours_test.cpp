@@ -18,28 +18,17 @@ namespace {
 
 using objects::record;
 
-const u16 kWorkPointer = kit::guest_addr("work_pointer");
-const u16 kPlayerBox = kit::guest_addr("player_box");
-const u16 kDespawnBounds = kit::guest_addr("despawn_bounds");
 const u16 kPhase = kit::guest_addr("phase_counter");
 const u16 kSceneNumber = kit::guest_addr("scene_number");
 const u16 kSceneDone = kit::guest_addr("scene_done_flags");
 const u16 kOnceFlags = kit::guest_addr("once_flags");
-constexpr u8 kSlot = 0x45;
+using objects::kSlot;
 constexpr int kN = 3;  // the record under test
 
 void scene(gb_context* c, u8 cls, u16 y, u8 step, u8 timer, u8 flags = 0x00) {
-    for (u16 a = guest::object_records; a < guest::object_records + 128; ++a) kit::bus_write(c, a, 0xFD);
-    const u16 rec = record(kN);
     const u8 bytes[16] = {static_cast<u8>(y), static_cast<u8>(y >> 8), 0x00, 0x01, kSlot, 0x00, 0x77, flags,
                           cls, step, timer, 0x00, 0x00, 0x00, 0x08, 0x10};
-    for (int k = 0; k < 16; ++k) kit::bus_write(c, static_cast<u16>(rec + k), bytes[k]);
-    kit::bus_write(c, static_cast<u16>(guest::object_spawn_slots + kSlot), 0xFF);
-    kit::bus_write16(c, kWorkPointer, rec);
-    const u16 bounds[4] = {0x0000, 0x0FFF, 0x0000, 0x1000};
-    for (int k = 0; k < 4; ++k) kit::bus_write16(c, static_cast<u16>(kDespawnBounds + 2 * k), bounds[k]);
-    for (int k = 0; k < 4; ++k) kit::bus_write(c, static_cast<u16>(kPlayerBox + k), 0x00);
-    for (int k = 0; k < 8; ++k) kit::bus_write(c, static_cast<u16>(objects::kTypeCalls + k), 0);
+    objects::live_record(c, kN, bytes);
 }
 
 u8 rec(const gb_context* t, int k) { return kit::ram(t, static_cast<u16>(record(kN) + k)); }

@@ -31,10 +31,7 @@ const u16 kWorkPosition = kit::guest_addr("work_position");
 const u16 kTestBox = kit::guest_addr("test_box");
 const u16 kFrameCounter = kit::guest_addr("frame_counter");
 const u16 kBlocking = kit::guest_addr("blocking_tile_range");
-const u16 kColumns = kit::guest_addr("map_column_offsets");
-constexpr u16 kColumnCells = 0x20;
-
-u16 cell(int column, int row) { return static_cast<u16>(guest::tile_map_buffer + kColumnCells * column + row); }
+using objects::cell;
 
 class Bank04StrikeTests : public kit::TranslatedTest {
 protected:
@@ -149,9 +146,7 @@ void run_tracking(u16 entry, const std::vector<Track>& rows) {
         k.name = std::string(entry == kTrack ? "lower: " : "copy: ") + r.name;
         k.entry = entry;
         k.setup = [r](gb_context* c) {
-            for (int n = 0; n < 0x20; ++n)
-                kit::bus_write16(c, static_cast<u16>(kColumns + 2 * n), static_cast<u16>(kColumnCells * n));
-            for (u16 a = guest::tile_map_buffer; a < guest::tile_map_buffer + 0x400; ++a) kit::bus_write(c, a, 0x00);
+            objects::small_map(c, 0x00);
             if (r.probed_row >= 0) kit::bus_write(c, cell(5, r.probed_row), r.cell);
             kit::bus_write(c, kBlocking, 0x30);
             kit::bus_write(c, static_cast<u16>(kBlocking + 1), 0x35);
@@ -163,7 +158,9 @@ void run_tracking(u16 entry, const std::vector<Track>& rows) {
         };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram16(t, kObjectX), r.object_x) << "object_x restored";
-            if (r.object_x >= 0x14) EXPECT_EQ(kit::ram16(t, kObjectY), r.want_y);
+            if (r.object_x >= 0x14) {
+                EXPECT_EQ(kit::ram16(t, kObjectY), r.want_y);
+            }
             if (r.probed_row < 0) {
                 EXPECT_EQ(t->hl, 0x1234) << "no probe";
             } else if (r.object_x >= 0x14) {
@@ -206,8 +203,7 @@ TEST_F(Bank04StrikeTests, InLockstep) {
         call.entry = entry;
         call.setup = [](gb_context* c) {
             kit::map_rom_bank(c, 4);
-            for (int n = 0; n < 0x20; ++n)
-                kit::bus_write16(c, static_cast<u16>(kColumns + 2 * n), static_cast<u16>(kColumnCells * n));
+            objects::small_map(c, 0x00);
             kit::bus_write(c, cell(5, 4), 0x31);
             kit::bus_write(c, kBlocking, 0x30);
             kit::bus_write(c, static_cast<u16>(kBlocking + 1), 0x35);

@@ -399,7 +399,11 @@ std::vector<Mutation> candidates(const Listings& listings, const std::string& un
                 s.region = &r;
                 s.insn = &insn;
                 std::tie(s.file, s.line) = listings.where(insn);
-                s.parts = split_line(listings.lines(s.file).at(static_cast<size_t>(s.line - 1)));
+                const std::string& line = listings.lines(s.file).at(static_cast<size_t>(s.line - 1));
+                // An upper copy (.copy) is translated from the lines 0x2000
+                // lower: mutating those mutates both.
+                if (trim(line).rfind(".copy", 0) == 0) continue;
+                s.parts = split_line(line);
                 sites.push_back(s);
             }
             regions.push_back(std::move(sites));

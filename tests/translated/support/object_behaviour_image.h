@@ -81,4 +81,44 @@ inline const kit::BuiltImage& image() {
 // Record n of object_records.
 inline uint16_t record(int n) { return static_cast<uint16_t>(guest::object_records + 16 * n); }
 
+// The spawn slot of the record under test: 0x40 or above, so the despawn
+// check frees the record (status 0) once it is outside the window.
+constexpr uint8_t kSlot = 0x45;
+
+// Record n holds `bytes` (its slot byte +4 live), every other record is
+// free, work_pointer addresses it; the despawn window is x in (0, 0x0FFF],
+// y in (0, 0x1000] (biased by 0xC8); the player's box touches nothing; the
+// counters of the stand-in handlers are 0.
+inline void live_record(gb_context* c, int n, const uint8_t (&bytes)[16]) {
+    for (uint16_t a = guest::object_records; a < guest::object_records + 128; ++a) kit::bus_write(c, a, 0xFD);
+    for (int k = 0; k < 16; ++k) kit::bus_write(c, static_cast<uint16_t>(record(n) + k), bytes[k]);
+    kit::bus_write(c, static_cast<uint16_t>(guest::object_spawn_slots + bytes[4]), 0xFF);
+    kit::bus_write16(c, kit::guest_addr("work_pointer"), record(n));
+    const uint16_t bounds[4] = {0x0000, 0x0FFF, 0x0000, 0x1000};
+    const uint16_t window = kit::guest_addr("despawn_bounds");
+    for (int k = 0; k < 4; ++k) kit::bus_write16(c, static_cast<uint16_t>(window + 2 * k), bounds[k]);
+    const uint16_t box = kit::guest_addr("player_box");
+    for (int k = 0; k < 4; ++k) kit::bus_write(c, static_cast<uint16_t>(box + k), 0x00);
+    const uint16_t hit_flags = kit::guest_addr("object_hit_flags");
+    for (int k = 0; k < 8; ++k) {
+        kit::bus_write(c, static_cast<uint16_t>(hit_flags + k), 0);
+        kit::bus_write(c, static_cast<uint16_t>(kHitCalls + k), 0);
+        kit::bus_write(c, static_cast<uint16_t>(kTypeCalls + k), 0);
+    }
+}
+
+// A small map: 0x20 cells per column, column n's cells from
+// tile_map_buffer + 0x20 * n, every cell `fill`.
+constexpr uint16_t kColumnCells = 0x20;
+inline uint16_t cell(int column, int row) {
+    return static_cast<uint16_t>(guest::tile_map_buffer + kColumnCells * column + row);
+}
+inline void small_map(gb_context* c, uint8_t fill) {
+    const uint16_t columns = kit::guest_addr("map_column_offsets");
+    for (int n = 0; n < 0x20; ++n)
+        kit::bus_write16(c, static_cast<uint16_t>(columns + 2 * n), static_cast<uint16_t>(kColumnCells * n));
+    kit::bus_write16(c, kit::guest_addr("scene_map_number"), kColumnCells);
+    for (uint16_t a = guest::tile_map_buffer; a < cell(0x20, 0); ++a) kit::bus_write(c, a, fill);
+}
+
 }  // namespace objects
