@@ -14,6 +14,7 @@
 #include "support/lockstep.h"
 #include "support/object_behaviour_image.h"
 #include "support/routine_cases.h"
+#include "support/routine_lockstep.h"
 #include "support/translated_test.h"
 
 namespace {
@@ -309,6 +310,30 @@ TEST_F(Bank04PatrolPopup, PatrolTurnsAfter255Frames) {
     EXPECT_EQ(rec16(c, 0, 2), 0x0100 + 255 - 3);
     EXPECT_EQ(rec(c, 0, 12), 0x03);
     EXPECT_EQ(kit::ram(c, static_cast<u16>(objects::kTypeCalls)), static_cast<u8>(255 + 3)) << "a byte count";
+}
+
+}  // namespace
+
+namespace {
+
+// Move-left's two paths, one frame each, in lockstep.
+TEST_F(Bank04PatrolPopup, MoveLeftInLockstep) {
+    for (u8 step : {0x10, 0x42}) {
+        kit::RoutineCall call;
+        call.entry = 0x488E;
+        call.setup = [step](gb_context* c) {
+            kit::map_rom_bank(c, 4);
+            Record r;
+            r.cls = objects::kMoveLeft;
+            r.step = step;
+            scene(c, 2, r);
+        };
+        call.spans = {"move_left_behaviour"};
+        call.max_interpreted_share = 0.9;  // the record load and store are stand-ins
+        kit::run_routine_lockstep(objects::image(), call, [step](gb_context* t) {
+            EXPECT_EQ(rec16(t, 2, 2), step == 0x42 ? 0x0100 : 0x00FF);
+        });
+    }
 }
 
 }  // namespace
