@@ -178,9 +178,9 @@ void level_tables(gb_context* c) {
     bus_write16(c, guest::object_area_bounds + 6, 0xFFFF);
 }
 
-// Stand-ins for the shift 0x14B3, the banked read 0x1AEC and bank 4's test
-// at 0x423C, which listings of their own replace.
-const char* const kReplaceable[] = {"stand_in_shift_de", "stand_in_banked_byte_read", "stand_in_near_camera_4"};
+// Stand-ins for the shift 0x14B3 and the banked read 0x1AEC, which listings
+// of their own replace.
+const char* const kReplaceable[] = {"stand_in_shift_de", "stand_in_banked_byte_read"};
 
 class HomeBankObjectRecords : public kit::TranslatedTest {
 protected:
