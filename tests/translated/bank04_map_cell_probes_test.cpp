@@ -139,6 +139,25 @@ TEST_F(Bank04MapCellProbes, SpanProbeCoversEightPixels) {
         k.max_interpreted_share = 0.5;
         cases.push_back(k);
     }
+    // x 0x2033: the high byte of x - 4 (0x20) is not negative, so the span
+    // starts in the column to the left (column 0x203's offset set to 0x60).
+    kit::Case high;
+    high.name = "x 0x2033: only bit 7 of x - 4 makes it negative";
+    high.entry = kProbeSpan;
+    high.setup = [](gb_context* c) {
+        small_map(c);
+        kit::bus_write16(c, static_cast<u16>(kit::guest_addr("map_column_offsets") + 2 * 0x203), 0x0060);
+        c->hl = 0x2033;
+        c->de = 0x0050;
+    };
+    high.check = [](gb_context* t) {
+        expect_cell(t, static_cast<u16>(cell(3, 5) - 0x20));
+        EXPECT_EQ(kit::ram(t, kCount), 2);
+        EXPECT_EQ(t->e, 0x2F);
+    };
+    high.spans = {"probe_cells_at_point", "map_cell_from_column"};
+    high.max_interpreted_share = 0.5;
+    cases.push_back(high);
     kit::run_cases(objects::image(), cases, kit::from_rom_bank(4));
 }
 
