@@ -7,18 +7,51 @@ static void ending_text_scroll_region(gb_context* ctx);
 static void password_check(gb_context* ctx);
 static void init_screen_sprites(gb_context* ctx);
 static void button_wait_picture_screen(gb_context* ctx);
+static void map_cell_region(gb_context* ctx);
+static void map_cell_from_column_region(gb_context* ctx);
+static void probe_cells_at_point_region(gb_context* ctx);
+static void hit_test_region(gb_context* ctx);
+static void patrol_behaviour_region(gb_context* ctx);
+static void move_left_behaviour_region(gb_context* ctx);
+static void popup_behaviour_region(gb_context* ctx);
+static void screen_edge_object_region(gb_context* ctx);
+static void phase_y_object_region(gb_context* ctx);
+static void scene_screen_setup_region(gb_context* ctx);
+static void strike_step_region(gb_context* ctx);
+static void vertical_tracking_region(gb_context* ctx);
+static void strike_point_region(gb_context* ctx);
+void func_04_423c(gb_context* ctx);
+void func_04_4316(gb_context* ctx);
+void func_04_4349(gb_context* ctx);
+void func_04_46be(gb_context* ctx);
+void func_04_4943(gb_context* ctx);
+void func_04_4cf6(gb_context* ctx);
+void func_04_4da5(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_1474(gb_context* ctx);
 void func_148e(gb_context* ctx);
+void func_1497(gb_context* ctx);
 void func_14a1(gb_context* ctx);
+void func_14b3(gb_context* ctx);
 void func_1548(gb_context* ctx);
 void func_196b(gb_context* ctx);
+void func_1a71(gb_context* ctx);
+void func_2f23(gb_context* ctx);
+void func_2f46(gb_context* ctx);
+void func_2f67(gb_context* ctx);
+void func_2f74(gb_context* ctx);
+void func_2f9a(gb_context* ctx);
+void func_304d(gb_context* ctx);
+void func_3376(gb_context* ctx);
+void func_3416(gb_context* ctx);
+void func_3457(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
 void func_3b9a(gb_context* ctx);
 void func_3bc9(gb_context* ctx);
 void func_3fc1(gb_context* ctx);
 void rst_00(gb_context* ctx);
+void rst_18(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region ending_text_scroll_region: bank 0x03, 113 instruction(s) in 1 routine(s):
@@ -1780,3 +1813,5749 @@ void func_03_7ecc(gb_context* ctx) { button_wait_picture_screen(ctx); }
 void func_03_7ed1(gb_context* ctx) { button_wait_picture_screen(ctx); }
 void func_03_7eda(gb_context* ctx) { button_wait_picture_screen(ctx); }
 void func_03_7edd(gb_context* ctx) { button_wait_picture_screen(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region map_cell_region: bank 0x04, 61 instruction(s) in 2 routine(s):
+//   map_cell_under_object        0x42EC-0x4315  reconstructed
+//   map_cell_at_object           0x4316-0x4348  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_42ec(gb_context* ctx) { map_cell_region(ctx); }
+static void map_cell_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x42EC: L_42EC: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(651);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x42EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EE: L_42EE: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(651);
+        ctx->h = ctx->a;
+        ctx->pc = 0x42EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EF: L_42EF: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(651);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x42F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F1: L_42F1: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(651);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x42F3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F3: L_42F3: {
+        // SRL H
+        GBRT_COUNT_NATIVE(651);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x42F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F5: L_42F5: {
+        // RRA
+        GBRT_COUNT_NATIVE(651);
+        gb_rra(ctx);
+        ctx->pc = 0x42F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F6: L_42F6: {
+        // SRL H
+        GBRT_COUNT_NATIVE(651);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x42F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F8: L_42F8: {
+        // RRA
+        GBRT_COUNT_NATIVE(651);
+        gb_rra(ctx);
+        ctx->pc = 0x42F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42F9: L_42F9: {
+        // SRL H
+        GBRT_COUNT_NATIVE(651);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x42FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FB: L_42FB: {
+        // RRA
+        GBRT_COUNT_NATIVE(651);
+        gb_rra(ctx);
+        ctx->pc = 0x42FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FC: L_42FC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(651);
+        ctx->l = ctx->a;
+        ctx->pc = 0x42FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42FD: L_42FD: {
+        // LD DE,0xC4B7
+        GBRT_COUNT_NATIVE(651);
+        ctx->de = 0xC4B7;
+        ctx->pc = 0x4300;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4300: L_4300: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(651);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x4301;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4301: L_4301: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(651);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x4302;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4302: L_4302: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(651);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4303;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4303: L_4303: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(651);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4304;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4304: L_4304: {
+        // LD A,(0xDFA9)
+        GBRT_COUNT_NATIVE(651);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA9, 16);
+        ctx->pc = 0x4307;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4307: L_4307: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(651);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4308;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4308: L_4308: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(651);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x430A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430A: L_430A: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(651);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x430B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430B: L_430B: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(651);
+        ctx->e = ctx->a;
+        ctx->pc = 0x430C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430C: L_430C: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(651);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x430E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430E: L_430E: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(651);
+        ctx->d = ctx->a;
+        ctx->pc = 0x430F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x430F: L_430F: {
+        // LD A,(0xDFAA)
+        GBRT_COUNT_NATIVE(651);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAA, 16);
+        ctx->pc = 0x4312;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4312: L_4312: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(651);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x4313;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4313: L_4313: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(651);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4314;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4314: L_4314: {
+        // JR 30
+        GBRT_COUNT_NATIVE(651);
+        gbrt_timed_jump(ctx, 0x4334, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[652] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
+        return;
+    }
+    case 0x4316: L_4316: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4318;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4318: L_4318: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(652);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4319;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4319: L_4319: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x431B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431B: L_431B: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(652);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x431D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431D: L_431D: {
+        // SRL H
+        GBRT_COUNT_NATIVE(652);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x431F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431F: L_431F: {
+        // RRA
+        GBRT_COUNT_NATIVE(652);
+        gb_rra(ctx);
+        ctx->pc = 0x4320;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4320: L_4320: {
+        // SRL H
+        GBRT_COUNT_NATIVE(652);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x4322;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4322: L_4322: {
+        // RRA
+        GBRT_COUNT_NATIVE(652);
+        gb_rra(ctx);
+        ctx->pc = 0x4323;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4323: L_4323: {
+        // SRL H
+        GBRT_COUNT_NATIVE(652);
+        ctx->h = gb_srl(ctx, ctx->h);
+        ctx->pc = 0x4325;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4325: L_4325: {
+        // RRA
+        GBRT_COUNT_NATIVE(652);
+        gb_rra(ctx);
+        ctx->pc = 0x4326;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4326: L_4326: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(652);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4327;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4327: L_4327: {
+        // LD DE,0xC4B7
+        GBRT_COUNT_NATIVE(652);
+        ctx->de = 0xC4B7;
+        ctx->pc = 0x432A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432A: L_432A: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(652);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x432B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432B: L_432B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x432C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432C: L_432C: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(652);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x432D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432D: L_432D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(652);
+        ctx->l = ctx->a;
+        ctx->pc = 0x432E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432E: L_432E: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4330;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4330: L_4330: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(652);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4331;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4331: L_4331: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4333;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4333: L_4333: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(652);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4334;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4334: L_4334: {
+        // CALL 0x14B3
+        GBRT_COUNT_NATIVE(652);
+        gbrt_timed_call(ctx, 0x14B3, 0x4337);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
+        return;
+    }
+    case 0x4337: L_4337: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4338;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4338: L_4338: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(652);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x4339;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4339: L_4339: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(652);
+        ctx->l = ctx->a;
+        ctx->pc = 0x433A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433A: L_433A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = ctx->h;
+        ctx->pc = 0x433B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433B: L_433B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(652);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x433D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433D: L_433D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(652);
+        ctx->h = ctx->a;
+        ctx->pc = 0x433E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433E: L_433E: {
+        // LD BC,0xC835
+        GBRT_COUNT_NATIVE(652);
+        ctx->bc = 0xC835;
+        ctx->pc = 0x4341;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4341: L_4341: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(652);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x4342;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4342: L_4342: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4343;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4343: L_4343: {
+        // LDH (0xFFE9),A
+        GBRT_COUNT_NATIVE(652);
+        gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
+        ctx->pc = 0x4345;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4345: L_4345: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(652);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4346;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4346: L_4346: {
+        // LDH (0xFFEA),A
+        GBRT_COUNT_NATIVE(652);
+        gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
+        ctx->pc = 0x4348;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4348: L_4348: {
+        // RET
+        GBRT_COUNT_NATIVE(652);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4302(gb_context* ctx) { map_cell_region(ctx); }
+void func_04_4303(gb_context* ctx) { map_cell_region(ctx); }
+void func_04_430f(gb_context* ctx) { map_cell_region(ctx); }
+void func_04_4316(gb_context* ctx) { map_cell_region(ctx); }
+void func_04_4334(gb_context* ctx) { map_cell_region(ctx); }
+void func_04_433e(gb_context* ctx) { map_cell_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region map_cell_from_column_region: bank 0x04, 14 instruction(s) in 1 routine(s):
+//   map_cell_from_column         0x4349-0x435D  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4349(gb_context* ctx) { map_cell_from_column_region(ctx); }
+static void map_cell_from_column_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4349: L_4349: {
+        // CALL 0x14B3
+        GBRT_COUNT_NATIVE(653);
+        gbrt_timed_call(ctx, 0x14B3, 0x434C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
+        return;
+    }
+    case 0x434C: L_434C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(653);
+        ctx->a = ctx->l;
+        ctx->pc = 0x434D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434D: L_434D: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(653);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x434E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434E: L_434E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(653);
+        ctx->l = ctx->a;
+        ctx->pc = 0x434F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434F: L_434F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(653);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4350;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4350: L_4350: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(653);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4352;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4352: L_4352: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(653);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4353;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4353: L_4353: {
+        // LD BC,0xC835
+        GBRT_COUNT_NATIVE(653);
+        ctx->bc = 0xC835;
+        ctx->pc = 0x4356;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4356: L_4356: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(653);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x4357;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4357: L_4357: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(653);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4358;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4358: L_4358: {
+        // LDH (0xFFE9),A
+        GBRT_COUNT_NATIVE(653);
+        gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
+        ctx->pc = 0x435A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435A: L_435A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(653);
+        ctx->a = ctx->h;
+        ctx->pc = 0x435B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435B: L_435B: {
+        // LDH (0xFFEA),A
+        GBRT_COUNT_NATIVE(653);
+        gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
+        ctx->pc = 0x435D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435D: L_435D: {
+        // RET
+        GBRT_COUNT_NATIVE(653);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_434e(gb_context* ctx) { map_cell_from_column_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region probe_cells_at_point_region: bank 0x04, 50 instruction(s) in 1 routine(s):
+//   probe_cells_at_point         0x429C-0x42EB  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_429c(gb_context* ctx) { probe_cells_at_point_region(ctx); }
+static void probe_cells_at_point_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x429C: L_429C: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x429D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x429D: L_429D: {
+        // PUSH DE
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_push16(ctx, ctx->de);
+        ctx->pc = 0x429E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x429E: L_429E: {
+        // CALL 0x2F23
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_call(ctx, 0x2F23, 0x42A1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[28] && gb_rom_bank_of(ctx, 0x2F23) == 0x00) return func_2f23(ctx);
+        return;
+    }
+    case 0x42A1: L_42A1: {
+        // POP DE
+        GBRT_COUNT_NATIVE(654);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x42A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A2: L_42A2: {
+        // CALL 0x4349
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_call(ctx, 0x4349, 0x42A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[653] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
+        return;
+    }
+    case 0x42A5: L_42A5: {
+        // POP DE
+        GBRT_COUNT_NATIVE(654);
+        ctx->de = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x42A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A6: L_42A6: {
+        // LD A,0x28
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = 0x28;
+        ctx->pc = 0x42A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A8: L_42A8: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(654);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x42A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42A9: L_42A9: {
+        // JR NC,53
+        GBRT_COUNT_NATIVE(654);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x42E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[654] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x42AB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42AB: L_42AB: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = ctx->e;
+        ctx->pc = 0x42AC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42AC: L_42AC: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(654);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x42AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42AE: L_42AE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(654);
+        ctx->c = ctx->a;
+        ctx->pc = 0x42AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42AF: L_42AF: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = ctx->e;
+        ctx->pc = 0x42B0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B0: L_42B0: {
+        // SUB 0x04
+        GBRT_COUNT_NATIVE(654);
+        gb_sub8(ctx, 0x04);
+        ctx->pc = 0x42B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B2: L_42B2: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(654);
+        ctx->e = ctx->a;
+        ctx->pc = 0x42B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B3: L_42B3: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = ctx->d;
+        ctx->pc = 0x42B4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B4: L_42B4: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(654);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x42B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B6: L_42B6: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(654);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x42B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42B8: L_42B8: {
+        // JR NZ,20
+        GBRT_COUNT_NATIVE(654);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x42CE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[654] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x42BA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BA: L_42BA: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = ctx->e;
+        ctx->pc = 0x42BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BB: L_42BB: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(654);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x42BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BD: L_42BD: {
+        // CP C
+        GBRT_COUNT_NATIVE(654);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x42BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42BE: L_42BE: {
+        // JR C,22
+        GBRT_COUNT_NATIVE(654);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x42D6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[654] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x42C0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C0: L_42C0: {
+        // LD A,(0xDF93)
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
+        ctx->pc = 0x42C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C3: L_42C3: {
+        // CPL
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x42C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C4: L_42C4: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(654);
+        ctx->c = ctx->a;
+        ctx->pc = 0x42C5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C5: L_42C5: {
+        // LD A,(0xDF94)
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
+        ctx->pc = 0x42C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C8: L_42C8: {
+        // CPL
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x42C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42C9: L_42C9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(654);
+        ctx->b = ctx->a;
+        ctx->pc = 0x42CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CA: L_42CA: {
+        // INC BC
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x42CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CB: L_42CB: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(654);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x42CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CC: L_42CC: {
+        // JR 5
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_jump(ctx, 0x42D3, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[654] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
+        return;
+    }
+    case 0x42CE: L_42CE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(654);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x42CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42CF: L_42CF: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(654);
+        ctx->d = ctx->a;
+        ctx->pc = 0x42D0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D0: L_42D0: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(654);
+        ctx->e = ctx->a;
+        ctx->pc = 0x42D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D1: L_42D1: {
+        // JR 3
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_jump(ctx, 0x42D6, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[654] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+        return;
+    }
+    case 0x42D3: L_42D3: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = ctx->e;
+        ctx->pc = 0x42D4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D4: L_42D4: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(654);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x42D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D6: L_42D6: {
+        // ADD A,0x07
+        GBRT_COUNT_NATIVE(654);
+        gb_add8(ctx, 0x07);
+        ctx->pc = 0x42D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42D8: L_42D8: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(654);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x42DA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DA: L_42DA: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(654);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x42E0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[654] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x42DC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DC: L_42DC: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = 0x02;
+        ctx->pc = 0x42DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42DE: L_42DE: {
+        // JR 2
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_jump(ctx, 0x42E2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[654] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
+        return;
+    }
+    case 0x42E0: L_42E0: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = 0x01;
+        ctx->pc = 0x42E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E2: L_42E2: {
+        // LD (0xC2EB),A
+        GBRT_COUNT_NATIVE(654);
+        gb_timed_fast_write8(ctx, 0xC2EB, ctx->a, 16);
+        ctx->pc = 0x42E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E5: L_42E5: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = ctx->l;
+        ctx->pc = 0x42E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E6: L_42E6: {
+        // LDH (0xFFE9),A
+        GBRT_COUNT_NATIVE(654);
+        gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
+        ctx->pc = 0x42E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E8: L_42E8: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(654);
+        ctx->a = ctx->h;
+        ctx->pc = 0x42E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42E9: L_42E9: {
+        // LDH (0xFFEA),A
+        GBRT_COUNT_NATIVE(654);
+        gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
+        ctx->pc = 0x42EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x42EB: L_42EB: {
+        // RET
+        GBRT_COUNT_NATIVE(654);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_42c3(gb_context* ctx) { probe_cells_at_point_region(ctx); }
+void func_04_42ce(gb_context* ctx) { probe_cells_at_point_region(ctx); }
+void func_04_42d3(gb_context* ctx) { probe_cells_at_point_region(ctx); }
+void func_04_42d6(gb_context* ctx) { probe_cells_at_point_region(ctx); }
+void func_04_42e0(gb_context* ctx) { probe_cells_at_point_region(ctx); }
+void func_04_42e2(gb_context* ctx) { probe_cells_at_point_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region test_object_player_contact_region: bank 0x04, 67 instruction(s) in 1 routine(s):
+//   test_object_player_contact   0x423C-0x429B  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_423c(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x423C: L_423C: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x423E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423E: L_423E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->h = ctx->a;
+        ctx->pc = 0x423F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x423F: L_423F: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x4241;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4241: L_4241: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4242;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4242: L_4242: {
+        // ADD A,0x0E
+        GBRT_COUNT_NATIVE(655);
+        gb_add8(ctx, 0x0E);
+        ctx->pc = 0x4244;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4244: L_4244: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4245;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4245: L_4245: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(655);
+        ctx->b = ctx->h;
+        ctx->pc = 0x4246;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4246: L_4246: {
+        // INC HL
+        GBRT_COUNT_NATIVE(655);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4247;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4247: L_4247: {
+        // INC HL
+        GBRT_COUNT_NATIVE(655);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x4248;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4248: L_4248: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x424B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424B: L_424B: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->e = ctx->a;
+        ctx->pc = 0x424C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424C: L_424C: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(655);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x424D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424D: L_424D: {
+        // SUB E
+        GBRT_COUNT_NATIVE(655);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x424E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424E: L_424E: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->e = ctx->a;
+        ctx->pc = 0x424F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x424F: L_424F: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(655);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4250;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4250: L_4250: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4251;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4251: L_4251: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4252;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4252: L_4252: {
+        // SUB D
+        GBRT_COUNT_NATIVE(655);
+        gb_sub8(ctx, ctx->d);
+        ctx->pc = 0x4253;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4253: L_4253: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(655);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x4255;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4255: L_4255: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4256;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4256: L_4256: {
+        // LD A,(0xDC78)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC78, 16);
+        ctx->pc = 0x4259;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4259: L_4259: {
+        // CP D
+        GBRT_COUNT_NATIVE(655);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x425A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425A: L_425A: {
+        // RET C
+        GBRT_COUNT_NATIVE(655);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x425B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425B: L_425B: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(655);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x425C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425C: L_425C: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(655);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x425D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425D: L_425D: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(655);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x425F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x425F: L_425F: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4260;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4260: L_4260: {
+        // LD A,(0xDC79)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC79, 16);
+        ctx->pc = 0x4263;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4263: L_4263: {
+        // CP D
+        GBRT_COUNT_NATIVE(655);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x4264;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4264: L_4264: {
+        // RET NC
+        GBRT_COUNT_NATIVE(655);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4265, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4265: L_4265: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x4267;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4267: L_4267: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4268;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4268: L_4268: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x426A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426A: L_426A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->h = ctx->a;
+        ctx->pc = 0x426B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426B: L_426B: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        ctx->pc = 0x426E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426E: L_426E: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->e = ctx->a;
+        ctx->pc = 0x426F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x426F: L_426F: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(655);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4270;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4270: L_4270: {
+        // SUB E
+        GBRT_COUNT_NATIVE(655);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x4271;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4271: L_4271: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(655);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x4273;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4273: L_4273: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4274;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4274: L_4274: {
+        // INC C
+        GBRT_COUNT_NATIVE(655);
+        ctx->c = gb_inc8(ctx, ctx->c);
+        ctx->pc = 0x4275;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4275: L_4275: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(655);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4276;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4276: L_4276: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4277;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4277: L_4277: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4278;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4278: L_4278: {
+        // SUB D
+        GBRT_COUNT_NATIVE(655);
+        gb_sub8(ctx, ctx->d);
+        ctx->pc = 0x4279;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4279: L_4279: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->d = ctx->a;
+        ctx->pc = 0x427A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427A: L_427A: {
+        // LD A,(0xDC7A)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7A, 16);
+        ctx->pc = 0x427D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427D: L_427D: {
+        // CP D
+        GBRT_COUNT_NATIVE(655);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x427E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427E: L_427E: {
+        // RET C
+        GBRT_COUNT_NATIVE(655);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x427F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x427F: L_427F: {
+        // LD A,(0xDC7B)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC7B, 16);
+        ctx->pc = 0x4282;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4282: L_4282: {
+        // CP E
+        GBRT_COUNT_NATIVE(655);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x4283;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4283: L_4283: {
+        // RET NC
+        GBRT_COUNT_NATIVE(655);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4284, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4284: L_4284: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x4286;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4286: L_4286: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4287;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4287: L_4287: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(655);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x4289;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4289: L_4289: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->d = ctx->a;
+        ctx->pc = 0x428A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428A: L_428A: {
+        // CALL 0x2F67
+        GBRT_COUNT_NATIVE(655);
+        gbrt_timed_call(ctx, 0x2F67, 0x428D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
+        return;
+    }
+    case 0x428D: L_428D: {
+        // ADD A,0xC0
+        GBRT_COUNT_NATIVE(655);
+        gb_add8(ctx, 0xC0);
+        ctx->pc = 0x428F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x428F: L_428F: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4290;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4290: L_4290: {
+        // ADC A,0xC2
+        GBRT_COUNT_NATIVE(655);
+        gb_adc8(ctx, 0xC2);
+        ctx->pc = 0x4292;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4292: L_4292: {
+        // SUB E
+        GBRT_COUNT_NATIVE(655);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x4293;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4293: L_4293: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(655);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4294;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4294: L_4294: {
+        // LD H,D
+        GBRT_COUNT_NATIVE(655);
+        ctx->h = ctx->d;
+        ctx->pc = 0x4295;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4295: L_4295: {
+        // LD L,E
+        GBRT_COUNT_NATIVE(655);
+        ctx->l = ctx->e;
+        ctx->pc = 0x4296;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4296: L_4296: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(655);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4298;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4298: L_4298: {
+        // CALL 0x304D
+        GBRT_COUNT_NATIVE(655);
+        gbrt_timed_call(ctx, 0x304D, 0x429B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[230] && gb_rom_bank_of(ctx, 0x304D) == 0x00) return func_304d(ctx);
+        return;
+    }
+    case 0x429B: L_429B: {
+        // RET
+        GBRT_COUNT_NATIVE(655);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region hit_test_region: bank 0x04, 13 instruction(s) in 1 routine(s):
+//   test_object_hit              0x4943-0x4959  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4943(gb_context* ctx) { hit_test_region(ctx); }
+static void hit_test_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4943: L_4943: {
+        // CALL 0x4CF6
+        GBRT_COUNT_NATIVE(656);
+        gbrt_timed_call(ctx, 0x4CF6, 0x4946);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[665] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        return;
+    }
+    case 0x4946: L_4946: {
+        // JR NC,16
+        GBRT_COUNT_NATIVE(656);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4958, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[656] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4948, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4948: L_4948: {
+        // CALL 0x4DA5
+        GBRT_COUNT_NATIVE(656);
+        gbrt_timed_call(ctx, 0x4DA5, 0x494B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[669] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        return;
+    }
+    case 0x494B: L_494B: {
+        // AND A
+        GBRT_COUNT_NATIVE(656);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x494C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x494C: L_494C: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(656);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4958, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[656] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x494E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x494E: L_494E: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(656);
+        ctx->a = 0x02;
+        ctx->pc = 0x4950;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4950: L_4950: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(656);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4952;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4952: L_4952: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(656);
+        ctx->a = 0x06;
+        ctx->pc = 0x4954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4954: L_4954: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(656);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4956: L_4956: {
+        // SCF
+        GBRT_COUNT_NATIVE(656);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x4957;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4957: L_4957: {
+        // RET
+        GBRT_COUNT_NATIVE(656);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4958: L_4958: {
+        // AND A
+        GBRT_COUNT_NATIVE(656);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4959;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4959: L_4959: {
+        // RET
+        GBRT_COUNT_NATIVE(656);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4958(gb_context* ctx) { hit_test_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region patrol_behaviour_region: bank 0x04, 32 instruction(s) in 1 routine(s):
+//   patrol_object_behaviour      0x4849-0x488D  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4849(gb_context* ctx) { patrol_behaviour_region(ctx); }
+static void patrol_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4849: L_4849: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_call(ctx, 0x5B76, 0x484C);
+        return;
+    }
+    case 0x484C: L_484C: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_call(ctx, 0x423C, 0x484F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x484F: L_484F: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_call(ctx, 0x3416, 0x4852);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x4852: L_4852: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(657);
+        ctx->a = 0x01;
+        ctx->pc = 0x4854;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4854: L_4854: {
+        // LD (0xDFB5),A
+        GBRT_COUNT_NATIVE(657);
+        gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
+        ctx->pc = 0x4857;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4857: L_4857: {
+        // LD (0xDFB6),A
+        GBRT_COUNT_NATIVE(657);
+        gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
+        ctx->pc = 0x485A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485A: L_485A: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(657);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x485C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485C: L_485C: {
+        // AND A
+        GBRT_COUNT_NATIVE(657);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x485D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485D: L_485D: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(657);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4869, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[657] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x485F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x485F: L_485F: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(657);
+        ctx->e = 0x06;
+        ctx->pc = 0x4861;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4861: L_4861: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_call(ctx, 0x2F74, 0x4864);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x4864: L_4864: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(657);
+        ctx->a = 0x02;
+        ctx->pc = 0x4866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4866: L_4866: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(657);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4867;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4867: L_4867: {
+        // JR 30
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_jump(ctx, 0x4887, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[657] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
+        return;
+    }
+    case 0x4869: L_4869: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(657);
+        ctx->de = 0x0001;
+        ctx->pc = 0x486C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486C: L_486C: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(657);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x486E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486E: L_486E: {
+        // AND A
+        GBRT_COUNT_NATIVE(657);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x486F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x486F: L_486F: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(657);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4874, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[657] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4871, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4871: L_4871: {
+        // LD DE,0xFFFF
+        GBRT_COUNT_NATIVE(657);
+        ctx->de = 0xFFFF;
+        ctx->pc = 0x4874;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4874: L_4874: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_call(ctx, 0x2F46, 0x4877);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x4877: L_4877: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(657);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x4879;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4879: L_4879: {
+        // INC A
+        GBRT_COUNT_NATIVE(657);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x487A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487A: L_487A: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(657);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x487C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487C: L_487C: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(657);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4885, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[657] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x487E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x487E: L_487E: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(657);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x4880;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4880: L_4880: {
+        // XOR 0x01
+        GBRT_COUNT_NATIVE(657);
+        gb_xor8(ctx, 0x01);
+        ctx->pc = 0x4882;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4882: L_4882: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(657);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x4884;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4884: L_4884: {
+        // XOR A
+        GBRT_COUNT_NATIVE(657);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4885;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4885: L_4885: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(657);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4887;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4887: L_4887: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_call(ctx, 0x5BAB, 0x488A);
+        return;
+    }
+    case 0x488A: L_488A: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_call(ctx, 0x3457, 0x488D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x488D: L_488D: {
+        // RET
+        GBRT_COUNT_NATIVE(657);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4869(gb_context* ctx) { patrol_behaviour_region(ctx); }
+void func_04_4874(gb_context* ctx) { patrol_behaviour_region(ctx); }
+void func_04_4885(gb_context* ctx) { patrol_behaviour_region(ctx); }
+void func_04_4887(gb_context* ctx) { patrol_behaviour_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region move_left_behaviour_region: bank 0x04, 24 instruction(s) in 1 routine(s):
+//   move_left_behaviour          0x488E-0x48BE  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_488e(gb_context* ctx) { move_left_behaviour_region(ctx); }
+static void move_left_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x488E: L_488E: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(658);
+        gbrt_timed_call(ctx, 0x5B76, 0x4891);
+        return;
+    }
+    case 0x4891: L_4891: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(658);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x4893;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4893: L_4893: {
+        // OR 0x01
+        GBRT_COUNT_NATIVE(658);
+        gb_or8(ctx, 0x01);
+        ctx->pc = 0x4895;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4895: L_4895: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(658);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x4897;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4897: L_4897: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(658);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4899;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4899: L_4899: {
+        // CP 0x42
+        GBRT_COUNT_NATIVE(658);
+        gb_cp8(ctx, 0x42);
+        ctx->pc = 0x489B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x489B: L_489B: {
+        // JR Z,17
+        GBRT_COUNT_NATIVE(658);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48AE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[658] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x489D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x489D: L_489D: {
+        // INC A
+        GBRT_COUNT_NATIVE(658);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x489E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x489E: L_489E: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(658);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x48A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A0: L_48A0: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(658);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x48A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A2: L_48A2: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(658);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x48A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A4: L_48A4: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(658);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x48A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A6: L_48A6: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(658);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x48A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48A8: L_48A8: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(658);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x48AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AA: L_48AA: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(658);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x48AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48AC: L_48AC: {
+        // JR 10
+        GBRT_COUNT_NATIVE(658);
+        gbrt_timed_jump(ctx, 0x48B8, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[658] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
+        return;
+    }
+    case 0x48AE: L_48AE: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(658);
+        ctx->e = 0x06;
+        ctx->pc = 0x48B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B0: L_48B0: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(658);
+        gbrt_timed_call(ctx, 0x2F74, 0x48B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x48B3: L_48B3: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(658);
+        ctx->a = 0x02;
+        ctx->pc = 0x48B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B5: L_48B5: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(658);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48B6: L_48B6: {
+        // JR 3
+        GBRT_COUNT_NATIVE(658);
+        gbrt_timed_jump(ctx, 0x48BB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[658] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
+        return;
+    }
+    case 0x48B8: L_48B8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(658);
+        gbrt_timed_call(ctx, 0x3416, 0x48BB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x48BB: L_48BB: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(658);
+        gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
+        return;
+    }
+    case 0x48BE: L_48BE: {
+        // RET
+        GBRT_COUNT_NATIVE(658);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_48a8(gb_context* ctx) { move_left_behaviour_region(ctx); }
+void func_04_48ae(gb_context* ctx) { move_left_behaviour_region(ctx); }
+void func_04_48b8(gb_context* ctx) { move_left_behaviour_region(ctx); }
+void func_04_48bb(gb_context* ctx) { move_left_behaviour_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region popup_behaviour_region: bank 0x04, 63 instruction(s) in 1 routine(s):
+//   popup_object_behaviour       0x48BF-0x493C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_48bf(gb_context* ctx) { popup_behaviour_region(ctx); }
+static void popup_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x48BF: L_48BF: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x3416, 0x48C2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x48C2: L_48C2: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x5B76, 0x48C5);
+        return;
+    }
+    case 0x48C5: L_48C5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = 0x01;
+        ctx->pc = 0x48C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C7: L_48C7: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(659);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x48C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48C9: L_48C9: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x48CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CB: L_48CB: {
+        // AND A
+        GBRT_COUNT_NATIVE(659);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x48CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CC: L_48CC: {
+        // JR Z,26
+        GBRT_COUNT_NATIVE(659);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48CE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CE: L_48CE: {
+        // DEC A
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x48CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48CF: L_48CF: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(659);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x48F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48D1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D1: L_48D1: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(659);
+        ctx->e = 0x06;
+        ctx->pc = 0x48D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D3: L_48D3: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x2F74, 0x48D6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x48D6: L_48D6: {
+        // XOR A
+        GBRT_COUNT_NATIVE(659);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x48D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D7: L_48D7: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(659);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x48D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48D8: L_48D8: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x48DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DA: L_48DA: {
+        // DEC A
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x48DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DB: L_48DB: {
+        // JR NZ,87
+        GBRT_COUNT_NATIVE(659);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4934, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DD: L_48DD: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x48DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48DF: L_48DF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(659);
+        ctx->l = ctx->a;
+        ctx->pc = 0x48E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E0: L_48E0: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x48E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E2: L_48E2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(659);
+        ctx->h = ctx->a;
+        ctx->pc = 0x48E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48E3: L_48E3: {
+        // CALL 0x3376
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x3376, 0x48E6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
+        return;
+    }
+    case 0x48E6: L_48E6: {
+        // JR 81
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_jump(ctx, 0x4939, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[659] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
+        return;
+    }
+    case 0x48E8: L_48E8: {
+        // CALL 0x4943
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x4943, 0x48EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[656] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        return;
+    }
+    case 0x48EB: L_48EB: {
+        // JR C,73
+        GBRT_COUNT_NATIVE(659);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4936, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48ED: L_48ED: {
+        // LD A,(0xFFB8)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
+        ctx->pc = 0x48F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F0: L_48F0: {
+        // OR 0x05
+        GBRT_COUNT_NATIVE(659);
+        gb_or8(ctx, 0x05);
+        ctx->pc = 0x48F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F2: L_48F2: {
+        // LD (0xFFB8),A
+        GBRT_COUNT_NATIVE(659);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
+        ctx->pc = 0x48F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48F5: L_48F5: {
+        // JR 36
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_jump(ctx, 0x491B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[659] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
+        return;
+    }
+    case 0x48F7: L_48F7: {
+        // CALL 0x4943
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x4943, 0x48FA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[656] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        return;
+    }
+    case 0x48FA: L_48FA: {
+        // JR C,58
+        GBRT_COUNT_NATIVE(659);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4936, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x48FC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48FC: L_48FC: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = 0x01;
+        ctx->pc = 0x48FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x48FE: L_48FE: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(659);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x4900;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4900: L_4900: {
+        // LD A,(0xFFC9)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
+        ctx->pc = 0x4903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4903: L_4903: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(659);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x4905;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4905: L_4905: {
+        // JR NC,-31
+        GBRT_COUNT_NATIVE(659);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x48E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4907, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4907: L_4907: {
+        // SRL A
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x4909;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4909: L_4909: {
+        // SRL A
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x490B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490B: L_490B: {
+        // SRL A
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x490D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x490D: L_490D: {
+        // LD HL,0x493D
+        GBRT_COUNT_NATIVE(659);
+        ctx->hl = 0x493D;
+        ctx->pc = 0x4910;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4910: L_4910: {
+        // RST 18H
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_rst(ctx, 0x0018, 0x4911);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[132]) return rst_18(ctx);
+        return;
+    }
+    case 0x4911: L_4911: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(659);
+        ctx->e = 0x06;
+        ctx->pc = 0x4913;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4913: L_4913: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x2F74, 0x4916);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x4916: L_4916: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(659);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4917: L_4917: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(659);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4918: L_4918: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x423C, 0x491B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x491B: L_491B: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x491D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x491D: L_491D: {
+        // AND A
+        GBRT_COUNT_NATIVE(659);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x491E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x491E: L_491E: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(659);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4923, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4920, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4920: L_4920: {
+        // DEC A
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4921;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4921: L_4921: {
+        // JR 17
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_jump(ctx, 0x4934, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[659] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+        return;
+    }
+    case 0x4923: L_4923: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4925;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4925: L_4925: {
+        // INC A
+        GBRT_COUNT_NATIVE(659);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4926;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4926: L_4926: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(659);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x4928;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4928: L_4928: {
+        // JR NZ,1
+        GBRT_COUNT_NATIVE(659);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x492B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[659] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x492A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x492A: L_492A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(659);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x492B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x492B: L_492B: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(659);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x492D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x492D: L_492D: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x1497, 0x4930);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x4930: L_4930: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(659);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x4932;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4932: L_4932: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(659);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x4934;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4934: L_4934: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(659);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4936;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4936: L_4936: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x5BAB, 0x4939);
+        return;
+    }
+    case 0x4939: L_4939: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_call(ctx, 0x3457, 0x493C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x493C: L_493C: {
+        // RET
+        GBRT_COUNT_NATIVE(659);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_48cb(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_48d1(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_48e0(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_48e8(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_48f7(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_4900(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_4903(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_491b(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_4920(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_4923(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_492b(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_4934(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_4936(gb_context* ctx) { popup_behaviour_region(ctx); }
+void func_04_4939(gb_context* ctx) { popup_behaviour_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region screen_edge_object_region: bank 0x04, 25 instruction(s) in 1 routine(s):
+//   screen_edge_object_behaviour 0x466D-0x46A1  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_466d(gb_context* ctx) { screen_edge_object_region(ctx); }
+static void screen_edge_object_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x466D: L_466D: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(660);
+        gbrt_timed_call(ctx, 0x3416, 0x4670);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x4670: L_4670: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(660);
+        gbrt_timed_call(ctx, 0x5B76, 0x4673);
+        return;
+    }
+    case 0x4673: L_4673: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(660);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x4676;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4676: L_4676: {
+        // ADD A,0x98
+        GBRT_COUNT_NATIVE(660);
+        gb_add8(ctx, 0x98);
+        ctx->pc = 0x4678;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4678: L_4678: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(660);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x467A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467A: L_467A: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(660);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x467D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467D: L_467D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(660);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x467F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x467F: L_467F: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(660);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4681;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4681: L_4681: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(660);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4683;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4683: L_4683: {
+        // AND A
+        GBRT_COUNT_NATIVE(660);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4684;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4684: L_4684: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(660);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4692, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[660] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4686, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4686: L_4686: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(660);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x4688;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4688: L_4688: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(660);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4689;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4689: L_4689: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(660);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x468B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x468B: L_468B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(660);
+        ctx->h = ctx->a;
+        ctx->pc = 0x468C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x468C: L_468C: {
+        // CALL 0x3376
+        GBRT_COUNT_NATIVE(660);
+        gbrt_timed_call(ctx, 0x3376, 0x468F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
+        return;
+    }
+    case 0x468F: L_468F: {
+        // JP 0x3457
+        GBRT_COUNT_NATIVE(660);
+        gbrt_timed_jump(ctx, 0x3457, 16);
+        return;
+    }
+    case 0x4692: L_4692: {
+        // DEC A
+        GBRT_COUNT_NATIVE(660);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4693;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4693: L_4693: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(660);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4695;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4695: L_4695: {
+        // CP 0x0F
+        GBRT_COUNT_NATIVE(660);
+        gb_cp8(ctx, 0x0F);
+        ctx->pc = 0x4697;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4697: L_4697: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(660);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x469C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[660] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4699, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4699: L_4699: {
+        // XOR A
+        GBRT_COUNT_NATIVE(660);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x469A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x469A: L_469A: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(660);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x469C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x469C: L_469C: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(660);
+        gbrt_timed_call(ctx, 0x5BAB, 0x469F);
+        return;
+    }
+    case 0x469F: L_469F: {
+        // JP 0x3457
+        GBRT_COUNT_NATIVE(660);
+        gbrt_timed_jump(ctx, 0x3457, 16);
+        return;
+    }
+    }
+}
+void func_04_4692(gb_context* ctx) { screen_edge_object_region(ctx); }
+void func_04_469c(gb_context* ctx) { screen_edge_object_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region phase_y_object_region: bank 0x04, 11 instruction(s) in 1 routine(s):
+//   phase_y_object_behaviour     0x46A2-0x46BD  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_46a2(gb_context* ctx) { phase_y_object_region(ctx); }
+static void phase_y_object_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x46A2: L_46A2: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_call(ctx, 0x5B76, 0x46A5);
+        return;
+    }
+    case 0x46A5: L_46A5: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(661);
+        ctx->c = 0x00;
+        ctx->pc = 0x46A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46A7: L_46A7: {
+        // CALL 0x46BE
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_call(ctx, 0x46BE, 0x46AA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[662] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        return;
+    }
+    case 0x46AA: L_46AA: {
+        // JR 8
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_jump(ctx, 0x46B4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[661] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
+        return;
+    }
+    case 0x46AC: L_46AC: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_call(ctx, 0x5B76, 0x46AF);
+        return;
+    }
+    case 0x46AF: L_46AF: {
+        // LD C,0x18
+        GBRT_COUNT_NATIVE(661);
+        ctx->c = 0x18;
+        ctx->pc = 0x46B1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46B1: L_46B1: {
+        // CALL 0x46BE
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_call(ctx, 0x46BE, 0x46B4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[662] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        return;
+    }
+    case 0x46B4: L_46B4: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_call(ctx, 0x423C, 0x46B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x46B7: L_46B7: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
+        return;
+    }
+    case 0x46BA: L_46BA: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_call(ctx, 0x3457, 0x46BD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x46BD: L_46BD: {
+        // RET
+        GBRT_COUNT_NATIVE(661);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_46ac(gb_context* ctx) { phase_y_object_region(ctx); }
+void func_04_46b4(gb_context* ctx) { phase_y_object_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_screen_setup_region: bank 0x04, 45 instruction(s) in 3 routine(s):
+//   set_y_from_phase             0x46BE-0x46EE  reconstructed
+//   once_only_flag_behaviour     0x615D-0x6174  reconstructed
+//   once_only_scene_behaviour    0x617B-0x6182  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_46be(gb_context* ctx) { scene_screen_setup_region(ctx); }
+static void scene_screen_setup_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x46BE: L_46BE: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x46C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46C0: L_46C0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(662);
+        ctx->l = ctx->a;
+        ctx->pc = 0x46C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46C1: L_46C1: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x46C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46C3: L_46C3: {
+        // OR L
+        GBRT_COUNT_NATIVE(662);
+        gb_or8(ctx, ctx->l);
+        ctx->pc = 0x46C4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46C4: L_46C4: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(662);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x46CE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[662] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x46C6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46C6: L_46C6: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x46C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46C8: L_46C8: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(662);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x46CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46CA: L_46CA: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x46CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46CC: L_46CC: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(662);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x46CE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46CE: L_46CE: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
+        ctx->pc = 0x46D1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D1: L_46D1: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(662);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x46D2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D2: L_46D2: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(662);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x46D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D4: L_46D4: {
+        // JR C,2
+        GBRT_COUNT_NATIVE(662);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x46D8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[662] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x46D6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D6: L_46D6: {
+        // SUB 0x30
+        GBRT_COUNT_NATIVE(662);
+        gb_sub8(ctx, 0x30);
+        ctx->pc = 0x46D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D8: L_46D8: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(662);
+        ctx->c = ctx->a;
+        ctx->pc = 0x46D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46D9: L_46D9: {
+        // LD B,0x00
+        GBRT_COUNT_NATIVE(662);
+        ctx->b = 0x00;
+        ctx->pc = 0x46DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46DB: L_46DB: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(662);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x46DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46DD: L_46DD: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(662);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x46E3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[662] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x46DF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46DF: L_46DF: {
+        // SUB 0x30
+        GBRT_COUNT_NATIVE(662);
+        gb_sub8(ctx, 0x30);
+        ctx->pc = 0x46E1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E1: L_46E1: {
+        // CPL
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x46E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E2: L_46E2: {
+        // INC A
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x46E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E3: L_46E3: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(662);
+        ctx->c = ctx->a;
+        ctx->pc = 0x46E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E4: L_46E4: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x46E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E6: L_46E6: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(662);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x46E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E7: L_46E7: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(662);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x46E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46E9: L_46E9: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(662);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x46EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46EB: L_46EB: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(662);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x46EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46EC: L_46EC: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(662);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x46EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46EE: L_46EE: {
+        // RET
+        GBRT_COUNT_NATIVE(662);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x615D: L_615D: {
+        // LD HL,0xC2F7
+        GBRT_COUNT_NATIVE(663);
+        ctx->hl = 0xC2F7;
+        ctx->pc = 0x6160;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6160: L_6160: {
+        // RST 18H
+        GBRT_COUNT_NATIVE(663);
+        gbrt_timed_rst(ctx, 0x0018, 0x6161);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[132]) return rst_18(ctx);
+        return;
+    }
+    case 0x6161: L_6161: {
+        // JR 4
+        GBRT_COUNT_NATIVE(663);
+        gbrt_timed_jump(ctx, 0x6167, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[663] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        return;
+    }
+    case 0x6163: L_6163: {
+        // LD A,0x03
+        GBRT_COUNT_NATIVE(663);
+        ctx->a = 0x03;
+        ctx->pc = 0x6165;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6165: L_6165: {
+        // JR -10
+        GBRT_COUNT_NATIVE(663);
+        gbrt_timed_jump(ctx, 0x615D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[663] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
+        return;
+    }
+    case 0x6167: L_6167: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(663);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6168;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6168: L_6168: {
+        // AND A
+        GBRT_COUNT_NATIVE(663);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6169;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6169: L_6169: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(663);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x616F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[663] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x616B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x616B: L_616B: {
+        // CALL 0x2F9A
+        GBRT_COUNT_NATIVE(663);
+        gbrt_timed_call(ctx, 0x2F9A, 0x616E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
+        return;
+    }
+    case 0x616E: L_616E: {
+        // RET
+        GBRT_COUNT_NATIVE(663);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x616F: L_616F: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(663);
+        gbrt_timed_call(ctx, 0x423C, 0x6172);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x6172: L_6172: {
+        // JP 0x3457
+        GBRT_COUNT_NATIVE(663);
+        gbrt_timed_jump(ctx, 0x3457, 16);
+        return;
+    }
+    case 0x617B: L_617B: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(664);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x617D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x617D: L_617D: {
+        // LD HL,0xDC9A
+        GBRT_COUNT_NATIVE(664);
+        ctx->hl = 0xDC9A;
+        ctx->pc = 0x6180;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6180: L_6180: {
+        // RST 18H
+        GBRT_COUNT_NATIVE(664);
+        gbrt_timed_rst(ctx, 0x0018, 0x6181);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[132]) return rst_18(ctx);
+        return;
+    }
+    case 0x6181: L_6181: {
+        // JR -28
+        GBRT_COUNT_NATIVE(664);
+        gbrt_timed_jump(ctx, 0x6167, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[663] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        return;
+    }
+    }
+}
+void func_04_46c6(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_46ca(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_46ce(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_46d8(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_46e3(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_615d(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6163(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_6167(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_616f(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_617b(gb_context* ctx) { scene_screen_setup_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region strike_step_region: bank 0x04, 22 instruction(s) in 2 routine(s):
+//   test_strike_step             0x4CF6-0x4D0A  reconstructed
+//   test_strike_step_copy        0x6CF6-0x6D08  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4cf6(gb_context* ctx) { strike_step_region(ctx); }
+static void strike_step_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4CF6: L_4CF6: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(665);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x4CF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CF8: L_4CF8: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(665);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x4CFA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CFA: L_4CFA: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(665);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x4CFC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CFC: L_4CFC: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(665);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x4CFE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4CFE: L_4CFE: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(665);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[665] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D00, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D00: L_4D00: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(665);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x4D03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D03: L_4D03: {
+        // DEC A
+        GBRT_COUNT_NATIVE(665);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4D04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D04: L_4D04: {
+        // JP Z,0x4D09
+        GBRT_COUNT_NATIVE(665);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D09, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[665] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D07, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D07: L_4D07: {
+        // AND A
+        GBRT_COUNT_NATIVE(665);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4D08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D08: L_4D08: {
+        // RET
+        GBRT_COUNT_NATIVE(665);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x4D09: L_4D09: {
+        // SCF
+        GBRT_COUNT_NATIVE(665);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x4D0A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D0A: L_4D0A: {
+        // RET
+        GBRT_COUNT_NATIVE(665);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6CF6: L_6CF6: {
+        // LDH A,(0xFFC7)
+        GBRT_COUNT_NATIVE(666);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
+        ctx->pc = 0x6CF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CF8: L_6CF8: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(666);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x6CFA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CFA: L_6CFA: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(666);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x6CFC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CFC: L_6CFC: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(666);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x6CFE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6CFE: L_6CFE: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(666);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6D07, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[666] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D00, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D00: L_6D00: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(666);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x6D03;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D03: L_6D03: {
+        // DEC A
+        GBRT_COUNT_NATIVE(666);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6D04;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D04: L_6D04: {
+        // JP Z,0x4D09
+        GBRT_COUNT_NATIVE(666);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D09, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[665] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D07, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D07: L_6D07: {
+        // AND A
+        GBRT_COUNT_NATIVE(666);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6D08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D08: L_6D08: {
+        // RET
+        GBRT_COUNT_NATIVE(666);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4d00(gb_context* ctx) { strike_step_region(ctx); }
+void func_04_4d07(gb_context* ctx) { strike_step_region(ctx); }
+void func_04_4d09(gb_context* ctx) { strike_step_region(ctx); }
+void func_04_6cf6(gb_context* ctx) { strike_step_region(ctx); }
+void func_04_6cfa(gb_context* ctx) { strike_step_region(ctx); }
+void func_04_6d00(gb_context* ctx) { strike_step_region(ctx); }
+void func_04_6d07(gb_context* ctx) { strike_step_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region vertical_tracking_region: bank 0x04, 158 instruction(s) in 2 routine(s):
+//   track_player_vertically      0x4D0B-0x4DA4  reconstructed
+//   track_player_vertically_copy 0x6D0B-0x6DA4  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4d0b(gb_context* ctx) { vertical_tracking_region(ctx); }
+static void vertical_tracking_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4D0B: L_4D0B: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x4D0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D0D: L_4D0D: {
+        // AND 0x01
+        GBRT_COUNT_NATIVE(667);
+        gb_and8(ctx, 0x01);
+        ctx->pc = 0x4D0F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D0F: L_4D0F: {
+        // JP NZ,0x4DA4
+        GBRT_COUNT_NATIVE(667);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4DA4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D12, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D12: L_4D12: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x4D14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D14: L_4D14: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(667);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4D15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D15: L_4D15: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4D17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D17: L_4D17: {
+        // SUB B
+        GBRT_COUNT_NATIVE(667);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x4D18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D18: L_4D18: {
+        // JP Z,0x4DA4
+        GBRT_COUNT_NATIVE(667);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4DA4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D1B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D1B: L_4D1B: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(667);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4D1D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D1D: L_4D1D: {
+        // JR Z,67
+        GBRT_COUNT_NATIVE(667);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D62, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D1F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D1F: L_4D1F: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4D21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D21: L_4D21: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(667);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x4D23;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D23: L_4D23: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x4D25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D25: L_4D25: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4D27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D27: L_4D27: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(667);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4D29;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D29: L_4D29: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x4D2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D2B: L_4D2B: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4D2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D2D: L_4D2D: {
+        // SUB 0x14
+        GBRT_COUNT_NATIVE(667);
+        gb_sub8(ctx, 0x14);
+        ctx->pc = 0x4D2F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D2F: L_4D2F: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4D31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D31: L_4D31: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4D33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D33: L_4D33: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(667);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x4D35;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D35: L_4D35: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4D37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D37: L_4D37: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(667);
+        gbrt_timed_call(ctx, 0x4316, 0x4D3A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[652] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x4D3A: L_4D3A: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4D3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D3C: L_4D3C: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(667);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x4D3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D3E: L_4D3E: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4D40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D40: L_4D40: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4D42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D42: L_4D42: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(667);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4D44;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D44: L_4D44: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4D46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D46: L_4D46: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x4D49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D49: L_4D49: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(667);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4D4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D4A: L_4D4A: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(667);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D54, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D4C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D4C: L_4D4C: {
+        // JR NC,86
+        GBRT_COUNT_NATIVE(667);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D4E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D4E: L_4D4E: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x4D51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D51: L_4D51: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(667);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4D52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D52: L_4D52: {
+        // JR C,80
+        GBRT_COUNT_NATIVE(667);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D54, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D54: L_4D54: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4D56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D56: L_4D56: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(667);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x4D58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D58: L_4D58: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x4D5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D5A: L_4D5A: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4D5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D5C: L_4D5C: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(667);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x4D5E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D5E: L_4D5E: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x4D60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D60: L_4D60: {
+        // JR 66
+        GBRT_COUNT_NATIVE(667);
+        gbrt_timed_jump(ctx, 0x4DA4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        return;
+    }
+    case 0x4D62: L_4D62: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4D64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D64: L_4D64: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(667);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4D65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D65: L_4D65: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4D67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D67: L_4D67: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(667);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4D68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D68: L_4D68: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(667);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x4D69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D69: L_4D69: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4D6A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D6A: L_4D6A: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x4D6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D6C: L_4D6C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4D6D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D6D: L_4D6D: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x4D6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D6F: L_4D6F: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4D71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D71: L_4D71: {
+        // SUB 0x14
+        GBRT_COUNT_NATIVE(667);
+        gb_sub8(ctx, 0x14);
+        ctx->pc = 0x4D73;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D73: L_4D73: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4D75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D75: L_4D75: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4D77;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D77: L_4D77: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(667);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x4D79;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D79: L_4D79: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4D7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D7B: L_4D7B: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(667);
+        gbrt_timed_call(ctx, 0x4316, 0x4D7E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[652] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x4D7E: L_4D7E: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4D80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D80: L_4D80: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(667);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x4D82;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D82: L_4D82: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D84: L_4D84: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4D86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D86: L_4D86: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(667);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4D88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D88: L_4D88: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4D8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D8A: L_4D8A: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x4D8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D8D: L_4D8D: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(667);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4D8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D8E: L_4D8E: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(667);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4D98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D90, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D90: L_4D90: {
+        // JR NC,18
+        GBRT_COUNT_NATIVE(667);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D92, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D92: L_4D92: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x4D95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D95: L_4D95: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(667);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4D96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D96: L_4D96: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(667);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4D98, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D98: L_4D98: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4D9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D9A: L_4D9A: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(667);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x4D9C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D9C: L_4D9C: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x4D9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4D9E: L_4D9E: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(667);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4DA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DA0: L_4DA0: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(667);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4DA2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DA2: L_4DA2: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(667);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x4DA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DA4: L_4DA4: {
+        // RET
+        GBRT_COUNT_NATIVE(667);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6D0B: L_6D0B: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x6D0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D0D: L_6D0D: {
+        // AND 0x01
+        GBRT_COUNT_NATIVE(668);
+        gb_and8(ctx, 0x01);
+        ctx->pc = 0x6D0F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D0F: L_6D0F: {
+        // JP NZ,0x4DA4
+        GBRT_COUNT_NATIVE(668);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4DA4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D12, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D12: L_6D12: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x6D14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D14: L_6D14: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(668);
+        ctx->b = ctx->a;
+        ctx->pc = 0x6D15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D15: L_6D15: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6D17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D17: L_6D17: {
+        // SUB B
+        GBRT_COUNT_NATIVE(668);
+        gb_sub8(ctx, ctx->b);
+        ctx->pc = 0x6D18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D18: L_6D18: {
+        // JP Z,0x4DA4
+        GBRT_COUNT_NATIVE(668);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4DA4, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[667] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D1B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D1B: L_6D1B: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(668);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6D1D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D1D: L_6D1D: {
+        // JR Z,67
+        GBRT_COUNT_NATIVE(668);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6D62, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D1F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D1F: L_6D1F: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6D21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D21: L_6D21: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(668);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x6D23;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D23: L_6D23: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x6D25;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D25: L_6D25: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6D27;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D27: L_6D27: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(668);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6D29;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D29: L_6D29: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x6D2B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D2B: L_6D2B: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6D2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D2D: L_6D2D: {
+        // SUB 0x14
+        GBRT_COUNT_NATIVE(668);
+        gb_sub8(ctx, 0x14);
+        ctx->pc = 0x6D2F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D2F: L_6D2F: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6D31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D31: L_6D31: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6D33;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D33: L_6D33: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(668);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x6D35;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D35: L_6D35: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6D37;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D37: L_6D37: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(668);
+        gbrt_timed_call(ctx, 0x4316, 0x6D3A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[652] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x6D3A: L_6D3A: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6D3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D3C: L_6D3C: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(668);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6D3E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D3E: L_6D3E: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6D40;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D40: L_6D40: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6D42;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D42: L_6D42: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(668);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6D44;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D44: L_6D44: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6D46;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D46: L_6D46: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x6D49;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D49: L_6D49: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(668);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6D4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D4A: L_6D4A: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(668);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6D54, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D4C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D4C: L_6D4C: {
+        // JR NC,86
+        GBRT_COUNT_NATIVE(668);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D4E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D4E: L_6D4E: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x6D51;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D51: L_6D51: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(668);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6D52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D52: L_6D52: {
+        // JR C,80
+        GBRT_COUNT_NATIVE(668);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D54, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D54: L_6D54: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6D56;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D56: L_6D56: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(668);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x6D58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D58: L_6D58: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x6D5A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D5A: L_6D5A: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6D5C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D5C: L_6D5C: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(668);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x6D5E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D5E: L_6D5E: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x6D60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D60: L_6D60: {
+        // JR 66
+        GBRT_COUNT_NATIVE(668);
+        gbrt_timed_jump(ctx, 0x6DA4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[668] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        return;
+    }
+    case 0x6D62: L_6D62: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6D64;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D64: L_6D64: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(668);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6D65;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D65: L_6D65: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6D67;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D67: L_6D67: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(668);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6D68;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D68: L_6D68: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(668);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x6D69;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D69: L_6D69: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6D6A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D6A: L_6D6A: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x6D6C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D6C: L_6D6C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6D6D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D6D: L_6D6D: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x6D6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D6F: L_6D6F: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6D71;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D71: L_6D71: {
+        // SUB 0x14
+        GBRT_COUNT_NATIVE(668);
+        gb_sub8(ctx, 0x14);
+        ctx->pc = 0x6D73;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D73: L_6D73: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6D75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D75: L_6D75: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6D77;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D77: L_6D77: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(668);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x6D79;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D79: L_6D79: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6D7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D7B: L_6D7B: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(668);
+        gbrt_timed_call(ctx, 0x4316, 0x6D7E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[652] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x6D7E: L_6D7E: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6D80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D80: L_6D80: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(668);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6D82;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D82: L_6D82: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x6D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D84: L_6D84: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6D86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D86: L_6D86: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(668);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6D88;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D88: L_6D88: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x6D8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D8A: L_6D8A: {
+        // LD A,(0xDFD8)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
+        ctx->pc = 0x6D8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D8D: L_6D8D: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(668);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6D8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D8E: L_6D8E: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(668);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6D98, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D90, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D90: L_6D90: {
+        // JR NC,18
+        GBRT_COUNT_NATIVE(668);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D92, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D92: L_6D92: {
+        // LD A,(0xDFD9)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
+        ctx->pc = 0x6D95;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D95: L_6D95: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(668);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x6D96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D96: L_6D96: {
+        // JR C,12
+        GBRT_COUNT_NATIVE(668);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6DA4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[668] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6D98, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D98: L_6D98: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6D9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D9A: L_6D9A: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(668);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x6D9C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D9C: L_6D9C: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x6D9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6D9E: L_6D9E: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(668);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6DA0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DA0: L_6DA0: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(668);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DA2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DA2: L_6DA2: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(668);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x6DA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DA4: L_6DA4: {
+        // RET
+        GBRT_COUNT_NATIVE(668);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4d21(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_4d54(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_4d62(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_4d6f(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_4d98(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_4da4(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_6d0b(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_6d0f(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_6d21(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_6d54(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_6d62(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_6d98(gb_context* ctx) { vertical_tracking_region(ctx); }
+void func_04_6da4(gb_context* ctx) { vertical_tracking_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region strike_point_region: bank 0x04, 38 instruction(s) in 1 routine(s):
+//   test_strike_point            0x4DA5-0x4DF0  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4da5(gb_context* ctx) { strike_point_region(ctx); }
+static void strike_point_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4DA5: L_4DA5: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x4DA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DA7: L_4DA7: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(669);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x4DA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DA9: L_4DA9: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x4DAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DAB: L_4DAB: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DAD: L_4DAD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(669);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4DAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DAF: L_4DAF: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x4DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB1: L_4DB1: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x4DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB3: L_4DB3: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(669);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x4DB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB5: L_4DB5: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x4DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB7: L_4DB7: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x4DB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DB9: L_4DB9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(669);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4DBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBB: L_4DBB: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x4DBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBD: L_4DBD: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4DBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DBF: L_4DBF: {
+        // ADD A,0xF6
+        GBRT_COUNT_NATIVE(669);
+        gb_add8(ctx, 0xF6);
+        ctx->pc = 0x4DC1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC1: L_4DC1: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x4DC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC3: L_4DC3: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4DC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC5: L_4DC5: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(669);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4DC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC7: L_4DC7: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x4DC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DC9: L_4DC9: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x4DCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCB: L_4DCB: {
+        // ADD A,0x0A
+        GBRT_COUNT_NATIVE(669);
+        gb_add8(ctx, 0x0A);
+        ctx->pc = 0x4DCD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCD: L_4DCD: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x4DCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DCF: L_4DCF: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x4DD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD1: L_4DD1: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(669);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4DD3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD3: L_4DD3: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x4DD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD5: L_4DD5: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD7: L_4DD7: {
+        // ADD A,0xEC
+        GBRT_COUNT_NATIVE(669);
+        gb_add8(ctx, 0xEC);
+        ctx->pc = 0x4DD9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DD9: L_4DD9: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x4DDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDB: L_4DDB: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4DDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDD: L_4DDD: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(669);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x4DDF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DDF: L_4DDF: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x4DE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE1: L_4DE1: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4DE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE3: L_4DE3: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(669);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x4DE5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE5: L_4DE5: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x4DE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE7: L_4DE7: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(669);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DE9: L_4DE9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(669);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4DEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DEB: L_4DEB: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(669);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x4DED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4DED: L_4DED: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(669);
+        gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x4DF0: L_4DF0: {
+        // RET
+        GBRT_COUNT_NATIVE(669);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4dcd(gb_context* ctx) { strike_point_region(ctx); }

@@ -171,3 +171,26 @@ TEST_F(MutationDraws, AGivenMutationMustKeepTheLength) {
 }
 
 } // namespace
+
+// An upper copy (.copy) has no lines of its own: its instructions are the
+// lower lines' bytes, so only the lower lines are drawn (and a mutation of
+// one changes both).
+TEST(MutationCopies, OnlyTheLowerLinesAreDrawn) {
+    const fs::path dir = fs::temp_directory_path() / ("dorvex-mutations-copy-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "listings");
+    std::ofstream(dir / "listings" / "copy.sm83") << ".unit copy_unit\n.region low 04\n.routine body exact\n"
+                                        "4000: ld a,$05\n4002: cp $80\n4004: ret\n"
+                                        ".routine body_copy exact\n.entry 6000\n.copy 6000-6004\n";
+    fs::copy(dir / "listings", dir / "scratch", fs::copy_options::recursive);
+    Listings listings((dir / "listings").string());
+    std::mt19937_64 rng(7);
+    const std::vector<Mutation> draws = dorvex::mutate::candidates(listings, "copy_unit", rng);
+    ASSERT_FALSE(draws.empty());
+    for (const Mutation& m : draws) {
+        EXPECT_LT(m.addr, 0x6000) << m.kind;
+        // The copy's bytes change with the lower line's: not a byte outside
+        // the mutation.
+        EXPECT_EQ(dorvex::mutate::check(listings, m, (dir / "scratch").string()), "") << m.kind << " at " << m.addr;
+    }
+    fs::remove_all(dir);
+}

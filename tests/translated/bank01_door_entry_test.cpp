@@ -45,7 +45,10 @@ constexpr u8 kUp = 0x40;
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built =
-        home_bank::base_builder().stand_ins({kit::fixture("door_entry_stand_ins.sm83")}).build();
+        home_bank::base_builder()
+            .without_listing("map_cell_probes.sm83")  // its stand-in notes the probe's input
+            .stand_ins({kit::fixture("door_entry_stand_ins.sm83")})
+            .build();
     return built;
 }
 

@@ -42,6 +42,7 @@ constexpr u16 kUntouched = 0x9999;
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = [] {
         kit::ImageBuilder b = builder();
+        b.without_listing("map_cell_probes.sm83");  // its stand-in notes the probe's input
         b.stand_ins({kit::fixture("pushed_object_stand_ins.sm83")});
         return b.build();
     }();

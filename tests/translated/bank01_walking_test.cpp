@@ -60,6 +60,7 @@ constexpr u16 kPastSurfaceTable = 0x6605;
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = home_bank::builder()
+                                             .without_listing("map_cell_probes.sm83")  // the stand-in cell lookup stands for bank 4's
                                              .stand_ins({kit::fixture("level_movement_stand_ins.sm83")})
                                              .patch("surface_type_table", kSurfaceTable)
                                              .patch("top_speed_table", kTopSpeeds)

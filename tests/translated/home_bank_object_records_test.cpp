@@ -317,22 +317,38 @@ TEST_F(HomeBankObjectRecords, RecordServicesDoTheirWork) {
          }},
     };
     // Record 0 (slot 0x45, a list slot) lies outside the despawn window: the
-    // despawn check after the near-camera test frees it with status 0.
+    // despawn check after the mapped bank's test at 0x423C frees it with
+    // status 0. In bank 4 that is the contact test: the player's box over
+    // the record marks it in object_hit_flags (a blocking byte keeps the
+    // hit handler from running); bank 5's stand-in notes its bank.
+    const u16 hit_flags = kit::guest_addr("object_hit_flags");
+    const u16 hit_blocked = kit::guest_addr("hit_blocked");
+    const u16 player_box = kit::guest_addr("player_box");
     for (u8 bank : {4, 5}) {
-        cases.push_back({bank == 4 ? "near-camera test of bank 4, then the despawn check" : "the same with bank 5 mapped",
+        cases.push_back({bank == 4 ? "contact test of bank 4, then the despawn check" : "near-camera test of bank 5 mapped",
                          0x337B,
-                         [bank](gb_context* c) {
+                         [=](gb_context* c) {
                              free_all_records(c);
                              put_record(c, 0, {0x0040, 0x0300, 0x45, 0x02, 0x00, 0x00, 0x00, 0x00});
+                             bus_write(c, static_cast<u16>(guest::object_records + 0x0E), 0x08);
+                             bus_write(c, static_cast<u16>(guest::object_records + 0x0F), 0x10);
+                             bus_write16(c, guest::camera_x, 0x0300);
+                             bus_write16(c, guest::camera_y, 0x0000);
+                             const u8 box[4] = {0x40, 0x20, 0x70, 0x68};  // the record's edges 0x2A-0x3A, 0x62-0x72
+                             for (u16 k = 0; k < 4; ++k) bus_write(c, static_cast<u16>(player_box + k), box[k]);
+                             bus_write(c, hit_flags, 0x00);
+                             bus_write(c, hit_blocked, 0x01);
                              bus_write(c, static_cast<u16>(guest::object_spawn_slots + 0x45), 0xFF);
                              bus_write16(c, kWorkPointer, guest::object_records);
                              for (u16 a = kDespawnBounds; a < kDespawnBounds + 8; a += 2) bus_write16(c, a, 0x0000);
                              bus_write16(c, kDespawnBounds + 2, 0x0100);
                              bus_write16(c, kDespawnBounds + 6, 0xFFFF);
+                             bus_write(c, kNearCameraSeen, 0x00);
                              map_rom_bank(c, bank);
                          },
-                         [bank](const gb_context* c) {
-                             EXPECT_EQ(ram(c, kNearCameraSeen), bank);
+                         [=](const gb_context* c) {
+                             EXPECT_EQ(ram(c, kNearCameraSeen), bank == 4 ? 0 : bank);
+                             EXPECT_EQ(ram(c, hit_flags), bank == 4 ? 1 : 0) << "the contact test of bank 4";
                              EXPECT_EQ(ram(c, static_cast<u16>(guest::object_records + 4)), 0xFD);
                              EXPECT_EQ(ram(c, static_cast<u16>(guest::object_spawn_slots + 0x45)), 0x00);
                          },

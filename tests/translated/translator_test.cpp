@@ -668,3 +668,64 @@ TEST(ImageInput, ListingsOverAnImageTakeTheImagesInstructions) {
     EXPECT_NE(emit_program(on_other).at("regions.cpp").find("0x3E, 0x02, 0x01, 0x3C, 0x00, 0xF0, 0xE8,\n};"), std::string::npos)
         << emit_program(on_other).at("regions.cpp");
 }
+
+// An upper copy (.copy) is translated from the bytes of the lines listed
+// 0x2000 lower in the same bank: its relative jump stays in the copy, its
+// call leads to the lower code, and its data bytes are data again. The copy
+// may come before its source in the listings.
+TEST(Copies, UpperCopiesTakeTheLowerLinesBytes) {
+    const std::string lower = ".region low 04\n.routine body exact\n"
+                              "4000: ld a,1\n4002: jr nz,$4000\n4004: rst $08\n4005: .db $00, $40, $04\n4008: call $4000\n400b: ret\n";
+    const std::string upper = ".region high 04\n.routine body_copy exact\n.entry 6002\n.copy 6002-600B\n";
+    Program p = read_listing_text("t.sm83", ".unit u\n" + upper + lower);
+    const Region& high = p.units[0].regions[0];
+    ASSERT_EQ(high.name, "high");
+    std::vector<uint16_t> starts;
+    for (const Instruction& i : high.instructions) starts.push_back(i.addr);
+    EXPECT_EQ(starts, (std::vector<uint16_t>{0x6002, 0x6004, 0x6008, 0x600B})) << "the .db bytes get no case";
+    EXPECT_EQ(flow_of(high.find(0x6002)->bytes, 0x6002).target, 0x6000);
+    EXPECT_EQ(flow_of(high.find(0x6008)->bytes, 0x6008).target, 0x4000);
+    EXPECT_EQ(high.spans[0].first, 0x6002);
+    EXPECT_EQ(high.spans[0].end, 0x600Cu);
+    for (uint32_t a = 0x4002; a <= 0x400B; ++a) {
+        uint32_t lo = 0, hi = 0;
+        ASSERT_TRUE(image_offset(4, static_cast<uint16_t>(a), &lo));
+        ASSERT_TRUE(image_offset(4, static_cast<uint16_t>(a + 0x2000), &hi));
+        ASSERT_TRUE(p.image.count(hi)) << std::hex << a;
+        EXPECT_EQ(p.image.at(hi), p.image.at(lo)) << std::hex << a;
+    }
+    EXPECT_FALSE(high.find(0x6000)) << "bytes before the copy are not copied";
+
+    // A copy goes on from listed lines and is followed by them.
+    Program mixed = read_listing_text("t.sm83", ".unit u\n" + lower +
+                                                    ".region high 04\n.routine joined exact\n"
+                                                    "6000: nop\n6001: nop\n.copy 6002-6003\n6004: ret\n");
+    EXPECT_EQ(mixed.units[0].regions[1].instructions.size(), 4u);
+
+    struct Case {
+        const char* copy;
+        const char* message;
+    } cases[] = {
+        {".copy 5000-5003\n", "t.sm83:12: .copy 0x5000-0x5003 lies outside 0x6000-0x7FFF"},
+        {".copy 7FFF-8001\n", "lies outside 0x6000-0x7FFF"},
+        {".copy 6001-6003\n", "t.sm83:12: .copy 0x6001-0x6003: 0x4001 lies inside the line at 0x4000 (t.sm83:4)"},
+        {".copy 6000-6006\n", ".copy 0x6000-0x6006: 0x4006 lies inside the line at 0x4005 (t.sm83:7)"},
+        {".copy 6008-600F\n", "the bytes from 0x400C of 0x4008-0x400F are not listed in its bank"},
+        {"6000: nop\n.copy 6002-6003\n", "t.sm83:13: gap before 0x6002: the previous line, which ends at 0x6001"},
+        {".copy 6000-6001\n", ""},
+        {".copy 6000\n", ".copy 0x6000-0x6000: 0x4000 lies inside the line at 0x4000"},
+    };
+    for (const Case& c : cases) {
+        std::string e = error_of(".unit u\n" + lower + ".region high 04\n.routine c exact\n" + c.copy);
+        if (c.message[0] == 0)
+            EXPECT_EQ(e, "") << c.copy;
+        else
+            EXPECT_NE(e.find(c.message), std::string::npos) << "got: " << e << "\nwanted: " << c.message;
+    }
+    // The source is looked for in the copy's own bank only, and the home
+    // bank has no copies.
+    EXPECT_NE(error_of(".unit u\n" + lower + ".region other 05\n.copy 6000-6001\n").find("are not listed in its bank"),
+              std::string::npos);
+    EXPECT_NE(error_of(".unit u\n.region r 00\n.copy 6000-6001\n").find("t.sm83:3: .copy belongs to a switchable bank"),
+              std::string::npos);
+}

@@ -399,7 +399,11 @@ std::vector<Mutation> candidates(const Listings& listings, const std::string& un
                 s.region = &r;
                 s.insn = &insn;
                 std::tie(s.file, s.line) = listings.where(insn);
-                s.parts = split_line(listings.lines(s.file).at(static_cast<size_t>(s.line - 1)));
+                const std::string& line = listings.lines(s.file).at(static_cast<size_t>(s.line - 1));
+                // An upper copy (.copy) is translated from the lines 0x2000
+                // lower: mutating those mutates both.
+                if (trim(line).rfind(".copy", 0) == 0) continue;
+                s.parts = split_line(line);
                 sites.push_back(s);
             }
             regions.push_back(std::move(sites));
@@ -467,6 +471,25 @@ std::vector<std::string> mutated_lines(const Listings& listings, const Mutation&
     return lines;
 }
 
+namespace {
+
+// Whether a .copy line of the bank translates the byte at addr + 0x2000.
+bool copied_up(const Listings& listings, uint32_t bank, uint16_t addr) {
+    const uint16_t upper = static_cast<uint16_t>(addr + 0x2000);
+    for (const translate::Unit& u : listings.program().units)
+        for (const Region& r : u.regions) {
+            if (r.bank != bank) continue;
+            for (const Instruction& insn : r.instructions) {
+                if (upper < insn.addr || upper >= insn.addr + insn.length) continue;
+                const auto [file, line] = listings.where(insn);
+                return trim(listings.lines(file).at(static_cast<size_t>(line - 1))).rfind(".copy", 0) == 0;
+            }
+        }
+    return false;
+}
+
+} // namespace
+
 std::string check(const Listings& listings, const Mutation& m, const std::string& scratch_dir) {
     const fs::path file = fs::path(scratch_dir) / m.file;
     const std::string original = read_text(file);
@@ -482,12 +505,15 @@ std::string check(const Listings& listings, const Mutation& m, const std::string
     if (!failure.empty()) return failure;
 
     // The image: the same bytes placed, changed only inside the mutated
-    // instructions.
+    // instructions and inside the upper copies (.copy) made of them.
     std::map<uint32_t, bool> inside;
     for (const Placed& p : m.placed)
         for (size_t k = 0; k < p.bytes.size(); ++k) {
+            const uint16_t addr = static_cast<uint16_t>(p.addr + k);
             uint32_t off;
-            if (translate::image_offset(m.bank, static_cast<uint16_t>(p.addr + k), &off)) inside[off] = true;
+            if (translate::image_offset(m.bank, addr, &off)) inside[off] = true;
+            if (addr < 0x4000 || addr >= 0x6000 || !copied_up(listings, m.bank, addr)) continue;
+            if (translate::image_offset(m.bank, static_cast<uint16_t>(addr + 0x2000), &off)) inside[off] = true;
         }
     const translate::SparseImage& before = listings.program().image;
     const translate::SparseImage& after = mutated.image;

@@ -52,6 +52,10 @@ struct Line {
     std::vector<uint8_t> bytes;
     bool data = false;
     std::string origin;
+    // A .copy line: the bytes addr..copy_last are those of the lines listed
+    // 0x2000 lower; build() replaces it by copies of those lines.
+    bool copy = false;
+    uint16_t copy_last = 0;
 };
 
 struct RawSpan {
@@ -376,6 +380,29 @@ private:
             byte_tables[static_cast<size_t>(table_)].stretches.push_back(s);
             return;
         }
+        if (d == ".copy") {
+            if (w.size() != 2) throw TranslateError(".copy needs FIRST-LAST");
+            auto [first, last] = parse_range(w[1]);
+            if (region().bank == 0) throw TranslateError(".copy belongs to a switchable bank");
+            if (first < 0x6000 || last > 0x7FFF)
+                throw TranslateError(".copy " + hex4(first) + "-" + hex4(last) +
+                                     " lies outside 0x6000-0x7FFF, 0x2000 above the bank's lower code");
+            RawSpan& s = span_for_line();
+            if (!s.lines.empty() && s.next_addr != first)
+                throw TranslateError(
+                    (first < s.next_addr ? "address " + hex4(first) + " overlaps" : "gap before " + hex4(first) + ":") +
+                    std::string(" the previous line, which ends at ") + hex4(s.next_addr));
+            Line l;
+            l.addr = first;
+            l.origin = origin;
+            l.copy = true;
+            l.copy_last = last;
+            if (s.lines.empty()) s.span.first = first;
+            s.next_addr = static_cast<uint32_t>(last) + 1;
+            s.span.end = s.next_addr;
+            s.lines.push_back(std::move(l));
+            return;
+        }
         if (d == ".interp") {
             RawRegion& r = region();
             if (w.size() != 2) throw TranslateError(".interp needs ADDR or ADDR-ADDR");
@@ -606,7 +633,54 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
     return r;
 }
 
+// Replaces each .copy line by the lines of the same bank listed 0x2000
+// lower, moved up: the same bytes, so relative jumps stay in the copy and
+// absolute ones lead to the lower code. The lower range must be listed
+// whole, starting and ending on line boundaries.
+void expand_copies(std::vector<RawRegion>& regions) {
+    for (RawRegion& r : regions)
+        for (RawSpan& s : r.spans) {
+            std::vector<Line> out;
+            for (const Line& l : s.lines) {
+                if (!l.copy) {
+                    out.push_back(l);
+                    continue;
+                }
+                const uint16_t lo = static_cast<uint16_t>(l.addr - 0x2000);
+                const uint16_t hi = static_cast<uint16_t>(l.copy_last - 0x2000);
+                std::map<uint16_t, const Line*> source;
+                for (const RawRegion& other : regions) {
+                    if (other.bank != r.bank) continue;
+                    for (const RawSpan& os : other.spans)
+                        for (const Line& ol : os.lines)
+                            if (!ol.copy && ol.addr + ol.bytes.size() > lo && ol.addr <= hi) source[ol.addr] = &ol;
+                }
+                const std::string what = ".copy " + hex4(l.addr) + "-" + hex4(l.copy_last) + ": ";
+                uint32_t at = lo;
+                for (const auto& [addr, line] : source) {
+                    if (addr < at)
+                        throw LocatedError(l.origin + ": " + what + hex4(lo) + " lies inside the line at " +
+                                           hex4(addr) + " (" + line->origin + ")");
+                    if (addr > at) break;
+                    if (addr + line->bytes.size() > static_cast<uint32_t>(hi) + 1)
+                        throw LocatedError(l.origin + ": " + what + hex4(hi) + " lies inside the line at " +
+                                           hex4(addr) + " (" + line->origin + ")");
+                    Line moved = *line;
+                    moved.addr = static_cast<uint16_t>(addr + 0x2000);
+                    moved.origin = l.origin;
+                    out.push_back(std::move(moved));
+                    at = addr + static_cast<uint32_t>(line->bytes.size());
+                }
+                if (at != static_cast<uint32_t>(hi) + 1)
+                    throw LocatedError(l.origin + ": " + what + "the bytes from " + hex4(at) + " of " + hex4(lo) + "-" +
+                                       hex4(hi) + " are not listed in its bank");
+            }
+            s.lines = std::move(out);
+        }
+}
+
 Program build(Reader& reader, const ByteSource& source) {
+    expand_copies(reader.regions);
     Program program;
     program.constants = reader.constants;
     program.byte_tables = reader.byte_tables;

@@ -24,6 +24,10 @@
 //                                  case, which hands its pc to the interpreter
 //   .hook ADDR KIND                start_scene, scene_intro_previous, initial_lives
 //   .interp ADDR[-ADDR]            instructions there get no case (interpreter)
+//   .copy FIRST-LAST               the bytes FIRST..LAST (0x6000-0x7FFF of a
+//                                  switchable bank) are those listed 0x2000
+//                                  lower in the same bank, line for line, and
+//                                  are translated from those lines' bytes
 //   .bytes BANK                    opens the byte table of ROM bank BANK: what
 //                                  its bytes that no routine lists are. The
 //                                  bank must then be whole: every byte of its

@@ -1,5 +1,5 @@
 // The synthetic cartridge of the home-bank tests as the kit builds it: the
-// listings of banks 0, 1, 2, 3, 6 and 0x0F (guest/), the stand-ins of fixtures/
+// listings of banks 0, 1, 2, 3, 4, 6 and 0x0F (guest/), the stand-ins of fixtures/
 // for the routines they reach elsewhere, the starting-lives and game-mode
 // tables, the title graphics, the sound driver's tables and quiet music
 // (sound_driver_data.h) and the test levels. The tests run it (home_bank_image.h),
@@ -86,7 +86,8 @@ constexpr const char* kPictureScreens = "picture_screens.sm83";
 inline kit::ImageBuilder base_builder() {
     kit::ImageBuilder b;
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank01", kit::guest_dir() + "/bank02",
-                kit::guest_dir() + "/bank03", kit::guest_dir() + "/bank06", kit::guest_dir() + "/bank0f"})
+                kit::guest_dir() + "/bank03", kit::guest_dir() + "/bank04", kit::guest_dir() + "/bank06",
+                kit::guest_dir() + "/bank0f"})
         .without_listing(kStartUpScreens)
         .without_listing(kPictureScreens)
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})

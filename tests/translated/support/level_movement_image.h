@@ -10,7 +10,10 @@ namespace level_movement {
 
 inline const kit::BuiltImage& image() {
     static const kit::BuiltImage img =
-        home_bank::builder().stand_ins({kit::fixture("level_movement_stand_ins.sm83")}).build();
+        home_bank::builder()
+            .without_listing("map_cell_probes.sm83")  // the stand-in cell lookup stands for bank 4's
+            .stand_ins({kit::fixture("level_movement_stand_ins.sm83")})
+            .build();
     return img;
 }
 

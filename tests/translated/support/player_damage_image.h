@@ -24,7 +24,10 @@ constexpr uint16_t kLookupY = 0xCB62, kLookupX = 0xCB64, kLookupCalls = 0xCB66, 
 
 inline const kit::BuiltImage& image() {
     static const kit::BuiltImage built =
-        home_bank::builder().stand_ins({kit::fixture("player_damage_stand_ins.sm83")}).build();
+        home_bank::builder()
+            .without_listing("map_cell_probes.sm83")  // the stand-in drop cells stand for bank 4's probe
+            .stand_ins({kit::fixture("player_damage_stand_ins.sm83")})
+            .build();
     return built;
 }
 
