@@ -113,6 +113,7 @@ static inline u32 ppu_draw_unseen_dots(const gb_ppu* ppu, const gb_context* ctx)
         return draw;
     constexpr u32 kShortestDraw = 12 + 160;
     const u32 line_end = 376 - ppu->dot;
-    const u32 ahead = ((ppu->stat & 0x40) && ppu->line + 1u == ppu->lyc) ? line_end + 80 : line_end + 80 + kShortestDraw;
+    const u32 ahead =
+        ((ppu->stat & 0x40) && ppu->line + 1u == ppu->lyc) ? line_end + 80 : line_end + 80 + kShortestDraw;
     return ahead > draw ? ahead : draw;
 }
