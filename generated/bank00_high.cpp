@@ -14546,7 +14546,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
         GBRT_COUNT_NATIVE(271);
         gbrt_timed_call(ctx, 0x454B, 0x46CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[285] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x46CC: L_46CC: {
@@ -15205,7 +15205,7 @@ static void player_position_check(gb_context* ctx) {
         GBRT_COUNT_NATIVE(273);
         gbrt_timed_call(ctx, 0x454B, 0x4931);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[285] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4931: L_4931: {
@@ -15466,7 +15466,7 @@ static void player_position_check(gb_context* ctx) {
         GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x454B, 0x4982);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[285] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4982: L_4982: {
@@ -16069,7 +16069,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
         GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x454B, 0x4A06);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[285] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4A06: L_4A06: {
@@ -17259,7 +17259,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x637C, 0x6357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[296] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[297] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6357: L_6357: {
@@ -17349,7 +17349,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x637C, 0x6369);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[296] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[297] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6369: L_6369: {
@@ -17467,8 +17467,9 @@ void func_01_6369(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 void func_01_636b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region position_trigger_a: bank 0x01, 59 instruction(s) in 2 routine(s):
+// Region position_trigger_a: bank 0x01, 74 instruction(s) in 3 routine(s):
 //   position_trigger_a           0x46DA-0x46EB  reconstructed
+//   position_trigger_a_states    0x4700-0x471D  reconstructed
 //   position_trigger_a_tail      0x471E-0x478D  reconstructed
 // ---------------------------------------------------------------------------
 void func_01_46da(gb_context* ctx) { position_trigger_a(ctx); }
@@ -17535,7 +17536,7 @@ static void position_trigger_a(gb_context* ctx) {
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
             return;
         }
         gbrt_timed_jump(ctx, 0x46E5, 8);
@@ -17577,16 +17578,163 @@ static void position_trigger_a(gb_context* ctx) {
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
             return;
         }
         gbrt_timed_jump(ctx, 0x46EC, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         return;
     }
-    case 0x471E: L_471E: {
+    case 0x4700: L_4700: {
+        // DEC A
+        GBRT_COUNT_NATIVE(281);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4701;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4701: L_4701: {
+        // JR NZ,40
+        GBRT_COUNT_NATIVE(281);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x472B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x472B) == 0x01) goto L_472B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4703, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4703: L_4703: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(281);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4704;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4704: L_4704: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(281);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x4706;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4706: L_4706: {
+        // JR C,35
+        GBRT_COUNT_NATIVE(281);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x472B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x472B) == 0x01) goto L_472B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4708, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4708: L_4708: {
+        // JR NZ,20
+        GBRT_COUNT_NATIVE(281);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x471E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x471E) == 0x01) goto L_471E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x470A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470A: L_470A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(281);
+        ctx->a = ctx->l;
+        ctx->pc = 0x470B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470B: L_470B: {
+        // CP 0x42
+        GBRT_COUNT_NATIVE(281);
+        gb_cp8(ctx, 0x42);
+        ctx->pc = 0x470D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470D: L_470D: {
+        // JR C,28
+        GBRT_COUNT_NATIVE(281);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x472B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x472B) == 0x01) goto L_472B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x470F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470F: L_470F: {
+        // JR 13
+        GBRT_COUNT_NATIVE(281);
+        gbrt_timed_jump(ctx, 0x471E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[282] && gb_rom_bank_of(ctx, 0x471E) == 0x01) goto L_471E;
+        return;
+    }
+    case 0x4711: L_4711: {
         // LD A,0x01
         GBRT_COUNT_NATIVE(281);
+        ctx->a = 0x01;
+        ctx->pc = 0x4713;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4713: L_4713: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(281);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
+        ctx->pc = 0x4716;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4716: L_4716: {
+        // LD HL,0x2E14
+        GBRT_COUNT_NATIVE(281);
+        ctx->hl = 0x2E14;
+        ctx->pc = 0x4719;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4719: L_4719: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(281);
+        gbrt_timed_call(ctx, 0x2D56, 0x471C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x471C: L_471C: {
+        // JR 23
+        GBRT_COUNT_NATIVE(281);
+        gbrt_timed_jump(ctx, 0x4735, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+        return;
+    }
+    case 0x471E: L_471E: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x01;
         ctx->pc = 0x4720;
         gb_tick(ctx, 8);
@@ -17595,7 +17743,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4720: L_4720: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x4723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17603,7 +17751,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4723: L_4723: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x4726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17611,7 +17759,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4726: L_4726: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x02;
         ctx->pc = 0x4728;
         gb_tick(ctx, 8);
@@ -17620,7 +17768,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4728: L_4728: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x472B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17628,7 +17776,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x472B: L_472B: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x472D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17636,7 +17784,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x472D: L_472D: {
         // AND A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x472E;
         gb_tick(ctx, 4);
@@ -17645,11 +17793,11 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x472E: L_472E: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
             return;
         }
         gbrt_timed_jump(ctx, 0x4730, 8);
@@ -17658,7 +17806,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x01;
         ctx->pc = 0x4732;
         gb_tick(ctx, 8);
@@ -17667,7 +17815,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4732: L_4732: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x4735;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17675,7 +17823,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4735: L_4735: {
         // RST 08H
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_rst(ctx, 0x0008, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -17683,7 +17831,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->h = ctx->a;
         ctx->pc = 0x473D;
         gb_tick(ctx, 4);
@@ -17692,7 +17840,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x473D: L_473D: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x4740;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17700,7 +17848,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4740: L_4740: {
         // LD L,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->l = ctx->a;
         ctx->pc = 0x4741;
         gb_tick(ctx, 4);
@@ -17709,7 +17857,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4741: L_4741: {
         // LD DE,0x00DC
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0x00DC;
         ctx->pc = 0x4744;
         gb_tick(ctx, 12);
@@ -17718,7 +17866,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4744: L_4744: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4745;
         gb_tick(ctx, 8);
@@ -17727,7 +17875,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x4748;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17735,7 +17883,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4748: L_4748: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x474A;
         gb_tick(ctx, 8);
@@ -17744,7 +17892,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x474A: L_474A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->e = ctx->a;
         ctx->pc = 0x474B;
         gb_tick(ctx, 4);
@@ -17753,7 +17901,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x474E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17761,7 +17909,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x474E: L_474E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4750;
         gb_tick(ctx, 8);
@@ -17770,7 +17918,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // LD D,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->d = ctx->a;
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -17779,7 +17927,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // LD A,H
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->h;
         ctx->pc = 0x4752;
         gb_tick(ctx, 4);
@@ -17788,7 +17936,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4752: L_4752: {
         // CP D
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4753;
         gb_tick(ctx, 4);
@@ -17797,11 +17945,11 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4757) == 0x01) goto L_4757;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4757) == 0x01) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4755, 8);
@@ -17810,7 +17958,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // LD A,L
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->l;
         ctx->pc = 0x4756;
         gb_tick(ctx, 4);
@@ -17819,7 +17967,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4756: L_4756: {
         // CP E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4757;
         gb_tick(ctx, 4);
@@ -17828,7 +17976,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4757: L_4757: {
         // RET NC
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17839,7 +17987,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4758: L_4758: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x01;
         ctx->pc = 0x475A;
         gb_tick(ctx, 8);
@@ -17848,7 +17996,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x475A: L_475A: {
         // LD (0xDFD7),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
         ctx->pc = 0x475D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17856,7 +18004,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x475D: L_475D: {
         // LD A,(0xDFE4)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE4, 16);
         ctx->pc = 0x4760;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17864,7 +18012,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4760: L_4760: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x4763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17872,7 +18020,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4763: L_4763: {
         // LD A,(0xDFE5)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE5, 16);
         ctx->pc = 0x4766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17880,7 +18028,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4766: L_4766: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x4769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17888,7 +18036,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4769: L_4769: {
         // LD A,(0xDFE6)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE6, 16);
         ctx->pc = 0x476C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17896,7 +18044,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x476C: L_476C: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x476F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17904,7 +18052,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x476F: L_476F: {
         // LD A,(0xDFE7)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE7, 16);
         ctx->pc = 0x4772;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17912,7 +18060,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4772: L_4772: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x4775;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17920,7 +18068,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4775: L_4775: {
         // LD A,(0xDFE8)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
         ctx->pc = 0x4778;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17928,7 +18076,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4778: L_4778: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x477B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17936,7 +18084,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x477B: L_477B: {
         // LD A,(0xDFE9)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
         ctx->pc = 0x477E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17944,7 +18092,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x477E: L_477E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x4781;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17952,7 +18100,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4781: L_4781: {
         // LD A,(0xDFEA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
         ctx->pc = 0x4784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17960,7 +18108,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4784: L_4784: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x4787;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17968,7 +18116,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4787: L_4787: {
         // LD A,(0xDFEB)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
         ctx->pc = 0x478A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17976,7 +18124,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x478A: L_478A: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x478D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17984,7 +18132,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x478D: L_478D: {
         // RET
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17992,8 +18140,14 @@ static void position_trigger_a(gb_context* ctx) {
 }
 void func_01_46e0(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_46ea(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_4700(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_4701(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_4708(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_470a(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_471c(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_471e(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4723(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_472b(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4735(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4756(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4757(gb_context* ctx) { position_trigger_a(ctx); }
@@ -18010,7 +18164,7 @@ static void position_trigger_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x486F: L_486F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_rst(ctx, 0x0008, 0x4870);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -18018,7 +18172,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4873: L_4873: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4875;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18026,7 +18180,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LD H,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->h = ctx->a;
         ctx->pc = 0x4876;
         gb_tick(ctx, 4);
@@ -18035,7 +18189,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4876: L_4876: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4878;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18043,7 +18197,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // LD L,A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->l = ctx->a;
         ctx->pc = 0x4879;
         gb_tick(ctx, 4);
@@ -18052,7 +18206,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4879: L_4879: {
         // LD DE,0x1230
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0x1230;
         ctx->pc = 0x487C;
         gb_tick(ctx, 12);
@@ -18061,7 +18215,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x487C: L_487C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->h;
         ctx->pc = 0x487D;
         gb_tick(ctx, 4);
@@ -18070,7 +18224,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // CP D
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -18079,11 +18233,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4882, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x4882) == 0x01) goto L_4882;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x4882) == 0x01) goto L_4882;
             return;
         }
         gbrt_timed_jump(ctx, 0x4880, 8);
@@ -18092,7 +18246,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->l;
         ctx->pc = 0x4881;
         gb_tick(ctx, 4);
@@ -18101,7 +18255,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4881: L_4881: {
         // CP E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4882;
         gb_tick(ctx, 4);
@@ -18110,7 +18264,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4882: L_4882: {
         // RET C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18121,7 +18275,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x4886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18129,7 +18283,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4886: L_4886: {
         // AND A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4887;
         gb_tick(ctx, 4);
@@ -18138,7 +18292,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4887: L_4887: {
         // RET NZ
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18149,7 +18303,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x488B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18157,7 +18311,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -18166,7 +18320,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18177,7 +18331,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x488E: L_488E: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x4891;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18185,7 +18339,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // AND A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4892;
         gb_tick(ctx, 4);
@@ -18194,11 +18348,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x489A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x489A) == 0x01) goto L_489A;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x489A) == 0x01) goto L_489A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4894, 8);
@@ -18207,7 +18361,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x4896;
         gb_tick(ctx, 8);
@@ -18216,11 +18370,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x48A6) == 0x01) goto L_48A6;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48A6) == 0x01) goto L_48A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4898, 8);
@@ -18229,15 +18383,15 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // JR 38
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_jump(ctx, 0x48C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
+        if (!off[283] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
         return;
     }
     case 0x489A: L_489A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = 0x01;
         ctx->pc = 0x489C;
         gb_tick(ctx, 8);
@@ -18246,7 +18400,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x489C: L_489C: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x489F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18254,7 +18408,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x489F: L_489F: {
         // LD HL,0x2E3C
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->hl = 0x2E3C;
         ctx->pc = 0x48A2;
         gb_tick(ctx, 12);
@@ -18263,7 +18417,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48A2: L_48A2: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x2D56, 0x48A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -18271,13 +18425,13 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48A5: L_48A5: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x48A6: L_48A6: {
         // LD DE,0x1268
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0x1268;
         ctx->pc = 0x48A9;
         gb_tick(ctx, 12);
@@ -18286,7 +18440,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->h;
         ctx->pc = 0x48AA;
         gb_tick(ctx, 4);
@@ -18295,7 +18449,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // CP D
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x48AB;
         gb_tick(ctx, 4);
@@ -18304,11 +18458,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AB: L_48AB: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48AF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x48AF) == 0x01) goto L_48AF;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48AF) == 0x01) goto L_48AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x48AD, 8);
@@ -18317,7 +18471,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // LD A,L
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->l;
         ctx->pc = 0x48AE;
         gb_tick(ctx, 4);
@@ -18326,7 +18480,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // CP E
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x48AF;
         gb_tick(ctx, 4);
@@ -18335,11 +18489,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AF: L_48AF: {
         // JP C,0x48C0
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48C0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x48B2, 12);
@@ -18348,7 +18502,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // LD HL,0x2E3F
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->hl = 0x2E3F;
         ctx->pc = 0x48B5;
         gb_tick(ctx, 12);
@@ -18357,7 +18511,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48B5: L_48B5: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x2D56, 0x48B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -18365,7 +18519,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = 0x02;
         ctx->pc = 0x48BA;
         gb_tick(ctx, 8);
@@ -18374,7 +18528,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48BA: L_48BA: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x48BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18382,15 +18536,15 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // JP 0x48C0
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_jump(ctx, 0x48C0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
+        if (!off[283] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
         return;
     }
     case 0x48C0: L_48C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x48C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18398,7 +18552,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // AND A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C3;
         gb_tick(ctx, 4);
@@ -18407,11 +18561,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C3: L_48C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[282] && gb_rom_bank_of(ctx, 0x48CA) == 0x01) goto L_48CA;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48CA) == 0x01) goto L_48CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x48C5, 8);
@@ -18420,7 +18574,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C5: L_48C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = 0x01;
         ctx->pc = 0x48C7;
         gb_tick(ctx, 8);
@@ -18429,7 +18583,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x48CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18437,7 +18591,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48CA: L_48CA: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18464,7 +18618,7 @@ static void pushed_object_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43FD: L_43FD: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18472,7 +18626,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // AND A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4401;
         gb_tick(ctx, 4);
@@ -18481,7 +18635,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // RET Z
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18492,7 +18646,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4402: L_4402: {
         // LD A,(0xDF6E)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
         ctx->pc = 0x4405;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18500,7 +18654,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4405: L_4405: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x4407;
         gb_tick(ctx, 8);
@@ -18509,7 +18663,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // LD C,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -18518,7 +18672,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD A,(0xDF6F)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18526,7 +18680,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x440C;
         gb_tick(ctx, 4);
@@ -18535,7 +18689,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440C: L_440C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -18545,7 +18699,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = ctx->a;
         ctx->pc = 0x440E;
         gb_tick(ctx, 4);
@@ -18554,7 +18708,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440E: L_440E: {
         // INC BC
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x440F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18562,7 +18716,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -18572,7 +18726,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4410: L_4410: {
         // LD D,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->d = ctx->a;
         ctx->pc = 0x4411;
         gb_tick(ctx, 4);
@@ -18581,7 +18735,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4411: L_4411: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4413;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18589,7 +18743,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // LD H,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->h = ctx->a;
         ctx->pc = 0x4414;
         gb_tick(ctx, 4);
@@ -18598,7 +18752,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4414: L_4414: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4416;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18606,7 +18760,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4416: L_4416: {
         // LD L,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->l = ctx->a;
         ctx->pc = 0x4417;
         gb_tick(ctx, 4);
@@ -18615,7 +18769,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4417: L_4417: {
         // LD A,H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->h;
         ctx->pc = 0x4418;
         gb_tick(ctx, 4);
@@ -18624,7 +18778,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4418: L_4418: {
         // CP D
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4419;
         gb_tick(ctx, 4);
@@ -18633,11 +18787,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // JP NZ,0x441E
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x441E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x441E) == 0x01) goto L_441E;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x441E) == 0x01) goto L_441E;
             return;
         }
         gbrt_timed_jump(ctx, 0x441C, 12);
@@ -18646,7 +18800,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->l;
         ctx->pc = 0x441D;
         gb_tick(ctx, 4);
@@ -18655,7 +18809,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441D: L_441D: {
         // CP E
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x441E;
         gb_tick(ctx, 4);
@@ -18664,11 +18818,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // JR C,10
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x442A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x442A) == 0x01) goto L_442A;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x442A) == 0x01) goto L_442A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4420, 8);
@@ -18677,7 +18831,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4423;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18685,7 +18839,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // AND A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4424;
         gb_tick(ctx, 4);
@@ -18694,11 +18848,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4424: L_4424: {
         // JP NZ,0x444E
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x444E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4427, 12);
@@ -18707,15 +18861,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // JP 0x4434
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x4434, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[283] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x442D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18723,7 +18877,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x442D: L_442D: {
         // AND A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x442E;
         gb_tick(ctx, 4);
@@ -18732,11 +18886,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // JP Z,0x444E
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x444E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4431, 12);
@@ -18745,15 +18899,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // JP 0x4434
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x4434, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[283] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
         return;
     }
     case 0x4434: L_4434: {
         // LD A,C
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->c;
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -18762,7 +18916,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -18771,7 +18925,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD C,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -18780,7 +18934,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // LD A,B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x4439;
         gb_tick(ctx, 4);
@@ -18789,7 +18943,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4439: L_4439: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x443B;
         gb_tick(ctx, 8);
@@ -18798,7 +18952,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -18807,7 +18961,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x443E;
         gb_tick(ctx, 8);
@@ -18816,7 +18970,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18826,7 +18980,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x4441;
         gb_tick(ctx, 8);
@@ -18835,7 +18989,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4441: L_4441: {
         // LD (0xDF6B),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
         ctx->pc = 0x4444;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18843,7 +18997,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4444: L_4444: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -18852,7 +19006,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // LD (0xDF6E),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDF6E, ctx->a, 16);
         ctx->pc = 0x4449;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18860,7 +19014,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x444B;
         gb_tick(ctx, 8);
@@ -18869,7 +19023,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x444B: L_444B: {
         // LD (0xDF6F),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDF6F, ctx->a, 16);
         ctx->pc = 0x444E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18877,7 +19031,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(0xDF6E)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
         ctx->pc = 0x4451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18885,7 +19039,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD C,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x4452;
         gb_tick(ctx, 4);
@@ -18894,7 +19048,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4452: L_4452: {
         // LD A,(0xDF6F)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
         ctx->pc = 0x4455;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18902,7 +19056,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // LD B,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x4456;
         gb_tick(ctx, 4);
@@ -18911,7 +19065,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4456: L_4456: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -18921,7 +19075,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4459;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18929,7 +19083,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC BC
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18937,7 +19091,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -18947,7 +19101,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x445D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18955,7 +19109,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // INC BC
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18963,7 +19117,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -18973,7 +19127,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445F: L_445F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4461;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18981,7 +19135,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // INC BC
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4462;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18989,7 +19143,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -18999,7 +19153,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4465;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19007,7 +19161,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4465: L_4465: {
         // DEC BC
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19015,7 +19169,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4467;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19023,7 +19177,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // LD HL,0x000B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->hl = 0x000B;
         ctx->pc = 0x446A;
         gb_tick(ctx, 12);
@@ -19032,7 +19186,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x446B;
         gb_tick(ctx, 8);
@@ -19041,7 +19195,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446B: L_446B: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -19051,7 +19205,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x446F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19059,7 +19213,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->h = ctx->a;
         ctx->pc = 0x4470;
         gb_tick(ctx, 4);
@@ -19068,7 +19222,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19076,7 +19230,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // LD L,A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->l = ctx->a;
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -19085,7 +19239,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19093,7 +19247,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4474: L_4474: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4477;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19101,7 +19255,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4477: L_4477: {
         // AND A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4478;
         gb_tick(ctx, 4);
@@ -19110,11 +19264,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // JP NZ,0x448A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x448A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[283] && gb_rom_bank_of(ctx, 0x448A) == 0x01) goto L_448A;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x448A) == 0x01) goto L_448A;
             return;
         }
         gbrt_timed_jump(ctx, 0x447B, 12);
@@ -19123,7 +19277,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x447D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19131,7 +19285,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // ADD A,0x0B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x0B);
         ctx->pc = 0x447F;
         gb_tick(ctx, 8);
@@ -19140,7 +19294,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4481;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19148,7 +19302,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4481: L_4481: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4483;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19156,7 +19310,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4483: L_4483: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4485;
         gb_tick(ctx, 8);
@@ -19165,7 +19319,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19173,15 +19327,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // JP 0x4496
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x4496, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[283] && gb_rom_bank_of(ctx, 0x4496) == 0x01) goto L_4496;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x4496) == 0x01) goto L_4496;
         return;
     }
     case 0x448A: L_448A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x448C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19189,7 +19343,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x448C: L_448C: {
         // ADD A,0xF4
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0xF4);
         ctx->pc = 0x448E;
         gb_tick(ctx, 8);
@@ -19198,7 +19352,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4490;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19206,7 +19360,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4492;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19214,7 +19368,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4494;
         gb_tick(ctx, 8);
@@ -19223,7 +19377,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4496;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19231,7 +19385,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4496: L_4496: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x02;
         ctx->pc = 0x4498;
         gb_tick(ctx, 8);
@@ -19240,7 +19394,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4498: L_4498: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x449B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19248,7 +19402,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x449B: L_449B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x449D;
         gb_tick(ctx, 8);
@@ -19257,7 +19411,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x449D: L_449D: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x44A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19265,7 +19419,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x44A0: L_44A0: {
         // RST 08H
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_rst(ctx, 0x0008, 0x44A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -19295,7 +19449,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44A4: L_44A4: {
         // POP HL
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19303,7 +19457,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A5: L_44A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->l;
         ctx->pc = 0x44A6;
         gb_tick(ctx, 4);
@@ -19312,7 +19466,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A6: L_44A6: {
         // LD (0xFFCD),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 16);
         ctx->pc = 0x44A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19320,7 +19474,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A9: L_44A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->h;
         ctx->pc = 0x44AA;
         gb_tick(ctx, 4);
@@ -19329,7 +19483,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AA: L_44AA: {
         // LD (0xFFCE),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 16);
         ctx->pc = 0x44AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19337,7 +19491,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AD: L_44AD: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x44AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19345,7 +19499,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AF: L_44AF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x44B0;
         gb_tick(ctx, 4);
@@ -19354,7 +19508,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B0: L_44B0: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x44B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19362,7 +19516,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B2: L_44B2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x44B3;
         gb_tick(ctx, 4);
@@ -19371,7 +19525,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B3: L_44B3: {
         // POP BC
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19379,7 +19533,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B4: L_44B4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x44B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19387,7 +19541,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B6: L_44B6: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x44B8;
         gb_tick(ctx, 8);
@@ -19396,11 +19550,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44C6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x44C6) == 0x01) goto L_44C6;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44C6) == 0x01) goto L_44C6;
             return;
         }
         gbrt_timed_jump(ctx, 0x44BA, 8);
@@ -19409,7 +19563,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BA: L_44BA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19419,7 +19573,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BB: L_44BB: {
         // CP 0x34
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x34);
         ctx->pc = 0x44BD;
         gb_tick(ctx, 8);
@@ -19428,11 +19582,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BD: L_44BD: {
         // JR C,72
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44BF, 8);
@@ -19441,7 +19595,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BF: L_44BF: {
         // CP 0x36
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x36);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 8);
@@ -19450,11 +19604,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // JR NC,68
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44C3, 8);
@@ -19463,15 +19617,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // JP 0x44ED
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x44ED, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[284] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
         return;
     }
     case 0x44C6: L_44C6: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x44C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19479,7 +19633,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x44CA;
         gb_tick(ctx, 8);
@@ -19488,11 +19642,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44CC, 8);
@@ -19501,7 +19655,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CC: L_44CC: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x44CE;
         gb_tick(ctx, 8);
@@ -19510,11 +19664,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D0, 8);
@@ -19523,7 +19677,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D0: L_44D0: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x44D2;
         gb_tick(ctx, 8);
@@ -19532,11 +19686,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D2: L_44D2: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D4, 8);
@@ -19545,7 +19699,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x44D6;
         gb_tick(ctx, 8);
@@ -19554,11 +19708,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44E4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x44E4) == 0x01) goto L_44E4;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44E4) == 0x01) goto L_44E4;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D8, 8);
@@ -19567,7 +19721,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D8: L_44D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19577,7 +19731,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // CP 0x31
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x31);
         ctx->pc = 0x44DB;
         gb_tick(ctx, 8);
@@ -19586,11 +19740,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DB: L_44DB: {
         // JR C,42
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 8);
@@ -19599,7 +19753,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // CP 0x33
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x33);
         ctx->pc = 0x44DF;
         gb_tick(ctx, 8);
@@ -19608,11 +19762,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DF: L_44DF: {
         // JR NC,38
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E1, 8);
@@ -19621,15 +19775,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // JP 0x44ED
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x44ED, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[284] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
         return;
     }
     case 0x44E4: L_44E4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19639,7 +19793,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x44E7;
         gb_tick(ctx, 8);
@@ -19648,11 +19802,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E7: L_44E7: {
         // JR C,30
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E9, 8);
@@ -19661,7 +19815,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // CP 0x2E
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x2E);
         ctx->pc = 0x44EB;
         gb_tick(ctx, 8);
@@ -19670,11 +19824,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44EB: L_44EB: {
         // JR NC,26
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44ED, 8);
@@ -19683,7 +19837,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
         ctx->pc = 0x44F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19691,7 +19845,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x44F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19699,7 +19853,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F2: L_44F2: {
         // LD A,(0xDF7B)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7B, 16);
         ctx->pc = 0x44F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19707,7 +19861,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x44F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19715,7 +19869,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F7: L_44F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x44F8;
         gb_tick(ctx, 4);
@@ -19724,7 +19878,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // ADD A,0x0B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x0B);
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -19733,7 +19887,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x44FB;
         gb_tick(ctx, 4);
@@ -19742,7 +19896,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FB: L_44FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x44FC;
         gb_tick(ctx, 4);
@@ -19751,7 +19905,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FC: L_44FC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x44FE;
         gb_tick(ctx, 8);
@@ -19760,7 +19914,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FE: L_44FE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 4);
@@ -19769,7 +19923,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19777,7 +19931,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // INC A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4503;
         gb_tick(ctx, 4);
@@ -19786,7 +19940,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4503: L_4503: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19796,15 +19950,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // JP 0x454A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x454A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[284] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
         return;
     }
     case 0x4507: L_4507: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x450A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19812,7 +19966,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450A: L_450A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x450C;
         gb_tick(ctx, 8);
@@ -19821,7 +19975,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450C: L_450C: {
         // RET Z
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19832,7 +19986,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450D: L_450D: {
         // LD A,(0xFFF7)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 16);
         ctx->pc = 0x4510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19840,7 +19994,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // LD H,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -19849,7 +20003,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // LD A,(0xFFF6)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 16);
         ctx->pc = 0x4514;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19857,7 +20011,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -19866,7 +20020,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x4518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19874,7 +20028,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD D,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->d = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -19883,7 +20037,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x451C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19891,7 +20045,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451C: L_451C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->e = ctx->a;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -19900,7 +20054,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->h;
         ctx->pc = 0x451E;
         gb_tick(ctx, 4);
@@ -19909,7 +20063,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451E: L_451E: {
         // CP D
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x451F;
         gb_tick(ctx, 4);
@@ -19918,11 +20072,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451F: L_451F: {
         // JP NZ,0x4524
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4524, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x4524) == 0x01) goto L_4524;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4524) == 0x01) goto L_4524;
             return;
         }
         gbrt_timed_jump(ctx, 0x4522, 12);
@@ -19931,7 +20085,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4522: L_4522: {
         // LD A,L
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->l;
         ctx->pc = 0x4523;
         gb_tick(ctx, 4);
@@ -19940,7 +20094,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4523: L_4523: {
         // CP E
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4524;
         gb_tick(ctx, 4);
@@ -19949,11 +20103,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // JP NC,0x453A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x453A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[284] && gb_rom_bank_of(ctx, 0x453A) == 0x01) goto L_453A;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x453A) == 0x01) goto L_453A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4527, 12);
@@ -19962,7 +20116,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4527: L_4527: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4529;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19970,7 +20124,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4529: L_4529: {
         // ADD A,0x16
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x16);
         ctx->pc = 0x452B;
         gb_tick(ctx, 8);
@@ -19979,7 +20133,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->e = ctx->a;
         ctx->pc = 0x452C;
         gb_tick(ctx, 4);
@@ -19988,7 +20142,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452C: L_452C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x452E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19996,7 +20150,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452E: L_452E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4530;
         gb_tick(ctx, 8);
@@ -20005,7 +20159,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LD D,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->d = ctx->a;
         ctx->pc = 0x4531;
         gb_tick(ctx, 4);
@@ -20014,7 +20168,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4531: L_4531: {
         // LD L,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->c;
         ctx->pc = 0x4532;
         gb_tick(ctx, 4);
@@ -20023,7 +20177,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // LD H,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->b;
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -20032,7 +20186,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LD A,E
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->e;
         ctx->pc = 0x4534;
         gb_tick(ctx, 4);
@@ -20041,7 +20195,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4534: L_4534: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20049,7 +20203,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,D
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->d;
         ctx->pc = 0x4536;
         gb_tick(ctx, 4);
@@ -20058,7 +20212,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4536: L_4536: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20068,15 +20222,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4537: L_4537: {
         // JP 0x454A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x454A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[284] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
         return;
     }
     case 0x453A: L_453A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x453C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20084,7 +20238,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453C: L_453C: {
         // ADD A,0xEA
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0xEA);
         ctx->pc = 0x453E;
         gb_tick(ctx, 8);
@@ -20093,7 +20247,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453E: L_453E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->e = ctx->a;
         ctx->pc = 0x453F;
         gb_tick(ctx, 4);
@@ -20102,7 +20256,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4541;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20110,7 +20264,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4541: L_4541: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4543;
         gb_tick(ctx, 8);
@@ -20119,7 +20273,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4543: L_4543: {
         // LD D,A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->d = ctx->a;
         ctx->pc = 0x4544;
         gb_tick(ctx, 4);
@@ -20128,7 +20282,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LD L,C
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->c;
         ctx->pc = 0x4545;
         gb_tick(ctx, 4);
@@ -20137,7 +20291,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4545: L_4545: {
         // LD H,B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->b;
         ctx->pc = 0x4546;
         gb_tick(ctx, 4);
@@ -20146,7 +20300,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // LD A,E
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->e;
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -20155,7 +20309,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4548;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20163,7 +20317,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4548: L_4548: {
         // LD A,D
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->d;
         ctx->pc = 0x4549;
         gb_tick(ctx, 4);
@@ -20172,7 +20326,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20182,7 +20336,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x454A: L_454A: {
         // RET
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20212,7 +20366,7 @@ void func_01_454b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x454B: L_454B: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = 0x7F;
         ctx->pc = 0x454D;
         gb_tick(ctx, 8);
@@ -20221,7 +20375,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x454D: L_454D: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -20232,7 +20386,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x454F: L_454F: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(286);
         ctx->hl = 0x13C5;
         ctx->pc = 0x4552;
         gb_tick(ctx, 12);
@@ -20241,7 +20395,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x4552: L_4552: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_call(ctx, 0x0B1F, 0x4555);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -20249,7 +20403,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x4555: L_4555: {
         // RET
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20269,7 +20423,7 @@ static void scene_setup_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x455B: L_455B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = 0x01;
         ctx->pc = 0x455D;
         gb_tick(ctx, 8);
@@ -20278,7 +20432,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x455D: L_455D: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(287);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x4560;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20286,21 +20440,21 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4560: L_4560: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_call(ctx, 0x454B, 0x4563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[285] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4563: L_4563: {
         // RET
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x485E: L_485E: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_call(ctx, 0x2C8D, 0x4861);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) return func_2c8d(ctx);
@@ -20308,7 +20462,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4861: L_4861: {
         // XOR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(288);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4862;
         gb_tick(ctx, 4);
@@ -20317,7 +20471,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4862: L_4862: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x4865;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20325,15 +20479,15 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4865: L_4865: {
         // JP 0x455B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_jump(ctx, 0x455B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
+        if (!off[287] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
         return;
     }
     case 0x4868: L_4868: {
         // XOR A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(288);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4869;
         gb_tick(ctx, 4);
@@ -20342,7 +20496,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x486C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20350,10 +20504,10 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // JP 0x455B
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_jump(ctx, 0x455B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
+        if (!off[287] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
         return;
     }
     }
@@ -20373,7 +20527,7 @@ static void bank01_state_update(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x478E: L_478E: {
         // LD A,(0xDFFC)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
         ctx->pc = 0x4791;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20381,7 +20535,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4791: L_4791: {
         // AND A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4792;
         gb_tick(ctx, 4);
@@ -20390,7 +20544,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4792: L_4792: {
         // RET Z
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20401,15 +20555,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4793: L_4793: {
         // CALL 0x47EC
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_call(ctx, 0x47EC, 0x4796);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[289] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
+        if (!off[290] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
         return;
     }
     case 0x4796: L_4796: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x4799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20417,7 +20571,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // AND A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -20426,7 +20580,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // RET Z
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20437,7 +20591,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479B: L_479B: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x479D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20445,7 +20599,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // CP 0x22
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x22);
         ctx->pc = 0x479F;
         gb_tick(ctx, 8);
@@ -20454,7 +20608,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479F: L_479F: {
         // RET Z
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20465,7 +20619,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A0: L_47A0: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20473,7 +20627,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A2: L_47A2: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47A4;
         gb_tick(ctx, 8);
@@ -20482,7 +20636,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // RET NZ
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20493,7 +20647,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20501,7 +20655,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47A9;
         gb_tick(ctx, 8);
@@ -20510,7 +20664,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 8);
@@ -20519,7 +20673,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20530,7 +20684,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AC: L_47AC: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = 0x00;
         ctx->pc = 0x47AE;
         gb_tick(ctx, 8);
@@ -20539,7 +20693,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AE: L_47AE: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x47B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20547,7 +20701,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B1: L_47B1: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x47B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20555,7 +20709,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // AND A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47B5;
         gb_tick(ctx, 4);
@@ -20564,11 +20718,11 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B5: L_47B5: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[288] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B7, 8);
@@ -20577,7 +20731,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B7: L_47B7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20585,7 +20739,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B9: L_47B9: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x47BB;
         gb_tick(ctx, 8);
@@ -20594,7 +20748,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BB: L_47BB: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20602,7 +20756,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BD: L_47BD: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20610,7 +20764,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BF: L_47BF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47C1;
         gb_tick(ctx, 8);
@@ -20619,7 +20773,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C1: L_47C1: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20627,15 +20781,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // JR 12
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_jump(ctx, 0x47D1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[288] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
+        if (!off[289] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
         return;
     }
     case 0x47C5: L_47C5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20643,7 +20797,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C7: L_47C7: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x47C9;
         gb_tick(ctx, 8);
@@ -20652,7 +20806,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20660,7 +20814,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CB: L_47CB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20668,7 +20822,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CD: L_47CD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 8);
@@ -20677,7 +20831,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20685,7 +20839,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D1: L_47D1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20693,7 +20847,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D3: L_47D3: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x47D5;
         gb_tick(ctx, 8);
@@ -20702,7 +20856,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x47D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20710,7 +20864,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20718,7 +20872,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 8);
@@ -20727,7 +20881,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x47DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20735,7 +20889,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20743,7 +20897,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DF: L_47DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->l = ctx->a;
         ctx->pc = 0x47E0;
         gb_tick(ctx, 4);
@@ -20752,7 +20906,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E0: L_47E0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20760,7 +20914,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->h = ctx->a;
         ctx->pc = 0x47E3;
         gb_tick(ctx, 4);
@@ -20769,7 +20923,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E3: L_47E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = ctx->l;
         ctx->pc = 0x47E4;
         gb_tick(ctx, 4);
@@ -20778,7 +20932,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E4: L_47E4: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x47E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20786,7 +20940,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = ctx->h;
         ctx->pc = 0x47E8;
         gb_tick(ctx, 4);
@@ -20795,7 +20949,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E8: L_47E8: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x47EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20803,7 +20957,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // RET
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20834,7 +20988,7 @@ static void apply_y_drop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47EC: L_47EC: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x47EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20842,7 +20996,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // AND A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -20851,7 +21005,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET Z
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20862,7 +21016,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x47F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20870,7 +21024,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // CP 0x23
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_cp8(ctx, 0x23);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 8);
@@ -20879,7 +21033,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20890,7 +21044,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20898,7 +21052,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F8: L_47F8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 8);
@@ -20907,7 +21061,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47FC;
         gb_tick(ctx, 8);
@@ -20916,7 +21070,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20927,7 +21081,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FD: L_47FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FE;
         gb_tick(ctx, 4);
@@ -20936,7 +21090,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FE: L_47FE: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x4801;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20944,7 +21098,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20952,7 +21106,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4804: L_4804: {
         // AND A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4805;
         gb_tick(ctx, 4);
@@ -20961,11 +21115,11 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4815, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[289] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
             return;
         }
         gbrt_timed_jump(ctx, 0x4807, 8);
@@ -20974,7 +21128,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4807: L_4807: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4809;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20982,7 +21136,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4809: L_4809: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x480B;
         gb_tick(ctx, 8);
@@ -20991,7 +21145,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x480D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20999,7 +21153,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480D: L_480D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x480F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21007,7 +21161,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480F: L_480F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4811;
         gb_tick(ctx, 8);
@@ -21016,7 +21170,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4811: L_4811: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4813;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21024,15 +21178,15 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // JR 12
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_jump(ctx, 0x4821, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[289] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
+        if (!off[290] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
         return;
     }
     case 0x4815: L_4815: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4817;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21040,7 +21194,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -21049,7 +21203,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x481B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21057,7 +21211,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481B: L_481B: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x481D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21065,7 +21219,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481D: L_481D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x481F;
         gb_tick(ctx, 8);
@@ -21074,7 +21228,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481F: L_481F: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21082,7 +21236,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4821: L_4821: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4823;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21090,7 +21244,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4823: L_4823: {
         // ADD A,0x30
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_add8(ctx, 0x30);
         ctx->pc = 0x4825;
         gb_tick(ctx, 8);
@@ -21099,7 +21253,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4825: L_4825: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x4827;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21107,7 +21261,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4827: L_4827: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21115,7 +21269,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4829: L_4829: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x482B;
         gb_tick(ctx, 8);
@@ -21124,7 +21278,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482B: L_482B: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x482D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21132,7 +21286,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482D: L_482D: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21140,7 +21294,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->l = ctx->a;
         ctx->pc = 0x4830;
         gb_tick(ctx, 4);
@@ -21149,7 +21303,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21157,7 +21311,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4832: L_4832: {
         // LD H,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->h = ctx->a;
         ctx->pc = 0x4833;
         gb_tick(ctx, 4);
@@ -21166,7 +21320,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,L
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = ctx->l;
         ctx->pc = 0x4834;
         gb_tick(ctx, 4);
@@ -21175,7 +21329,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4834: L_4834: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x4837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21183,7 +21337,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD A,H
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = ctx->h;
         ctx->pc = 0x4838;
         gb_tick(ctx, 4);
@@ -21192,7 +21346,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4838: L_4838: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x483B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21200,7 +21354,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // RET
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21222,7 +21376,7 @@ void func_01_4a59(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A59: L_4A59: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4A5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21230,7 +21384,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A5B: L_4A5B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4A5C;
@@ -21239,7 +21393,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A5C: L_4A5C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x4A5E;
         gb_tick(ctx, 8);
@@ -21248,7 +21402,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A5E: L_4A5E: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21256,7 +21410,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A60: L_4A60: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -21267,7 +21421,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A62: L_4A62: {
         // LD HL,0x4A39
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0x4A39;
         ctx->pc = 0x4A65;
         gb_tick(ctx, 12);
@@ -21276,7 +21430,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A65: L_4A65: {
         // LD DE,0x9490
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x9490;
         ctx->pc = 0x4A68;
         gb_tick(ctx, 12);
@@ -21285,7 +21439,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A68: L_4A68: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = 0x0020;
         ctx->pc = 0x4A6B;
         gb_tick(ctx, 12);
@@ -21294,7 +21448,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6B: L_4A6B: {
         // RST 00H
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_rst(ctx, 0x0000, 0x4A6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -21302,7 +21456,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6C: L_4A6C: {
         // POP AF
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21315,7 +21469,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6D: L_4A6D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21323,7 +21477,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6F: L_4A6F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -21334,7 +21488,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A71: L_4A71: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }
