@@ -35,11 +35,35 @@ constexpr u16 kLcdc = 0xFF40, kStat = 0xFF41;
 constexpr u8 kUntouched = 0x5A;
 
 // Row r, column p: one of the sixteen tiles, each row and each column
-// showing six (four) different ones. Frame numbers 1 and 2 are written as
-// 0x11 and 0x22, and 16 as 0: the same tiles by the 8-bit shift.
+// showing six (four) different ones. The bits above the tile number (n - 1's
+// high nibble) vary too: the 8-bit shift drops them, so 0 and numbers above
+// 16 pick tiles like any other.
 u8 frame_number(int r, int p) {
-    const int n = (5 * r + 3 * p) % 16 + 1;
-    return static_cast<u8>(n == 1 ? 0x11 : n == 2 ? 0x22 : n == 16 ? 0 : n);
+    const int tile = (5 * r + 3 * p) % 16;
+    const int high = (3 * r + 5 * p + 1) % 16;
+    return static_cast<u8>((tile | high << 4) + 1);
+}
+
+// The bytes after the frame table's neighbour, the HBlank copy (0x41F9-
+// 0x4227, which no listing gives), filled with frame numbers of their own:
+// a phase byte far out of its range reads its row bytes there.
+constexpr u16 kBeyond = 0x41F9, kBeyondEnd = 0x4228;
+u8 beyond_byte(u16 addr) { return static_cast<u8>((addr * 5) % 14 + 2 + 0x30); }
+
+std::vector<u8> beyond() {
+    std::vector<u8> b;
+    for (u16 a = kBeyond; a < kBeyondEnd; ++a) b.push_back(beyond_byte(a));
+    return b;
+}
+
+// The frame number the handler of pair k reads for its tile t (0, 1) at
+// phase p: the byte at 0x4190 + the 8-bit sum 8k + 4t + p, the carry of the
+// address's low byte taken into its high byte.
+u8 frame_read(int k, int t, u8 p) {
+    const u16 addr = static_cast<u16>(0x4190 + ((8 * k + 4 * t + p) & 0xFF));
+    if (addr >= kBeyond && addr < kBeyondEnd) return beyond_byte(addr);
+    const int i = addr - 0x4190;
+    return frame_number(i / 4, i % 4);
 }
 
 // The tile a frame number selects, 0-15.
@@ -65,6 +89,7 @@ const kit::BuiltImage& image() {
     static const kit::BuiltImage built = builder()
                                              .patch("tile_animation_frames", frame_table())
                                              .patch("animated_tile_graphics", graphics())
+                                             .patch_at(1, kBeyond, beyond(), "bytes after the HBlank copy")
                                              .build();
     return built;
 }
@@ -113,7 +138,10 @@ void expect_shown(const gb_context* t, const Shown& shown, const std::string& wh
 
 // Each handler entered on its own: its two tiles from rows 2k and 2k + 1 at
 // its phase, nothing else written; the phase one on (3 back to 0) only when
-// frame_counter & 3 = 0, the other pairs' phases kept.
+// frame_counter & 3 = 0, the other pairs' phases kept. The flags it is
+// entered with change nothing. A phase byte of 0x7D (out of its range) reads
+// 0x7D + 8k (+ 4) bytes past the table's start, the carry taken into the
+// high byte, and is stepped to 0x7E & 3.
 TEST_F(Bank01AnimatedTiles, EachHandlerCopiesItsRowsAtItsPhase) {
     struct Row {
         const char* name;
@@ -121,17 +149,24 @@ TEST_F(Bank01AnimatedTiles, EachHandlerCopiesItsRowsAtItsPhase) {
         std::array<u8, 3> phases;
         u8 frame;
         u8 phase_after;
+        u8 flags = 0x00;  // 0xF0: Z, N, H and C set
     };
     const Row rows[] = {
         {"pair 0, phase 0, frame 0: steps", 0, {0, 2, 3}, 0x00, 1},
-        {"pair 0, phase 3, frame 4: back to 0", 0, {3, 1, 2}, 0x04, 0},
+        {"pair 0, phase 3, frame 4: back to 0", 0, {3, 1, 2}, 0x04, 0, 0xF0},
         {"pair 0, phase 1, frame 3: stays", 0, {1, 3, 0}, 0x03, 1},
+        {"pair 0, phase 2, frame 0x40, flags set", 0, {2, 0, 1}, 0x40, 3, 0xF0},
         {"pair 1, phase 2, frame 1: stays", 1, {3, 2, 1}, 0x01, 2},
-        {"pair 1, phase 1, frame 0x80: steps", 1, {0, 1, 3}, 0x80, 2},
+        {"pair 1, phase 1, frame 0x80: steps", 1, {0, 1, 3}, 0x80, 2, 0xF0},
         {"pair 1, phase 3, frame 0xFC: back to 0", 1, {2, 3, 1}, 0xFC, 0},
+        {"pair 1, phase 0, frame 0x21, flags set", 1, {1, 0, 2}, 0x21, 0, 0xF0},
         {"pair 2, phase 3, frame 2: stays", 2, {1, 0, 3}, 0x02, 3},
-        {"pair 2, phase 0, frame 0xFF: stays", 2, {2, 1, 0}, 0xFF, 0},
+        {"pair 2, phase 0, frame 0xFF: stays", 2, {2, 1, 0}, 0xFF, 0, 0xF0},
         {"pair 2, phase 2, frame 0x08: steps", 2, {3, 3, 2}, 0x08, 3},
+        {"pair 2, phase 1, frame 0x0C, flags set", 2, {0, 2, 1}, 0x0C, 2, 0xF0},
+        {"pair 0, phase 0x7D", 0, {0x7D, 0, 0}, 0x00, 2},
+        {"pair 1, phase 0x7D", 1, {0, 0x7D, 0}, 0x00, 2, 0xF0},
+        {"pair 2, phase 0x7D", 2, {0, 0, 0x7D}, 0x00, 2},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
@@ -139,13 +174,17 @@ TEST_F(Bank01AnimatedTiles, EachHandlerCopiesItsRowsAtItsPhase) {
         k.name = r.name;
         k.entry = kPairHandler[r.pair];
         k.spans = {kPairSpan[r.pair], "hblank_vram_copy"};
-        k.setup = [r](gb_context* c) { prepare(c, r.phases, r.frame, 0); };
+        k.setup = [r](gb_context* c) {
+            prepare(c, r.phases, r.frame, 0);
+            c->f = r.flags;
+            c->flag_z = c->flag_n = c->flag_h = c->flag_c = r.flags != 0 ? 1 : 0;
+        };
         k.check = [r](gb_context* t) {
             Shown shown;
             shown.fill(-1);
             const u8 p = r.phases[r.pair];
-            shown[2 * r.pair] = tile_of(frame_number(2 * r.pair, p));
-            shown[2 * r.pair + 1] = tile_of(frame_number(2 * r.pair + 1, p));
+            shown[2 * r.pair] = tile_of(frame_read(r.pair, 0, p));
+            shown[2 * r.pair + 1] = tile_of(frame_read(r.pair, 1, p));
             expect_shown(t, shown, r.name);
             for (int k = 0; k < 3; ++k)
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kPhases + k)), k == r.pair ? r.phase_after : r.phases[k])
@@ -188,8 +227,8 @@ TEST_F(Bank01AnimatedTiles, PassesRotateThePairsAndStepEachPhaseEveryTwelve) {
         ASSERT_TRUE(kit::run_to_return(i, call, trap)) << "pass " << n;
         const int k = n % 3;
         ASSERT_EQ(kit::ram(t, kPairIndex), k) << "pass " << n;
-        shown[2 * k] = tile_of(frame_number(2 * k, static_cast<u8>(phase[k])));
-        shown[2 * k + 1] = tile_of(frame_number(2 * k + 1, static_cast<u8>(phase[k])));
+        shown[2 * k] = tile_of(frame_read(k, 0, static_cast<u8>(phase[k])));
+        shown[2 * k + 1] = tile_of(frame_read(k, 1, static_cast<u8>(phase[k])));
         if ((frame & 3) == 0) {
             phase[k] = (phase[k] + 1) & 3;
             if (k == 0) steps_of_pair0.push_back(n);
@@ -223,8 +262,8 @@ TEST_F(Bank01AnimatedTiles, PairsInLockstep) {
             Shown shown;
             shown.fill(-1);
             const u8 p = static_cast<u8>(pair + 1);
-            shown[2 * pair] = tile_of(frame_number(2 * pair, p));
-            shown[2 * pair + 1] = tile_of(frame_number(2 * pair + 1, p));
+            shown[2 * pair] = tile_of(frame_read(pair, 0, p));
+            shown[2 * pair + 1] = tile_of(frame_read(pair, 1, p));
             expect_shown(t, shown, "lockstep");
             EXPECT_EQ(kit::ram(t, static_cast<u16>(kPhases + pair)), (pair + 2) & 3);
         });
