@@ -14,7 +14,9 @@ static void player_checks_region(gb_context* ctx);
 static void scene_effect_region(gb_context* ctx);
 static void text_buffer_region(gb_context* ctx);
 static void fill_80_region(gb_context* ctx);
+static void tile_pair_handler_0(gb_context* ctx);
 static void animated_tiles_handler(gb_context* ctx);
+static void tile_pair_handler_2(gb_context* ctx);
 static void entry_motion_frame_handler(gb_context* ctx);
 static void hblank_vram_copy(gb_context* ctx);
 static void hblank_copy_tail(gb_context* ctx);
@@ -29,6 +31,7 @@ static void pushed_object_step_tail(gb_context* ctx);
 static void scene_setup_tail(gb_context* ctx);
 static void bank01_state_update(gb_context* ctx);
 static void apply_y_drop(gb_context* ctx);
+void func_01_41a8(gb_context* ctx);
 void func_01_454b(gb_context* ctx);
 void func_01_47ec(gb_context* ctx);
 void func_01_637c(gb_context* ctx);
@@ -9620,7 +9623,407 @@ void func_31ce(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
-// Region animated_tiles_handler: bank 0x01, 60 instruction(s) in 1 routine(s):
+// Region tile_pair_handler_0: bank 0x01, 43 instruction(s) in 1 routine(s):
+//   tile_pair_handler_0          0x430D-0x4360  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_4313(gb_context* ctx) { tile_pair_handler_0(ctx); }
+static void tile_pair_handler_0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4313: L_4313: {
+        // LD BC,0x9000
+        GBRT_COUNT_NATIVE(264);
+        ctx->bc = 0x9000;
+        ctx->pc = 0x4316;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4316: L_4316: {
+        // LD HL,0x4190
+        GBRT_COUNT_NATIVE(264);
+        ctx->hl = 0x4190;
+        ctx->pc = 0x4319;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4319: L_4319: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x431C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431C: L_431C: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x431E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431E: L_431E: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(264);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x431F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x431F: L_431F: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4320;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4320: L_4320: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4321;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4321: L_4321: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4323;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4323: L_4323: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4324;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4324: L_4324: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4325;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4325: L_4325: {
+        // DEC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4326;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4326: L_4326: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4328;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4328: L_4328: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x432A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432A: L_432A: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x432C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432C: L_432C: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x432E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x432E: L_432E: {
+        // LD H,0x40
+        GBRT_COUNT_NATIVE(264);
+        ctx->h = 0x40;
+        ctx->pc = 0x4330;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4330: L_4330: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4331;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4331: L_4331: {
+        // CALL 0x41A8
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x41A8, 0x4334);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
+        return;
+    }
+    case 0x4334: L_4334: {
+        // LD HL,0x4190
+        GBRT_COUNT_NATIVE(264);
+        ctx->hl = 0x4190;
+        ctx->pc = 0x4337;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4337: L_4337: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x433A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433A: L_433A: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(264);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x433C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433C: L_433C: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(264);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x433D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433D: L_433D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->l = ctx->a;
+        ctx->pc = 0x433E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433E: L_433E: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = ctx->h;
+        ctx->pc = 0x433F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x433F: L_433F: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(264);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4341;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4341: L_4341: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4342;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4342: L_4342: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(264);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4343;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4343: L_4343: {
+        // DEC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4344;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4344: L_4344: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4346;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4346: L_4346: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4348;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4348: L_4348: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x434A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434A: L_434A: {
+        // SLA A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x434C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434C: L_434C: {
+        // LD H,0x40
+        GBRT_COUNT_NATIVE(264);
+        ctx->h = 0x40;
+        ctx->pc = 0x434E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434E: L_434E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(264);
+        ctx->l = ctx->a;
+        ctx->pc = 0x434F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x434F: L_434F: {
+        // CALL 0x41A8
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_call(ctx, 0x41A8, 0x4352);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
+        return;
+    }
+    case 0x4352: L_4352: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x4354;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4354: L_4354: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x4356;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4356: L_4356: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(264);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4357, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4357: L_4357: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x435A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435A: L_435A: {
+        // INC A
+        GBRT_COUNT_NATIVE(264);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x435B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435B: L_435B: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(264);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x435D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x435D: L_435D: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(264);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
+        ctx->pc = 0x4360;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4360: L_4360: {
+        // RET
+        GBRT_COUNT_NATIVE(264);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_4316(gb_context* ctx) { tile_pair_handler_0(ctx); }
+void func_01_433c(gb_context* ctx) { tile_pair_handler_0(ctx); }
+void func_01_433e(gb_context* ctx) { tile_pair_handler_0(ctx); }
+void func_01_4354(gb_context* ctx) { tile_pair_handler_0(ctx); }
+void func_01_4357(gb_context* ctx) { tile_pair_handler_0(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region animated_tiles_handler: bank 0x01, 103 instruction(s) in 2 routine(s):
+//   tile_pair_handler_1          0x4361-0x43AE  reconstructed
 //   animated_tiles_handler       0x429A-0x430C  reconstructed
 // ---------------------------------------------------------------------------
 void func_01_429a(gb_context* ctx) { animated_tiles_handler(ctx); }
@@ -9631,7 +10034,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x429A: L_429A: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x429C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9639,7 +10042,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x429C: L_429C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->h = ctx->a;
         ctx->pc = 0x429D;
         gb_tick(ctx, 4);
@@ -9648,7 +10051,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x429F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9656,7 +10059,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x429F: L_429F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->l = ctx->a;
         ctx->pc = 0x42A0;
         gb_tick(ctx, 4);
@@ -9665,7 +10068,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42A0: L_42A0: {
         // LD DE,0x0AF0
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->de = 0x0AF0;
         ctx->pc = 0x42A3;
         gb_tick(ctx, 12);
@@ -9674,7 +10077,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42A3: L_42A3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->h;
         ctx->pc = 0x42A4;
         gb_tick(ctx, 4);
@@ -9683,7 +10086,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42A4: L_42A4: {
         // CP D
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x42A5;
         gb_tick(ctx, 4);
@@ -9692,11 +10095,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42A5: L_42A5: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42A9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42A9) == 0x01) goto L_42A9;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42A9) == 0x01) goto L_42A9;
             return;
         }
         gbrt_timed_jump(ctx, 0x42A7, 8);
@@ -9705,7 +10108,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42A7: L_42A7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->l;
         ctx->pc = 0x42A8;
         gb_tick(ctx, 4);
@@ -9714,7 +10117,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // CP E
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x42A9;
         gb_tick(ctx, 4);
@@ -9723,11 +10126,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // JR C,74
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x42AB, 8);
@@ -9736,7 +10139,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x42AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9744,7 +10147,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42AD: L_42AD: {
         // AND A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x42AE;
         gb_tick(ctx, 4);
@@ -9753,11 +10156,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // JR NZ,69
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x42B0, 8);
@@ -9766,7 +10169,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x42B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9774,7 +10177,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // CP 0x91
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x91);
         ctx->pc = 0x42B4;
         gb_tick(ctx, 8);
@@ -9783,11 +10186,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // JR NC,63
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x42B6, 8);
@@ -9796,7 +10199,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x42B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9804,7 +10207,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42B9: L_42B9: {
         // AND A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x42BA;
         gb_tick(ctx, 4);
@@ -9813,11 +10216,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42C9) == 0x01) goto L_42C9;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42C9) == 0x01) goto L_42C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x42BC, 8);
@@ -9826,7 +10229,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42BC: L_42BC: {
         // INC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x42BD;
         gb_tick(ctx, 4);
@@ -9835,7 +10238,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x42C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9843,7 +10246,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD HL,0x2E14
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->hl = 0x2E14;
         ctx->pc = 0x42C3;
         gb_tick(ctx, 12);
@@ -9852,7 +10255,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_call(ctx, 0x2D56, 0x42C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -9860,15 +10263,15 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42C6: L_42C6: {
         // JP 0x42F5
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x42F5, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
         return;
     }
     case 0x42C9: L_42C9: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x42CB;
         gb_tick(ctx, 8);
@@ -9877,11 +10280,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // JP Z,0x42D1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42D1, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42D1) == 0x01) goto L_42D1;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42D1) == 0x01) goto L_42D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x42CE, 12);
@@ -9890,15 +10293,15 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42CE: L_42CE: {
         // JP 0x42EB
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, 0x42EB, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[264] && gb_rom_bank_of(ctx, 0x42EB) == 0x01) goto L_42EB;
+        if (!off[266] && gb_rom_bank_of(ctx, 0x42EB) == 0x01) goto L_42EB;
         return;
     }
     case 0x42D1: L_42D1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->h;
         ctx->pc = 0x42D2;
         gb_tick(ctx, 4);
@@ -9907,7 +10310,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42D2: L_42D2: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x42D4;
         gb_tick(ctx, 8);
@@ -9916,11 +10319,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // JP C,0x42EB
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42EB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42EB) == 0x01) goto L_42EB;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42EB) == 0x01) goto L_42EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x42D7, 12);
@@ -9929,11 +10332,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42D7: L_42D7: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42DE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42DE) == 0x01) goto L_42DE;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42DE) == 0x01) goto L_42DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x42D9, 8);
@@ -9942,7 +10345,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42D9: L_42D9: {
         // LD A,L
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = ctx->l;
         ctx->pc = 0x42DA;
         gb_tick(ctx, 4);
@@ -9951,7 +10354,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x42DC;
         gb_tick(ctx, 8);
@@ -9960,11 +10363,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // JR C,13
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42EB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42EB) == 0x01) goto L_42EB;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42EB) == 0x01) goto L_42EB;
             return;
         }
         gbrt_timed_jump(ctx, 0x42DE, 8);
@@ -9973,7 +10376,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x01;
         ctx->pc = 0x42E0;
         gb_tick(ctx, 8);
@@ -9982,7 +10385,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42E0: L_42E0: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x42E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9990,7 +10393,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42E3: L_42E3: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x42E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9998,7 +10401,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x02;
         ctx->pc = 0x42E8;
         gb_tick(ctx, 8);
@@ -10007,7 +10410,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x42EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10015,7 +10418,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42EB: L_42EB: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x42ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10023,7 +10426,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42ED: L_42ED: {
         // AND A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x42EE;
         gb_tick(ctx, 4);
@@ -10032,11 +10435,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42F5) == 0x01) goto L_42F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x42F0, 8);
@@ -10045,7 +10448,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42F0: L_42F0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = 0x01;
         ctx->pc = 0x42F2;
         gb_tick(ctx, 8);
@@ -10054,7 +10457,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42F2: L_42F2: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x42F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10062,7 +10465,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x42F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10070,7 +10473,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42F8: L_42F8: {
         // INC A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 4);
@@ -10079,7 +10482,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x42FB;
         gb_tick(ctx, 8);
@@ -10088,11 +10491,11 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[264] && gb_rom_bank_of(ctx, 0x42FE) == 0x01) goto L_42FE;
+            if (!off[266] && gb_rom_bank_of(ctx, 0x42FE) == 0x01) goto L_42FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x42FD, 8);
@@ -10101,7 +10504,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42FE;
         gb_tick(ctx, 4);
@@ -10110,7 +10513,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x42FE: L_42FE: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x4301;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10118,7 +10521,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x4302;
         gb_tick(ctx, 4);
@@ -10127,7 +10530,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD E,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->e = ctx->a;
         ctx->pc = 0x4303;
         gb_tick(ctx, 4);
@@ -10136,7 +10539,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->d = 0x00;
         ctx->pc = 0x4305;
         gb_tick(ctx, 8);
@@ -10145,7 +10548,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x4305: L_4305: {
         // LD HL,0x430D
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->hl = 0x430D;
         ctx->pc = 0x4308;
         gb_tick(ctx, 12);
@@ -10154,7 +10557,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4309;
         gb_tick(ctx, 8);
@@ -10163,7 +10566,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x4309: L_4309: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10171,7 +10574,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10181,7 +10584,7 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         ctx->l = ctx->a;
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -10190,8 +10593,389 @@ static void animated_tiles_handler(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // JP (HL)
-        GBRT_COUNT_NATIVE(264);
+        GBRT_COUNT_NATIVE(266);
         gbrt_timed_jump(ctx, ctx->hl, 4);
+        return;
+    }
+    case 0x4361: L_4361: {
+        // LD BC,0x9020
+        GBRT_COUNT_NATIVE(265);
+        ctx->bc = 0x9020;
+        ctx->pc = 0x4364;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4364: L_4364: {
+        // LD HL,0x4190
+        GBRT_COUNT_NATIVE(265);
+        ctx->hl = 0x4190;
+        ctx->pc = 0x4367;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4367: L_4367: {
+        // LD A,(0xDCD1)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
+        ctx->pc = 0x436A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436A: L_436A: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x436C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436C: L_436C: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x436D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436D: L_436D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->l = ctx->a;
+        ctx->pc = 0x436E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436E: L_436E: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->h;
+        ctx->pc = 0x436F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436F: L_436F: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4371;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4371: L_4371: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4372;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4372: L_4372: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4373;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4373: L_4373: {
+        // DEC A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4374;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4374: L_4374: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4376;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4376: L_4376: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4378;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4378: L_4378: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x437A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437A: L_437A: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x437C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437C: L_437C: {
+        // LD H,0x40
+        GBRT_COUNT_NATIVE(265);
+        ctx->h = 0x40;
+        ctx->pc = 0x437E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437E: L_437E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->l = ctx->a;
+        ctx->pc = 0x437F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437F: L_437F: {
+        // CALL 0x41A8
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_call(ctx, 0x41A8, 0x4382);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
+        return;
+    }
+    case 0x4382: L_4382: {
+        // LD HL,0x4190
+        GBRT_COUNT_NATIVE(265);
+        ctx->hl = 0x4190;
+        ctx->pc = 0x4385;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4385: L_4385: {
+        // LD A,(0xDCD1)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
+        ctx->pc = 0x4388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4388: L_4388: {
+        // ADD A,0x0C
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, 0x0C);
+        ctx->pc = 0x438A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438A: L_438A: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(265);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x438B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438B: L_438B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->l = ctx->a;
+        ctx->pc = 0x438C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438C: L_438C: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = ctx->h;
+        ctx->pc = 0x438D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438D: L_438D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(265);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x438F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438F: L_438F: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4390;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4390: L_4390: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(265);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4391;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4391: L_4391: {
+        // DEC A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4392;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4392: L_4392: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4394;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4394: L_4394: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4396;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4396: L_4396: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x4398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4398: L_4398: {
+        // SLA A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x439A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439A: L_439A: {
+        // LD H,0x40
+        GBRT_COUNT_NATIVE(265);
+        ctx->h = 0x40;
+        ctx->pc = 0x439C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439C: L_439C: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(265);
+        ctx->l = ctx->a;
+        ctx->pc = 0x439D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439D: L_439D: {
+        // CALL 0x41A8
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_call(ctx, 0x41A8, 0x43A0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
+        return;
+    }
+    case 0x43A0: L_43A0: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x43A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A2: L_43A2: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x43A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A4: L_43A4: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(265);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43A5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A5: L_43A5: {
+        // LD A,(0xDCD1)
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
+        ctx->pc = 0x43A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A8: L_43A8: {
+        // INC A
+        GBRT_COUNT_NATIVE(265);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x43A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A9: L_43A9: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(265);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x43AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AB: L_43AB: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(265);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x43AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AE: L_43AE: {
+        // RET
+        GBRT_COUNT_NATIVE(265);
+        gbrt_timed_ret(ctx);
         return;
     }
     }
@@ -10208,6 +10992,404 @@ void func_01_42e0(gb_context* ctx) { animated_tiles_handler(ctx); }
 void func_01_42eb(gb_context* ctx) { animated_tiles_handler(ctx); }
 void func_01_42f5(gb_context* ctx) { animated_tiles_handler(ctx); }
 void func_01_42fe(gb_context* ctx) { animated_tiles_handler(ctx); }
+void func_01_4361(gb_context* ctx) { animated_tiles_handler(ctx); }
+void func_01_43a4(gb_context* ctx) { animated_tiles_handler(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region tile_pair_handler_2: bank 0x01, 43 instruction(s) in 1 routine(s):
+//   tile_pair_handler_2          0x43AF-0x43FC  reconstructed
+// ---------------------------------------------------------------------------
+void func_01_43af(gb_context* ctx) { tile_pair_handler_2(ctx); }
+static void tile_pair_handler_2(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x43AF: L_43AF: {
+        // LD BC,0x9040
+        GBRT_COUNT_NATIVE(267);
+        ctx->bc = 0x9040;
+        ctx->pc = 0x43B2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B2: L_43B2: {
+        // LD HL,0x4190
+        GBRT_COUNT_NATIVE(267);
+        ctx->hl = 0x4190;
+        ctx->pc = 0x43B5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B5: L_43B5: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
+        ctx->pc = 0x43B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B8: L_43B8: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(267);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x43BA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BA: L_43BA: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(267);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x43BB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BB: L_43BB: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(267);
+        ctx->l = ctx->a;
+        ctx->pc = 0x43BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BC: L_43BC: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = ctx->h;
+        ctx->pc = 0x43BD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BD: L_43BD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(267);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43BF: L_43BF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(267);
+        ctx->h = ctx->a;
+        ctx->pc = 0x43C0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C0: L_43C0: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(267);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C1: L_43C1: {
+        // DEC A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x43C2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C2: L_43C2: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43C4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C4: L_43C4: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C6: L_43C6: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43C8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43C8: L_43C8: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CA: L_43CA: {
+        // LD H,0x40
+        GBRT_COUNT_NATIVE(267);
+        ctx->h = 0x40;
+        ctx->pc = 0x43CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CC: L_43CC: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(267);
+        ctx->l = ctx->a;
+        ctx->pc = 0x43CD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CD: L_43CD: {
+        // CALL 0x41A8
+        GBRT_COUNT_NATIVE(267);
+        gbrt_timed_call(ctx, 0x41A8, 0x43D0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
+        return;
+    }
+    case 0x43D0: L_43D0: {
+        // LD HL,0x4190
+        GBRT_COUNT_NATIVE(267);
+        ctx->hl = 0x4190;
+        ctx->pc = 0x43D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D3: L_43D3: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
+        ctx->pc = 0x43D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D6: L_43D6: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(267);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x43D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D8: L_43D8: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(267);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x43D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D9: L_43D9: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(267);
+        ctx->l = ctx->a;
+        ctx->pc = 0x43DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DA: L_43DA: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = ctx->h;
+        ctx->pc = 0x43DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DB: L_43DB: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(267);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DD: L_43DD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(267);
+        ctx->h = ctx->a;
+        ctx->pc = 0x43DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DE: L_43DE: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(267);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x43DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DF: L_43DF: {
+        // DEC A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x43E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E0: L_43E0: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E2: L_43E2: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E4: L_43E4: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E6: L_43E6: {
+        // SLA A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_sla(ctx, ctx->a);
+        ctx->pc = 0x43E8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E8: L_43E8: {
+        // LD H,0x40
+        GBRT_COUNT_NATIVE(267);
+        ctx->h = 0x40;
+        ctx->pc = 0x43EA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EA: L_43EA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(267);
+        ctx->l = ctx->a;
+        ctx->pc = 0x43EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EB: L_43EB: {
+        // CALL 0x41A8
+        GBRT_COUNT_NATIVE(267);
+        gbrt_timed_call(ctx, 0x41A8, 0x43EE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[269] && gb_rom_bank_of(ctx, 0x41A8) == 0x01) return func_01_41a8(ctx);
+        return;
+    }
+    case 0x43EE: L_43EE: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x43F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F0: L_43F0: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(267);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x43F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F2: L_43F2: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(267);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43F3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F3: L_43F3: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
+        ctx->pc = 0x43F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F6: L_43F6: {
+        // INC A
+        GBRT_COUNT_NATIVE(267);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x43F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F7: L_43F7: {
+        // AND 0x03
+        GBRT_COUNT_NATIVE(267);
+        gb_and8(ctx, 0x03);
+        ctx->pc = 0x43F9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F9: L_43F9: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(267);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
+        ctx->pc = 0x43FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FC: L_43FC: {
+        // RET
+        GBRT_COUNT_NATIVE(267);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_01_43e0(gb_context* ctx) { tile_pair_handler_2(ctx); }
+void func_01_43ea(gb_context* ctx) { tile_pair_handler_2(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region entry_motion_frame_handler: bank 0x01, 89 instruction(s) in 1 routine(s):
@@ -10221,7 +11403,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4564: L_4564: {
         // LD A,(0xDFCC)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCC, 16);
         ctx->pc = 0x4567;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10229,7 +11411,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4567: L_4567: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4568;
         gb_tick(ctx, 4);
@@ -10238,11 +11420,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4568: L_4568: {
         // JR NZ,33
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x458B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x458B) == 0x01) goto L_458B;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x458B) == 0x01) goto L_458B;
             return;
         }
         gbrt_timed_jump(ctx, 0x456A, 8);
@@ -10251,7 +11433,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x456A: L_456A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x456D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10259,7 +11441,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x456D: L_456D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->a;
         ctx->pc = 0x456E;
         gb_tick(ctx, 4);
@@ -10268,7 +11450,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x456E: L_456E: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4571;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10276,7 +11458,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4571: L_4571: {
         // LD L,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->a;
         ctx->pc = 0x4572;
         gb_tick(ctx, 4);
@@ -10285,7 +11467,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4572: L_4572: {
         // LD DE,0x0280
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->de = 0x0280;
         ctx->pc = 0x4575;
         gb_tick(ctx, 12);
@@ -10294,7 +11476,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4575: L_4575: {
         // LD A,H
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->h;
         ctx->pc = 0x4576;
         gb_tick(ctx, 4);
@@ -10303,7 +11485,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4576: L_4576: {
         // CP D
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4577;
         gb_tick(ctx, 4);
@@ -10312,11 +11494,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4577: L_4577: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x457B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x457B) == 0x01) goto L_457B;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x457B) == 0x01) goto L_457B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4579, 8);
@@ -10325,7 +11507,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4579: L_4579: {
         // LD A,L
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->l;
         ctx->pc = 0x457A;
         gb_tick(ctx, 4);
@@ -10334,7 +11516,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x457A: L_457A: {
         // CP E
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x457B;
         gb_tick(ctx, 4);
@@ -10343,11 +11525,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x457B: L_457B: {
         // JR C,64
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x45BD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x45BD) == 0x01) goto L_45BD;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x45BD) == 0x01) goto L_45BD;
             return;
         }
         gbrt_timed_jump(ctx, 0x457D, 8);
@@ -10356,7 +11538,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x457D: L_457D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x01;
         ctx->pc = 0x457F;
         gb_tick(ctx, 8);
@@ -10365,7 +11547,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x457F: L_457F: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x4582;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10373,7 +11555,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4582: L_4582: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x14;
         ctx->pc = 0x4584;
         gb_tick(ctx, 8);
@@ -10382,7 +11564,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4584: L_4584: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x4587;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10390,7 +11572,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4587: L_4587: {
         // XOR A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4588;
         gb_tick(ctx, 4);
@@ -10399,7 +11581,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4588: L_4588: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x458B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10407,7 +11589,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x458B: L_458B: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x458E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10415,7 +11597,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x458E: L_458E: {
         // LD HL,0xDCE1
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->hl = 0xDCE1;
         ctx->pc = 0x4591;
         gb_tick(ctx, 12);
@@ -10424,7 +11606,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4591: L_4591: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10435,11 +11617,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4592: L_4592: {
         // JP Z,0x45A5
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45A5, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x45A5) == 0x01) goto L_45A5;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x45A5) == 0x01) goto L_45A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x4595, 12);
@@ -10448,7 +11630,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4595: L_4595: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x4598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10456,7 +11638,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4598: L_4598: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x459A;
         gb_tick(ctx, 8);
@@ -10465,7 +11647,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x459A: L_459A: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x459D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10473,7 +11655,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x459D: L_459D: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x45A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10481,7 +11663,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45A0: L_45A0: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x45A2;
         gb_tick(ctx, 8);
@@ -10490,7 +11672,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45A2: L_45A2: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x45A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10498,7 +11680,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45A5: L_45A5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x45A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10506,7 +11688,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45A7: L_45A7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->h = ctx->a;
         ctx->pc = 0x45A8;
         gb_tick(ctx, 4);
@@ -10515,7 +11697,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45A8: L_45A8: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x45AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10523,7 +11705,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45AA: L_45AA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->l = ctx->a;
         ctx->pc = 0x45AB;
         gb_tick(ctx, 4);
@@ -10532,7 +11714,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45AB: L_45AB: {
         // LD A,H
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->h;
         ctx->pc = 0x45AC;
         gb_tick(ctx, 4);
@@ -10541,7 +11723,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45AC: L_45AC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x45AE;
         gb_tick(ctx, 8);
@@ -10550,11 +11732,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45AE: L_45AE: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x45B3) == 0x01) goto L_45B3;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x45B3) == 0x01) goto L_45B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x45B0, 8);
@@ -10563,7 +11745,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45B0: L_45B0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = ctx->l;
         ctx->pc = 0x45B1;
         gb_tick(ctx, 4);
@@ -10572,7 +11754,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45B1: L_45B1: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x45B3;
         gb_tick(ctx, 8);
@@ -10581,11 +11763,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45B3: L_45B3: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x45BD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x45BD) == 0x01) goto L_45BD;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x45BD) == 0x01) goto L_45BD;
             return;
         }
         gbrt_timed_jump(ctx, 0x45B5, 8);
@@ -10594,7 +11776,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45B5: L_45B5: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x80;
         ctx->pc = 0x45B7;
         gb_tick(ctx, 8);
@@ -10603,7 +11785,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45B7: L_45B7: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x45B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10611,7 +11793,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45B9: L_45B9: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x02;
         ctx->pc = 0x45BB;
         gb_tick(ctx, 8);
@@ -10620,7 +11802,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45BB: L_45BB: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x45BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10628,7 +11810,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45BD: L_45BD: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x45C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10636,7 +11818,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45C0: L_45C0: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x45C1;
         gb_tick(ctx, 4);
@@ -10645,11 +11827,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45C1: L_45C1: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x45D0) == 0x01) goto L_45D0;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x45D0) == 0x01) goto L_45D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x45C3, 8);
@@ -10658,7 +11840,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45C3: L_45C3: {
         // INC A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x45C4;
         gb_tick(ctx, 4);
@@ -10667,7 +11849,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45C4: L_45C4: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x45C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10675,7 +11857,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45C7: L_45C7: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x45C9;
         gb_tick(ctx, 8);
@@ -10684,11 +11866,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45C9: L_45C9: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45D0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x45D0) == 0x01) goto L_45D0;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x45D0) == 0x01) goto L_45D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x45CB, 8);
@@ -10697,7 +11879,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45CB: L_45CB: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x0A;
         ctx->pc = 0x45CD;
         gb_tick(ctx, 8);
@@ -10706,7 +11888,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45CD: L_45CD: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x45D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10714,7 +11896,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45D0: L_45D0: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x45D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10722,7 +11904,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45D2: L_45D2: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x45D4;
         gb_tick(ctx, 8);
@@ -10731,7 +11913,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45D4: L_45D4: {
         // RET NZ
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10742,7 +11924,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45D5: L_45D5: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x45D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10750,7 +11932,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45D8: L_45D8: {
         // AND A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x45D9;
         gb_tick(ctx, 4);
@@ -10759,7 +11941,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45D9: L_45D9: {
         // RET Z
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10770,7 +11952,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45DA: L_45DA: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x45DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10778,7 +11960,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45DD: L_45DD: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x45DF;
         gb_tick(ctx, 8);
@@ -10787,11 +11969,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45DF: L_45DF: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x45FB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x45FB) == 0x01) goto L_45FB;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x45FB) == 0x01) goto L_45FB;
             return;
         }
         gbrt_timed_jump(ctx, 0x45E1, 8);
@@ -10800,7 +11982,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45E1: L_45E1: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x45E3;
         gb_tick(ctx, 8);
@@ -10809,11 +11991,11 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45E3: L_45E3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4609, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[265] && gb_rom_bank_of(ctx, 0x4609) == 0x01) goto L_4609;
+            if (!off[268] && gb_rom_bank_of(ctx, 0x4609) == 0x01) goto L_4609;
             return;
         }
         gbrt_timed_jump(ctx, 0x45E5, 8);
@@ -10822,7 +12004,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45E5: L_45E5: {
         // RST 08H
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_rst(ctx, 0x0008, 0x45E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -10830,7 +12012,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45E9: L_45E9: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x45EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10838,7 +12020,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45EB: L_45EB: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x45ED;
         gb_tick(ctx, 8);
@@ -10847,7 +12029,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45ED: L_45ED: {
         // RET C
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10858,7 +12040,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45EE: L_45EE: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x45F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10866,7 +12048,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45F0: L_45F0: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x45F2;
         gb_tick(ctx, 8);
@@ -10875,7 +12057,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45F2: L_45F2: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x45F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10883,7 +12065,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45F4: L_45F4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x45F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10891,7 +12073,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45F6: L_45F6: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x45F8;
         gb_tick(ctx, 8);
@@ -10900,7 +12082,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45F8: L_45F8: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x45FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10908,13 +12090,13 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45FA: L_45FA: {
         // RET
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x45FB: L_45FB: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x45FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10922,7 +12104,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45FD: L_45FD: {
         // SWAP A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x45FF;
         gb_tick(ctx, 8);
@@ -10931,7 +12113,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x45FF: L_45FF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x4601;
         gb_tick(ctx, 8);
@@ -10940,7 +12122,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4601: L_4601: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x4603;
         gb_tick(ctx, 8);
@@ -10949,7 +12131,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4603: L_4603: {
         // RET C
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10960,7 +12142,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4604: L_4604: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = 0x03;
         ctx->pc = 0x4606;
         gb_tick(ctx, 8);
@@ -10969,7 +12151,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4606: L_4606: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4609;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10977,7 +12159,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4609: L_4609: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x460B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10985,7 +12167,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x460B: L_460B: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x460D;
         gb_tick(ctx, 8);
@@ -10994,7 +12176,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x460D: L_460D: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x460F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11002,7 +12184,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x460F: L_460F: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4611;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11010,7 +12192,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4611: L_4611: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4613;
         gb_tick(ctx, 8);
@@ -11019,7 +12201,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4613: L_4613: {
         // LD (0xFFF9),A
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 16);
         ctx->pc = 0x4616;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11027,7 +12209,7 @@ static void entry_motion_frame_handler(gb_context* ctx) {
     }
     case 0x4616: L_4616: {
         // RET
-        GBRT_COUNT_NATIVE(265);
+        GBRT_COUNT_NATIVE(268);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11061,7 +12243,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41A8: L_41A8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x41A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11069,7 +12251,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41A9: L_41A9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x41AA;
@@ -11078,7 +12260,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41AA: L_41AA: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x03;
         ctx->pc = 0x41AC;
         gb_tick(ctx, 8);
@@ -11087,7 +12269,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41AC: L_41AC: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x41;
         ctx->pc = 0x41AE;
         gb_tick(ctx, 8);
@@ -11096,7 +12278,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41AE: L_41AE: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11106,7 +12288,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41AF: L_41AF: {
         // AND B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x41B0;
         gb_tick(ctx, 4);
@@ -11115,11 +12297,11 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B0: L_41B0: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x41AE) == 0x01) goto L_41AE;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x41AE) == 0x01) goto L_41AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x41B2, 8);
@@ -11128,7 +12310,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B2: L_41B2: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11138,7 +12320,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // AND B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x41B4;
         gb_tick(ctx, 4);
@@ -11147,11 +12329,11 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B4: L_41B4: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41B2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x41B2) == 0x01) goto L_41B2;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x41B2) == 0x01) goto L_41B2;
             return;
         }
         gbrt_timed_jump(ctx, 0x41B6, 8);
@@ -11160,7 +12342,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B6: L_41B6: {
         // POP AF
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11173,7 +12355,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // POP BC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x41B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11181,7 +12363,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B8: L_41B8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11189,7 +12371,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41B9: L_41B9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11199,7 +12381,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41BA: L_41BA: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41BB;
         gb_tick(ctx, 4);
@@ -11208,7 +12390,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41BB: L_41BB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11216,7 +12398,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41BC: L_41BC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11226,7 +12408,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41BD: L_41BD: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41BE;
         gb_tick(ctx, 4);
@@ -11235,7 +12417,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41BE: L_41BE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11243,7 +12425,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11253,7 +12435,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C0: L_41C0: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41C1;
         gb_tick(ctx, 4);
@@ -11262,7 +12444,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11270,7 +12452,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C2: L_41C2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11280,7 +12462,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41C4;
         gb_tick(ctx, 4);
@@ -11289,7 +12471,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C4: L_41C4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11297,7 +12479,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C5: L_41C5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11307,7 +12489,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41C7;
         gb_tick(ctx, 4);
@@ -11316,7 +12498,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C7: L_41C7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11324,7 +12506,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C8: L_41C8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11334,7 +12516,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41C9: L_41C9: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41CA;
         gb_tick(ctx, 4);
@@ -11343,7 +12525,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41CA: L_41CA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11351,7 +12533,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41CB: L_41CB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11361,7 +12543,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41CD;
         gb_tick(ctx, 4);
@@ -11370,7 +12552,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41CD: L_41CD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11378,7 +12560,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41CE: L_41CE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11388,7 +12570,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41D0;
         gb_tick(ctx, 4);
@@ -11397,7 +12579,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D0: L_41D0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11405,7 +12587,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D1: L_41D1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11415,7 +12597,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D2: L_41D2: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41D3;
         gb_tick(ctx, 4);
@@ -11424,7 +12606,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D3: L_41D3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11432,7 +12614,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D4: L_41D4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11442,7 +12624,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D5: L_41D5: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41D6;
         gb_tick(ctx, 4);
@@ -11451,7 +12633,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D6: L_41D6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11459,7 +12641,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11469,7 +12651,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D8: L_41D8: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 4);
@@ -11478,7 +12660,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x41DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11486,7 +12668,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41DA: L_41DA: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x41DB;
@@ -11495,7 +12677,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41DB: L_41DB: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->b = 0x03;
         ctx->pc = 0x41DD;
         gb_tick(ctx, 8);
@@ -11504,7 +12686,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41DD: L_41DD: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = 0x41;
         ctx->pc = 0x41DF;
         gb_tick(ctx, 8);
@@ -11513,7 +12695,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41DF: L_41DF: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11523,7 +12705,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E0: L_41E0: {
         // AND B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x41E1;
         gb_tick(ctx, 4);
@@ -11532,11 +12714,11 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E1: L_41E1: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41DF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x41DF) == 0x01) goto L_41DF;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x41DF) == 0x01) goto L_41DF;
             return;
         }
         gbrt_timed_jump(ctx, 0x41E3, 8);
@@ -11545,7 +12727,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E3: L_41E3: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11555,7 +12737,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E4: L_41E4: {
         // AND B
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x41E5;
         gb_tick(ctx, 4);
@@ -11564,11 +12746,11 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[266] && gb_rom_bank_of(ctx, 0x41E3) == 0x01) goto L_41E3;
+            if (!off[269] && gb_rom_bank_of(ctx, 0x41E3) == 0x01) goto L_41E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x41E7, 8);
@@ -11577,7 +12759,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E7: L_41E7: {
         // POP AF
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11590,7 +12772,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // POP BC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x41E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11598,7 +12780,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41E9: L_41E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11606,7 +12788,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11616,7 +12798,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41EB: L_41EB: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41EC;
         gb_tick(ctx, 4);
@@ -11625,7 +12807,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41EC: L_41EC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11633,7 +12815,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11643,7 +12825,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41EE: L_41EE: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41EF;
         gb_tick(ctx, 4);
@@ -11652,7 +12834,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41EF: L_41EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11660,7 +12842,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F0: L_41F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11670,7 +12852,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41F2;
         gb_tick(ctx, 4);
@@ -11679,7 +12861,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F2: L_41F2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11687,7 +12869,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F3: L_41F3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11697,7 +12879,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // INC C
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x41F5;
         gb_tick(ctx, 4);
@@ -11706,7 +12888,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F5: L_41F5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x41F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11714,7 +12896,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F6: L_41F6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11724,7 +12906,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F7: L_41F7: {
         // INC BC
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x41F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11732,7 +12914,7 @@ static void hblank_vram_copy(gb_context* ctx) {
     }
     case 0x41F8: L_41F8: {
         // RET
-        GBRT_COUNT_NATIVE(266);
+        GBRT_COUNT_NATIVE(269);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11760,7 +12942,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4228: L_4228: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = 0x41;
         ctx->pc = 0x422A;
         gb_tick(ctx, 8);
@@ -11769,7 +12951,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x422A: L_422A: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11779,7 +12961,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // AND B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x422C;
         gb_tick(ctx, 4);
@@ -11788,11 +12970,11 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x422C: L_422C: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x422A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x422A) == 0x01) goto L_422A;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x422A) == 0x01) goto L_422A;
             return;
         }
         gbrt_timed_jump(ctx, 0x422E, 8);
@@ -11801,7 +12983,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x422E: L_422E: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -11811,7 +12993,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x422F: L_422F: {
         // AND B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4230;
         gb_tick(ctx, 4);
@@ -11820,11 +13002,11 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x422E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x422E) == 0x01) goto L_422E;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x422E) == 0x01) goto L_422E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4232, 8);
@@ -11833,7 +13015,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // POP AF
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11846,7 +13028,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // POP BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x4234;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11854,7 +13036,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4234: L_4234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11862,7 +13044,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11872,7 +13054,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4236: L_4236: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4237;
         gb_tick(ctx, 4);
@@ -11881,7 +13063,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11889,7 +13071,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11899,7 +13081,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4239: L_4239: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x423A;
         gb_tick(ctx, 4);
@@ -11908,7 +13090,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11916,7 +13098,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x423B: L_423B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11926,7 +13108,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x423C: L_423C: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x423D;
         gb_tick(ctx, 4);
@@ -11935,7 +13117,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x423D: L_423D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11943,7 +13125,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11953,7 +13135,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4240;
         gb_tick(ctx, 4);
@@ -11962,7 +13144,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4240: L_4240: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11970,7 +13152,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11980,7 +13162,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4243;
         gb_tick(ctx, 4);
@@ -11989,7 +13171,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4243: L_4243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11997,7 +13179,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12007,7 +13189,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -12016,7 +13198,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12024,7 +13206,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12034,7 +13216,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // INC BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4249;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12042,7 +13224,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4249: L_4249: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12050,7 +13232,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x424A: L_424A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12060,7 +13242,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -12069,7 +13251,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x424D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12077,7 +13259,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12087,7 +13269,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -12096,7 +13278,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12104,7 +13286,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4251;
@@ -12113,7 +13295,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->b = 0x03;
         ctx->pc = 0x4253;
         gb_tick(ctx, 8);
@@ -12122,7 +13304,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = 0x41;
         ctx->pc = 0x4255;
         gb_tick(ctx, 8);
@@ -12131,7 +13313,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -12141,7 +13323,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // AND B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4257;
         gb_tick(ctx, 4);
@@ -12150,11 +13332,11 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4257: L_4257: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4255, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x4255) == 0x01) goto L_4255;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4255) == 0x01) goto L_4255;
             return;
         }
         gbrt_timed_jump(ctx, 0x4259, 8);
@@ -12163,7 +13345,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -12173,7 +13355,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // AND B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x425B;
         gb_tick(ctx, 4);
@@ -12182,11 +13364,11 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4259, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x4259) == 0x01) goto L_4259;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4259) == 0x01) goto L_4259;
             return;
         }
         gbrt_timed_jump(ctx, 0x425D, 8);
@@ -12195,7 +13377,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // POP AF
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12208,7 +13390,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x425E: L_425E: {
         // POP BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x425F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12216,7 +13398,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4260;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12224,7 +13406,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12234,7 +13416,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4261: L_4261: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4262;
         gb_tick(ctx, 4);
@@ -12243,7 +13425,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4262: L_4262: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12251,7 +13433,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12261,7 +13443,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4265;
         gb_tick(ctx, 4);
@@ -12270,7 +13452,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4266;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12278,7 +13460,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4266: L_4266: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12288,7 +13470,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4268;
         gb_tick(ctx, 4);
@@ -12297,7 +13479,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4269;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12305,7 +13487,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4269: L_4269: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12315,7 +13497,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x426A: L_426A: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x426B;
         gb_tick(ctx, 4);
@@ -12324,7 +13506,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x426C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12332,7 +13514,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x426C: L_426C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12342,7 +13524,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x426D: L_426D: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x426E;
         gb_tick(ctx, 4);
@@ -12351,7 +13533,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x426F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12359,7 +13541,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x426F: L_426F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12369,7 +13551,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4271;
         gb_tick(ctx, 4);
@@ -12378,7 +13560,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4271: L_4271: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4272;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12386,7 +13568,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4272: L_4272: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12396,7 +13578,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -12405,7 +13587,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4275;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12413,7 +13595,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4275: L_4275: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12423,7 +13605,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4277;
         gb_tick(ctx, 4);
@@ -12432,7 +13614,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4278;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12440,7 +13622,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12450,7 +13632,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4279: L_4279: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x427A;
         gb_tick(ctx, 4);
@@ -12459,7 +13641,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x427B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12467,7 +13649,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x427B: L_427B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x427C;
@@ -12476,7 +13658,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x427C: L_427C: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->b = 0x03;
         ctx->pc = 0x427E;
         gb_tick(ctx, 8);
@@ -12485,7 +13667,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = 0x41;
         ctx->pc = 0x4280;
         gb_tick(ctx, 8);
@@ -12494,7 +13676,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4280: L_4280: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -12504,7 +13686,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4281: L_4281: {
         // AND B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4282;
         gb_tick(ctx, 4);
@@ -12513,11 +13695,11 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4280, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x4280) == 0x01) goto L_4280;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4280) == 0x01) goto L_4280;
             return;
         }
         gbrt_timed_jump(ctx, 0x4284, 8);
@@ -12526,7 +13708,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -12536,7 +13718,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4285: L_4285: {
         // AND B
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x4286;
         gb_tick(ctx, 4);
@@ -12545,11 +13727,11 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4284, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[267] && gb_rom_bank_of(ctx, 0x4284) == 0x01) goto L_4284;
+            if (!off[270] && gb_rom_bank_of(ctx, 0x4284) == 0x01) goto L_4284;
             return;
         }
         gbrt_timed_jump(ctx, 0x4288, 8);
@@ -12558,7 +13740,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4288: L_4288: {
         // POP AF
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12571,7 +13753,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // POP BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x428A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12579,7 +13761,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12587,7 +13769,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x428B: L_428B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12597,7 +13779,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x428C: L_428C: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x428D;
         gb_tick(ctx, 4);
@@ -12606,7 +13788,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x428E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12614,7 +13796,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x428E: L_428E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12624,7 +13806,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4290;
         gb_tick(ctx, 4);
@@ -12633,7 +13815,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4291;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12641,7 +13823,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4291: L_4291: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12651,7 +13833,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4293;
         gb_tick(ctx, 4);
@@ -12660,7 +13842,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12668,7 +13850,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12678,7 +13860,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // INC C
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4296;
         gb_tick(ctx, 4);
@@ -12687,7 +13869,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4297;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12695,7 +13877,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4297: L_4297: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12705,7 +13887,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // INC BC
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4299;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12713,7 +13895,7 @@ static void hblank_copy_tail(gb_context* ctx) {
     }
     case 0x4299: L_4299: {
         // RET
-        GBRT_COUNT_NATIVE(267);
+        GBRT_COUNT_NATIVE(270);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12741,7 +13923,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4618: L_4618: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x461B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12749,7 +13931,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x461B: L_461B: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x461D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12757,7 +13939,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x461D: L_461D: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x18;
         ctx->pc = 0x461F;
         gb_tick(ctx, 8);
@@ -12766,7 +13948,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x461F: L_461F: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_call(ctx, 0x1BCA, 0x4622);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -12774,7 +13956,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4622: L_4622: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12784,7 +13966,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4623: L_4623: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12792,7 +13974,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4626: L_4626: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x01;
         ctx->pc = 0x4628;
         gb_tick(ctx, 8);
@@ -12801,7 +13983,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4628: L_4628: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x462A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12809,7 +13991,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x462A: L_462A: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x18;
         ctx->pc = 0x462C;
         gb_tick(ctx, 8);
@@ -12818,7 +14000,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x462C: L_462C: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_call(ctx, 0x1BCA, 0x462F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -12826,7 +14008,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x462F: L_462F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12836,7 +14018,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4630: L_4630: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x4633;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12844,7 +14026,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4633: L_4633: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x02;
         ctx->pc = 0x4635;
         gb_tick(ctx, 8);
@@ -12853,7 +14035,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4635: L_4635: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x4637;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12861,7 +14043,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4637: L_4637: {
         // LD A,0x18
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x18;
         ctx->pc = 0x4639;
         gb_tick(ctx, 8);
@@ -12870,7 +14052,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4639: L_4639: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_call(ctx, 0x1BCA, 0x463C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -12878,7 +14060,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x463C: L_463C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12888,7 +14070,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x463D: L_463D: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x4640;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12896,7 +14078,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4640: L_4640: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x01;
         ctx->pc = 0x4642;
         gb_tick(ctx, 8);
@@ -12905,7 +14087,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4642: L_4642: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4645;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12913,7 +14095,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4645: L_4645: {
         // LD A,(0xDF62)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF62, 16);
         ctx->pc = 0x4648;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12921,7 +14103,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4648: L_4648: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x464A;
         gb_tick(ctx, 8);
@@ -12930,11 +14112,11 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x464A: L_464A: {
         // JR Z,31
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x466B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[268] && gb_rom_bank_of(ctx, 0x466B) == 0x01) goto L_466B;
+            if (!off[271] && gb_rom_bank_of(ctx, 0x466B) == 0x01) goto L_466B;
             return;
         }
         gbrt_timed_jump(ctx, 0x464C, 8);
@@ -12943,7 +14125,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x464C: L_464C: {
         // LD A,(0xDFB1)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB1, 16);
         ctx->pc = 0x464F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12951,7 +14133,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x464F: L_464F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->h = ctx->a;
         ctx->pc = 0x4650;
         gb_tick(ctx, 4);
@@ -12960,7 +14142,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4650: L_4650: {
         // LD A,(0xDFB0)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB0, 16);
         ctx->pc = 0x4653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12968,7 +14150,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4653: L_4653: {
         // LD L,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->l = ctx->a;
         ctx->pc = 0x4654;
         gb_tick(ctx, 4);
@@ -12977,7 +14159,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4654: L_4654: {
         // LD A,(0xDFB3)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB3, 16);
         ctx->pc = 0x4657;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12985,7 +14167,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4657: L_4657: {
         // LD D,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->d = ctx->a;
         ctx->pc = 0x4658;
         gb_tick(ctx, 4);
@@ -12994,7 +14176,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4658: L_4658: {
         // LD A,(0xDFB2)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB2, 16);
         ctx->pc = 0x465B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13002,7 +14184,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x465B: L_465B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->e = ctx->a;
         ctx->pc = 0x465C;
         gb_tick(ctx, 4);
@@ -13011,7 +14193,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x465C: L_465C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_rst(ctx, 0x0008, 0x465D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -13019,7 +14201,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4666: L_4666: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x02;
         ctx->pc = 0x4668;
         gb_tick(ctx, 8);
@@ -13028,7 +14210,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4668: L_4668: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x466B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13036,7 +14218,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x466B: L_466B: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x466D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13044,7 +14226,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x466D: L_466D: {
         // ADD A,0x38
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, 0x38);
         ctx->pc = 0x466F;
         gb_tick(ctx, 8);
@@ -13053,7 +14235,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x466F: L_466F: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4671;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13061,7 +14243,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4671: L_4671: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4673;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13069,7 +14251,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4673: L_4673: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4675;
         gb_tick(ctx, 8);
@@ -13078,7 +14260,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4675: L_4675: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13086,7 +14268,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4677: L_4677: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4679;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13094,7 +14276,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4679: L_4679: {
         // ADD A,0xF0
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, 0xF0);
         ctx->pc = 0x467B;
         gb_tick(ctx, 8);
@@ -13103,7 +14285,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x467B: L_467B: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x467D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13111,7 +14293,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x467F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13119,7 +14301,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4681;
         gb_tick(ctx, 8);
@@ -13128,7 +14310,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4681: L_4681: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4683;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13136,7 +14318,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4683: L_4683: {
         // LD HL,0x0B0A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->hl = 0x0B0A;
         ctx->pc = 0x4686;
         gb_tick(ctx, 12);
@@ -13145,7 +14327,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // RST 08H
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_rst(ctx, 0x0008, 0x4687);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -13153,7 +14335,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x468A: L_468A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x468C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13161,7 +14343,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x468C: L_468C: {
         // ADD A,0x38
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, 0x38);
         ctx->pc = 0x468E;
         gb_tick(ctx, 8);
@@ -13170,7 +14352,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x468E: L_468E: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x4691;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13178,7 +14360,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4691: L_4691: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x4694;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13186,7 +14368,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4694: L_4694: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4696;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13194,7 +14376,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4696: L_4696: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4698;
         gb_tick(ctx, 8);
@@ -13203,7 +14385,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x4698: L_4698: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x469B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13211,7 +14393,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x469B: L_469B: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x469E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13219,7 +14401,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x469E: L_469E: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x46A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13227,7 +14409,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46A0: L_46A0: {
         // ADD A,0xF0
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_add8(ctx, 0xF0);
         ctx->pc = 0x46A2;
         gb_tick(ctx, 8);
@@ -13236,7 +14418,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46A2: L_46A2: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x46A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13244,7 +14426,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46A5: L_46A5: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x46A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13252,7 +14434,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46A8: L_46A8: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x46AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13260,7 +14442,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46AA: L_46AA: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x46AC;
         gb_tick(ctx, 8);
@@ -13269,7 +14451,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46AC: L_46AC: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x46AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13277,7 +14459,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46AF: L_46AF: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x46B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13285,7 +14467,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46B2: L_46B2: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x03;
         ctx->pc = 0x46B4;
         gb_tick(ctx, 8);
@@ -13294,7 +14476,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46B4: L_46B4: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x46B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13302,7 +14484,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46B7: L_46B7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x00;
         ctx->pc = 0x46B9;
         gb_tick(ctx, 8);
@@ -13311,7 +14493,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46B9: L_46B9: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x46BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13319,7 +14501,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46BC: L_46BC: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0xFF;
         ctx->pc = 0x46BE;
         gb_tick(ctx, 8);
@@ -13328,7 +14510,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46BE: L_46BE: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x46C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13336,7 +14518,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46C1: L_46C1: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x46C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13344,7 +14526,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46C4: L_46C4: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x00;
         ctx->pc = 0x46C6;
         gb_tick(ctx, 8);
@@ -13353,7 +14535,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46C6: L_46C6: {
         // LD (0xDCE2),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
         ctx->pc = 0x46C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13361,15 +14543,15 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46C9: L_46C9: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_call(ctx, 0x454B, 0x46CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x46CC: L_46CC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x01;
         ctx->pc = 0x46CE;
         gb_tick(ctx, 8);
@@ -13378,7 +14560,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46CE: L_46CE: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x46D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13386,7 +14568,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46D1: L_46D1: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         ctx->a = 0x00;
         ctx->pc = 0x46D3;
         gb_tick(ctx, 8);
@@ -13395,7 +14577,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46D3: L_46D3: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x46D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13403,7 +14585,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46D6: L_46D6: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x46D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13411,7 +14593,7 @@ static void scene_entry_setup_a(gb_context* ctx) {
     }
     case 0x46D9: L_46D9: {
         // RET
-        GBRT_COUNT_NATIVE(268);
+        GBRT_COUNT_NATIVE(271);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13434,7 +14616,7 @@ void func_01_483c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x483C: L_483C: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x2C8D, 0x483F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) return func_2c8d(ctx);
@@ -13442,7 +14624,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x483F: L_483F: {
         // XOR A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4840;
         gb_tick(ctx, 4);
@@ -13451,7 +14633,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4840: L_4840: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x4843;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13459,7 +14641,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4843: L_4843: {
         // LD A,0x27
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x27;
         ctx->pc = 0x4845;
         gb_tick(ctx, 8);
@@ -13468,7 +14650,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4845: L_4845: {
         // LD (0xDFBC),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xDFBC, ctx->a, 16);
         ctx->pc = 0x4848;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13476,7 +14658,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4848: L_4848: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x01;
         ctx->pc = 0x484A;
         gb_tick(ctx, 8);
@@ -13485,7 +14667,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x484A: L_484A: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x484D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13493,7 +14675,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x484D: L_484D: {
         // LD HL,0x2D72
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = 0x2D72;
         ctx->pc = 0x4850;
         gb_tick(ctx, 12);
@@ -13502,7 +14684,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4850: L_4850: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x2D56, 0x4853);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -13510,7 +14692,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4853: L_4853: {
         // LD A,0x73
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         ctx->a = 0x73;
         ctx->pc = 0x4855;
         gb_tick(ctx, 8);
@@ -13519,7 +14701,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4855: L_4855: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -13530,7 +14712,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x4857: L_4857: {
         // LD HL,0x1331
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         ctx->hl = 0x1331;
         ctx->pc = 0x485A;
         gb_tick(ctx, 12);
@@ -13539,7 +14721,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x485A: L_485A: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_call(ctx, 0x0B1F, 0x485D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -13547,7 +14729,7 @@ void func_01_483c(gb_context* ctx) {
     }
     case 0x485D: L_485D: {
         // RET
-        GBRT_COUNT_NATIVE(269);
+        GBRT_COUNT_NATIVE(272);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13570,7 +14752,7 @@ static void player_position_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48CB: L_48CB: {
         // RST 08H
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_rst(ctx, 0x0008, 0x48CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -13578,7 +14760,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x48D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13586,7 +14768,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LD H,A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->h = ctx->a;
         ctx->pc = 0x48D2;
         gb_tick(ctx, 4);
@@ -13595,7 +14777,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48D2: L_48D2: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x48D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13603,7 +14785,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48D4: L_48D4: {
         // LD L,A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->l = ctx->a;
         ctx->pc = 0x48D5;
         gb_tick(ctx, 4);
@@ -13612,7 +14794,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48D5: L_48D5: {
         // LD DE,0x0C20
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->de = 0x0C20;
         ctx->pc = 0x48D8;
         gb_tick(ctx, 12);
@@ -13621,7 +14803,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->h;
         ctx->pc = 0x48D9;
         gb_tick(ctx, 4);
@@ -13630,7 +14812,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48D9: L_48D9: {
         // CP D
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x48DA;
         gb_tick(ctx, 4);
@@ -13639,11 +14821,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48DA: L_48DA: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48DE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x48DE) == 0x01) goto L_48DE;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x48DE) == 0x01) goto L_48DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x48DC, 8);
@@ -13652,7 +14834,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48DC: L_48DC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->l;
         ctx->pc = 0x48DD;
         gb_tick(ctx, 4);
@@ -13661,7 +14843,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // CP E
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x48DE;
         gb_tick(ctx, 4);
@@ -13670,7 +14852,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48DE: L_48DE: {
         // RET C
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13681,7 +14863,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x48E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13689,7 +14871,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48E1: L_48E1: {
         // AND A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48E2;
         gb_tick(ctx, 4);
@@ -13698,7 +14880,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13709,7 +14891,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x48E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13717,7 +14899,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48E5: L_48E5: {
         // CP 0x71
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, 0x71);
         ctx->pc = 0x48E7;
         gb_tick(ctx, 8);
@@ -13726,7 +14908,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48E7: L_48E7: {
         // RET NC
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13737,7 +14919,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48E8: L_48E8: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x48EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13745,7 +14927,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48EB: L_48EB: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x48ED;
         gb_tick(ctx, 8);
@@ -13754,11 +14936,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // JP Z,0x48F8
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48F8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x48F8) == 0x01) goto L_48F8;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x48F8) == 0x01) goto L_48F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x48F0, 12);
@@ -13767,7 +14949,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48F0: L_48F0: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x48F2;
         gb_tick(ctx, 8);
@@ -13776,11 +14958,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // JP Z,0x4904
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4904, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x4904) == 0x01) goto L_4904;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x4904) == 0x01) goto L_4904;
             return;
         }
         gbrt_timed_jump(ctx, 0x48F5, 12);
@@ -13789,15 +14971,15 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48F5: L_48F5: {
         // JP 0x491E
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_jump(ctx, 0x491E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x491E) == 0x01) goto L_491E;
+        if (!off[277] && gb_rom_bank_of(ctx, 0x491E) == 0x01) goto L_491E;
         return;
     }
     case 0x48F8: L_48F8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = 0x01;
         ctx->pc = 0x48FA;
         gb_tick(ctx, 8);
@@ -13806,7 +14988,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48FA: L_48FA: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x48FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13814,7 +14996,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x48FD: L_48FD: {
         // LD HL,0x2E12
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->hl = 0x2E12;
         ctx->pc = 0x4900;
         gb_tick(ctx, 12);
@@ -13823,7 +15005,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_call(ctx, 0x2D56, 0x4903);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -13831,13 +15013,13 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // RET
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4904: L_4904: {
         // LD DE,0x0C64
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->de = 0x0C64;
         ctx->pc = 0x4907;
         gb_tick(ctx, 12);
@@ -13846,7 +15028,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4907: L_4907: {
         // LD A,H
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->h;
         ctx->pc = 0x4908;
         gb_tick(ctx, 4);
@@ -13855,7 +15037,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4908: L_4908: {
         // CP D
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4909;
         gb_tick(ctx, 4);
@@ -13864,11 +15046,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x490D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x490D) == 0x01) goto L_490D;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x490D) == 0x01) goto L_490D;
             return;
         }
         gbrt_timed_jump(ctx, 0x490B, 8);
@@ -13877,7 +15059,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = ctx->l;
         ctx->pc = 0x490C;
         gb_tick(ctx, 4);
@@ -13886,7 +15068,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x490C: L_490C: {
         // CP E
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x490D;
         gb_tick(ctx, 4);
@@ -13895,11 +15077,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x490D: L_490D: {
         // JP C,0x491E
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x491E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x491E) == 0x01) goto L_491E;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x491E) == 0x01) goto L_491E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4910, 12);
@@ -13908,7 +15090,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // LD HL,0x2E46
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->hl = 0x2E46;
         ctx->pc = 0x4913;
         gb_tick(ctx, 12);
@@ -13917,7 +15099,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_call(ctx, 0x2D56, 0x4916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -13925,7 +15107,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4916: L_4916: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = 0x02;
         ctx->pc = 0x4918;
         gb_tick(ctx, 8);
@@ -13934,7 +15116,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x491B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13942,15 +15124,15 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x491B: L_491B: {
         // JP 0x491E
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_jump(ctx, 0x491E, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[274] && gb_rom_bank_of(ctx, 0x491E) == 0x01) goto L_491E;
+        if (!off[277] && gb_rom_bank_of(ctx, 0x491E) == 0x01) goto L_491E;
         return;
     }
     case 0x491E: L_491E: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x4920;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13958,7 +15140,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // AND A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4921;
         gb_tick(ctx, 4);
@@ -13967,11 +15149,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4921: L_4921: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4928, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[274] && gb_rom_bank_of(ctx, 0x4928) == 0x01) goto L_4928;
+            if (!off[277] && gb_rom_bank_of(ctx, 0x4928) == 0x01) goto L_4928;
             return;
         }
         gbrt_timed_jump(ctx, 0x4923, 8);
@@ -13980,7 +15162,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4923: L_4923: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         ctx->a = 0x01;
         ctx->pc = 0x4925;
         gb_tick(ctx, 8);
@@ -13989,7 +15171,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x4928;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13997,13 +15179,13 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // RET
-        GBRT_COUNT_NATIVE(274);
+        GBRT_COUNT_NATIVE(277);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4929: L_4929: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = 0x01;
         ctx->pc = 0x492B;
         gb_tick(ctx, 8);
@@ -14012,7 +15194,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x492B: L_492B: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x492E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14020,15 +15202,15 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x492E: L_492E: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_call(ctx, 0x454B, 0x4931);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4931: L_4931: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = 0x0A;
         ctx->pc = 0x4933;
         gb_tick(ctx, 8);
@@ -14037,7 +15219,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4933: L_4933: {
         // LD (0xDF8A),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDF8A, ctx->a, 16);
         ctx->pc = 0x4936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14045,7 +15227,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // LD (0xC483),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xC483, ctx->a, 16);
         ctx->pc = 0x4939;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14053,7 +15235,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4939: L_4939: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x493B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14061,7 +15243,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x493B: L_493B: {
         // LD (0xDFC4),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDFC4, ctx->a, 16);
         ctx->pc = 0x493E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14069,7 +15251,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x493E: L_493E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4940;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14077,7 +15259,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4940: L_4940: {
         // LD (0xDFC5),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDFC5, ctx->a, 16);
         ctx->pc = 0x4943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14085,7 +15267,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4943: L_4943: {
         // XOR A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4944;
         gb_tick(ctx, 4);
@@ -14094,7 +15276,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4944: L_4944: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x4947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14102,7 +15284,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4947: L_4947: {
         // XOR A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4948;
         gb_tick(ctx, 4);
@@ -14111,7 +15293,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x494B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14119,7 +15301,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x494B: L_494B: {
         // XOR A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x494C;
         gb_tick(ctx, 4);
@@ -14128,7 +15310,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x494F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14136,7 +15318,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x494F: L_494F: {
         // XOR A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4950;
         gb_tick(ctx, 4);
@@ -14145,7 +15327,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4950: L_4950: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x4953;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14153,7 +15335,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4953: L_4953: {
         // XOR A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4954;
         gb_tick(ctx, 4);
@@ -14162,7 +15344,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4954: L_4954: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x4957;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14170,7 +15352,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4957: L_4957: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x495A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14178,13 +15360,13 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x495A: L_495A: {
         // RET
-        GBRT_COUNT_NATIVE(270);
+        GBRT_COUNT_NATIVE(273);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4965: L_4965: {
         // CALL 0x03B6
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x03B6, 0x4968);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[54] && gb_rom_bank_of(ctx, 0x03B6) == 0x00) return func_03b6(ctx);
@@ -14192,7 +15374,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4968: L_4968: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x496A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14200,7 +15382,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x496A: L_496A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x496C;
         gb_tick(ctx, 8);
@@ -14209,11 +15391,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x496C: L_496C: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4971, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x4971) == 0x01) goto L_4971;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x4971) == 0x01) goto L_4971;
             return;
         }
         gbrt_timed_jump(ctx, 0x496E, 8);
@@ -14222,7 +15404,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x496E: L_496E: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x2C8D, 0x4971);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) return func_2c8d(ctx);
@@ -14230,7 +15412,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4971: L_4971: {
         // XOR A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4972;
         gb_tick(ctx, 4);
@@ -14239,7 +15421,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4972: L_4972: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gb_timed_fast_write8(ctx, 0xDEE9, ctx->a, 16);
         ctx->pc = 0x4975;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14247,7 +15429,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4975: L_4975: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = 0x01;
         ctx->pc = 0x4977;
         gb_tick(ctx, 8);
@@ -14256,7 +15438,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4977: L_4977: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x497A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14264,7 +15446,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x497A: L_497A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = 0x01;
         ctx->pc = 0x497C;
         gb_tick(ctx, 8);
@@ -14273,7 +15455,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x497C: L_497C: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x497F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14281,15 +15463,15 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x497F: L_497F: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_call(ctx, 0x454B, 0x4982);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4982: L_4982: {
         // LD A,(0xDF62)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF62, 16);
         ctx->pc = 0x4985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14297,7 +15479,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4985: L_4985: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x4987;
         gb_tick(ctx, 8);
@@ -14306,11 +15488,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4987: L_4987: {
         // JP Z,0x49E3
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49E3, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[273] && gb_rom_bank_of(ctx, 0x49E3) == 0x01) goto L_49E3;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x49E3) == 0x01) goto L_49E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x498A, 12);
@@ -14319,7 +15501,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x498A: L_498A: {
         // LD A,(0xDFB1)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB1, 16);
         ctx->pc = 0x498D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14327,7 +15509,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x498D: L_498D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->h = ctx->a;
         ctx->pc = 0x498E;
         gb_tick(ctx, 4);
@@ -14336,7 +15518,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x498E: L_498E: {
         // LD A,(0xDFB0)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB0, 16);
         ctx->pc = 0x4991;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14344,7 +15526,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4991: L_4991: {
         // LD L,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->l = ctx->a;
         ctx->pc = 0x4992;
         gb_tick(ctx, 4);
@@ -14353,7 +15535,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4992: L_4992: {
         // LD A,(0xDFB3)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB3, 16);
         ctx->pc = 0x4995;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14361,7 +15543,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4995: L_4995: {
         // LD D,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->d = ctx->a;
         ctx->pc = 0x4996;
         gb_tick(ctx, 4);
@@ -14370,7 +15552,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4996: L_4996: {
         // LD A,(0xDFB2)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB2, 16);
         ctx->pc = 0x4999;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14378,7 +15560,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x4999: L_4999: {
         // LD E,A
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->e = ctx->a;
         ctx->pc = 0x499A;
         gb_tick(ctx, 4);
@@ -14387,7 +15569,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x499A: L_499A: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x499C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14395,7 +15577,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x499C: L_499C: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x499E;
         gb_tick(ctx, 8);
@@ -14404,11 +15586,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x499E: L_499E: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[271] && gb_rom_bank_of(ctx, 0x49A6) == 0x01) goto L_49A6;
+            if (!off[274] && gb_rom_bank_of(ctx, 0x49A6) == 0x01) goto L_49A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x49A0, 8);
@@ -14417,7 +15599,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49A0: L_49A0: {
         // LD HL,0x0078
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->hl = 0x0078;
         ctx->pc = 0x49A3;
         gb_tick(ctx, 12);
@@ -14426,7 +15608,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49A3: L_49A3: {
         // LD DE,0x0068
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         ctx->de = 0x0068;
         ctx->pc = 0x49A6;
         gb_tick(ctx, 12);
@@ -14435,7 +15617,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49A6: L_49A6: {
         // RST 08H
-        GBRT_COUNT_NATIVE(271);
+        GBRT_COUNT_NATIVE(274);
         gbrt_timed_rst(ctx, 0x0008, 0x49A7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -14443,7 +15625,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49B3: L_49B3: {
         // LD HL,0x2E81
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = 0x2E81;
         ctx->pc = 0x49B6;
         gb_tick(ctx, 12);
@@ -14452,7 +15634,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49B6: L_49B6: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x2D56, 0x49B9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -14460,7 +15642,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49B9: L_49B9: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = 0x02;
         ctx->pc = 0x49BB;
         gb_tick(ctx, 8);
@@ -14469,7 +15651,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49BB: L_49BB: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x49BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14477,7 +15659,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49BE: L_49BE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x49C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14485,7 +15667,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49C0: L_49C0: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x49C2;
         gb_tick(ctx, 8);
@@ -14494,7 +15676,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49C2: L_49C2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14505,7 +15687,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49C3: L_49C3: {
         // LD BC,0xDCCF
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = 0xDCCF;
         ctx->pc = 0x49C6;
         gb_tick(ctx, 12);
@@ -14514,7 +15696,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49C6: L_49C6: {
         // LD HL,0x495B
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = 0x495B;
         ctx->pc = 0x49C9;
         gb_tick(ctx, 12);
@@ -14523,7 +15705,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49C9: L_49C9: {
         // LD DE,0x0005
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->de = 0x0005;
         ctx->pc = 0x49CC;
         gb_tick(ctx, 12);
@@ -14532,7 +15714,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49CC: L_49CC: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -14542,7 +15724,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49CD: L_49CD: {
         // AND A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x49CE;
         gb_tick(ctx, 4);
@@ -14551,11 +15733,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49CE: L_49CE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49DA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[272] && gb_rom_bank_of(ctx, 0x49DA) == 0x01) goto L_49DA;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x49DA) == 0x01) goto L_49DA;
             return;
         }
         gbrt_timed_jump(ctx, 0x49D0, 8);
@@ -14564,7 +15746,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D0: L_49D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x49D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14572,7 +15754,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D1: L_49D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x49D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14580,7 +15762,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D2: L_49D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x49D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14588,7 +15770,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D3: L_49D3: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14598,7 +15780,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D4: L_49D4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->c = ctx->a;
         ctx->pc = 0x49D5;
         gb_tick(ctx, 4);
@@ -14607,7 +15789,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D5: L_49D5: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_call(ctx, 0x1AC6, 0x49D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -14615,7 +15797,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D8: L_49D8: {
         // POP BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x49D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14623,7 +15805,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49D9: L_49D9: {
         // POP HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x49DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14631,7 +15813,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49DA: L_49DA: {
         // INC BC
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x49DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14639,7 +15821,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49DB: L_49DB: {
         // INC HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x49DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14647,7 +15829,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49DC: L_49DC: {
         // INC HL
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x49DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14655,7 +15837,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49DD: L_49DD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x49DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14663,7 +15845,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49DE: L_49DE: {
         // LD A,D
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         ctx->a = ctx->d;
         ctx->pc = 0x49DF;
         gb_tick(ctx, 4);
@@ -14672,7 +15854,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49DF: L_49DF: {
         // OR E
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x49E0;
         gb_tick(ctx, 4);
@@ -14681,11 +15863,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49E0: L_49E0: {
         // JR NZ,-22
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49CC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[272] && gb_rom_bank_of(ctx, 0x49CC) == 0x01) goto L_49CC;
+            if (!off[275] && gb_rom_bank_of(ctx, 0x49CC) == 0x01) goto L_49CC;
             return;
         }
         gbrt_timed_jump(ctx, 0x49E2, 8);
@@ -14694,13 +15876,13 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49E2: L_49E2: {
         // RET
-        GBRT_COUNT_NATIVE(272);
+        GBRT_COUNT_NATIVE(275);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x49E3: L_49E3: {
         // LD BC,0xDCCF
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         ctx->bc = 0xDCCF;
         ctx->pc = 0x49E6;
         gb_tick(ctx, 12);
@@ -14709,7 +15891,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49E6: L_49E6: {
         // LD DE,0x0005
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         ctx->de = 0x0005;
         ctx->pc = 0x49E9;
         gb_tick(ctx, 12);
@@ -14718,7 +15900,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49E9: L_49E9: {
         // XOR A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x49EA;
         gb_tick(ctx, 4);
@@ -14727,7 +15909,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49EA: L_49EA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14737,7 +15919,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49EB: L_49EB: {
         // INC BC
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x49EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14745,7 +15927,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49EC: L_49EC: {
         // DEC DE
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x49ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14753,7 +15935,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49ED: L_49ED: {
         // LD A,E
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         ctx->a = ctx->e;
         ctx->pc = 0x49EE;
         gb_tick(ctx, 4);
@@ -14762,7 +15944,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49EE: L_49EE: {
         // OR D
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         gb_or8(ctx, ctx->d);
         ctx->pc = 0x49EF;
         gb_tick(ctx, 4);
@@ -14771,11 +15953,11 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49EF: L_49EF: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x49E9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[273] && gb_rom_bank_of(ctx, 0x49E9) == 0x01) goto L_49E9;
+            if (!off[276] && gb_rom_bank_of(ctx, 0x49E9) == 0x01) goto L_49E9;
             return;
         }
         gbrt_timed_jump(ctx, 0x49F1, 8);
@@ -14784,7 +15966,7 @@ static void player_position_check(gb_context* ctx) {
     }
     case 0x49F1: L_49F1: {
         // RET
-        GBRT_COUNT_NATIVE(273);
+        GBRT_COUNT_NATIVE(276);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14825,7 +16007,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x49F2: L_49F2: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x2C8D, 0x49F5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) return func_2c8d(ctx);
@@ -14833,7 +16015,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x49F5: L_49F5: {
         // XOR A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x49F6;
         gb_tick(ctx, 4);
@@ -14842,7 +16024,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x49F6: L_49F6: {
         // LD (0xDEE9),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDEE9, ctx->a, 16);
         ctx->pc = 0x49F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14850,7 +16032,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x49F9: L_49F9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x01;
         ctx->pc = 0x49FB;
         gb_tick(ctx, 8);
@@ -14859,7 +16041,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x49FB: L_49FB: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x49FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14867,7 +16049,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x49FE: L_49FE: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x03;
         ctx->pc = 0x4A00;
         gb_tick(ctx, 8);
@@ -14876,7 +16058,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A00: L_4A00: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14884,15 +16066,15 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A03: L_4A03: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x454B, 0x4A06);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4A06: L_4A06: {
         // LD A,(0xDFB1)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB1, 16);
         ctx->pc = 0x4A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14900,7 +16082,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A09: L_4A09: {
         // LD H,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->h = ctx->a;
         ctx->pc = 0x4A0A;
         gb_tick(ctx, 4);
@@ -14909,7 +16091,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A0A: L_4A0A: {
         // LD A,(0xDFB0)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB0, 16);
         ctx->pc = 0x4A0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14917,7 +16099,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A0D: L_4A0D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->l = ctx->a;
         ctx->pc = 0x4A0E;
         gb_tick(ctx, 4);
@@ -14926,7 +16108,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A0E: L_4A0E: {
         // LD A,(0xDFB3)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB3, 16);
         ctx->pc = 0x4A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14934,7 +16116,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A11: L_4A11: {
         // LD D,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->d = ctx->a;
         ctx->pc = 0x4A12;
         gb_tick(ctx, 4);
@@ -14943,7 +16125,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A12: L_4A12: {
         // LD A,(0xDFB2)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB2, 16);
         ctx->pc = 0x4A15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14951,7 +16133,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A15: L_4A15: {
         // LD E,A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->e = ctx->a;
         ctx->pc = 0x4A16;
         gb_tick(ctx, 4);
@@ -14960,7 +16142,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A16: L_4A16: {
         // LD A,(0xDF62)
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF62, 16);
         ctx->pc = 0x4A19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14968,7 +16150,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A19: L_4A19: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x4A1B;
         gb_tick(ctx, 8);
@@ -14977,11 +16159,11 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A1B: L_4A1B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4A23, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[275] && gb_rom_bank_of(ctx, 0x4A23) == 0x01) goto L_4A23;
+            if (!off[278] && gb_rom_bank_of(ctx, 0x4A23) == 0x01) goto L_4A23;
             return;
         }
         gbrt_timed_jump(ctx, 0x4A1D, 8);
@@ -14990,7 +16172,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A1D: L_4A1D: {
         // LD HL,0x0170
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x0170;
         ctx->pc = 0x4A20;
         gb_tick(ctx, 12);
@@ -14999,7 +16181,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A20: L_4A20: {
         // LD DE,0x0070
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->de = 0x0070;
         ctx->pc = 0x4A23;
         gb_tick(ctx, 12);
@@ -15008,7 +16190,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A23: L_4A23: {
         // RST 08H
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_rst(ctx, 0x0008, 0x4A24);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -15016,7 +16198,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A2A: L_4A2A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x4A2C;
         gb_tick(ctx, 8);
@@ -15025,7 +16207,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A2C: L_4A2C: {
         // RET Z
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15036,7 +16218,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A2D: L_4A2D: {
         // LD HL,0x2E7A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->hl = 0x2E7A;
         ctx->pc = 0x4A30;
         gb_tick(ctx, 12);
@@ -15045,7 +16227,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A30: L_4A30: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_call(ctx, 0x2D56, 0x4A33);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -15053,7 +16235,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A33: L_4A33: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         ctx->a = 0x02;
         ctx->pc = 0x4A35;
         gb_tick(ctx, 8);
@@ -15062,7 +16244,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A35: L_4A35: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x4A38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15070,7 +16252,7 @@ static void scene_entry_setup_c(gb_context* ctx) {
     }
     case 0x4A38: L_4A38: {
         // RET
-        GBRT_COUNT_NATIVE(275);
+        GBRT_COUNT_NATIVE(278);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15092,7 +16274,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6269: L_6269: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x01;
         ctx->pc = 0x626B;
         gb_tick(ctx, 8);
@@ -15101,7 +16283,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
         ctx->pc = 0x626E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15109,7 +16291,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x626E: L_626E: {
         // LD A,(0xDEDC)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDC, 16);
         ctx->pc = 0x6271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15117,7 +16299,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // AND A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6272;
         gb_tick(ctx, 4);
@@ -15126,11 +16308,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // JR NZ,101
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62D9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6274, 8);
@@ -15139,7 +16321,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15147,7 +16329,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6276: L_6276: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x6278;
         gb_tick(ctx, 8);
@@ -15156,7 +16338,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6278: L_6278: {
         // RET Z
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15167,7 +16349,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6279: L_6279: {
         // CALL 0x2BDE
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x2BDE, 0x627C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[219] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
@@ -15175,7 +16357,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x627C: L_627C: {
         // LD HL,0xDE84
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->hl = 0xDE84;
         ctx->pc = 0x627F;
         gb_tick(ctx, 12);
@@ -15184,7 +16366,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x627F: L_627F: {
         // LD A,0x70
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x70;
         ctx->pc = 0x6281;
         gb_tick(ctx, 8);
@@ -15193,7 +16375,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6281: L_6281: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15201,7 +16383,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6282: L_6282: {
         // INC A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6283;
         gb_tick(ctx, 4);
@@ -15210,7 +16392,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6283: L_6283: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15218,7 +16400,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6284: L_6284: {
         // INC A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6285;
         gb_tick(ctx, 4);
@@ -15227,7 +16409,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6285: L_6285: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15235,7 +16417,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6286: L_6286: {
         // INC A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6287;
         gb_tick(ctx, 4);
@@ -15244,7 +16426,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6287: L_6287: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15254,7 +16436,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6288: L_6288: {
         // LD A,0x4D
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x4D;
         ctx->pc = 0x628A;
         gb_tick(ctx, 8);
@@ -15263,7 +16445,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x628A: L_628A: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x628D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15271,7 +16453,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x628D: L_628D: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x40;
         ctx->pc = 0x628F;
         gb_tick(ctx, 8);
@@ -15280,7 +16462,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x628F: L_628F: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x6292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15288,7 +16470,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6292: L_6292: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x14A1, 0x6295);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -15296,7 +16478,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6295: L_6295: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x08;
         ctx->pc = 0x6297;
         gb_tick(ctx, 8);
@@ -15305,7 +16487,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6297: L_6297: {
         // RST 10H
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_rst(ctx, 0x0010, 0x6298);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15313,7 +16495,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6298: L_6298: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x14A1, 0x629B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -15321,7 +16503,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x629B: L_629B: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x0B3B, 0x629E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -15329,7 +16511,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x629E: L_629E: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x62A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15337,7 +16519,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A0: L_62A0: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x62A2;
         gb_tick(ctx, 8);
@@ -15346,11 +16528,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A2: L_62A2: {
         // JR NZ,33
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x62A4, 8);
@@ -15359,7 +16541,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A4: L_62A4: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x62A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15367,7 +16549,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A7: L_62A7: {
         // AND A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x62A8;
         gb_tick(ctx, 4);
@@ -15376,11 +16558,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62A8: L_62A8: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x62BE) == 0x01) goto L_62BE;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x62BE) == 0x01) goto L_62BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x62AA, 8);
@@ -15389,7 +16571,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62AA: L_62AA: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x62AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15397,7 +16579,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62AC: L_62AC: {
         // BIT 2,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 2, ctx->a);
         ctx->pc = 0x62AE;
         gb_tick(ctx, 8);
@@ -15406,11 +16588,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62AE: L_62AE: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x62B6) == 0x01) goto L_62B6;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x62B6) == 0x01) goto L_62B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x62B0, 8);
@@ -15419,7 +16601,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B0: L_62B0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x01;
         ctx->pc = 0x62B2;
         gb_tick(ctx, 8);
@@ -15428,7 +16610,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B2: L_62B2: {
         // LD (0xDEDC),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
         ctx->pc = 0x62B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15436,13 +16618,13 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B5: L_62B5: {
         // RET
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x62B6: L_62B6: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x62B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15450,7 +16632,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62B8: L_62B8: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x62BA;
         gb_tick(ctx, 8);
@@ -15459,7 +16641,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62BA: L_62BA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x62BC;
         gb_tick(ctx, 8);
@@ -15468,11 +16650,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62BC: L_62BC: {
         // JR Z,72
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6306, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x6306) == 0x01) goto L_6306;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x6306) == 0x01) goto L_6306;
             return;
         }
         gbrt_timed_jump(ctx, 0x62BE, 8);
@@ -15481,7 +16663,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62BE: L_62BE: {
         // LD HL,0xDC94
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->hl = 0xDC94;
         ctx->pc = 0x62C1;
         gb_tick(ctx, 12);
@@ -15490,7 +16672,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62C1: L_62C1: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -15500,15 +16682,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62C3: L_62C3: {
         // JR -45
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x6298, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x6298) == 0x01) goto L_6298;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x6298) == 0x01) goto L_6298;
         return;
     }
     case 0x62C5: L_62C5: {
         // CALL 0x2BDE
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x2BDE, 0x62C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[219] && gb_rom_bank_of(ctx, 0x2BDE) == 0x00) return func_2bde(ctx);
@@ -15516,7 +16698,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62C8: L_62C8: {
         // CALL 0x2BEC
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x2BEC, 0x62CB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[220] && gb_rom_bank_of(ctx, 0x2BEC) == 0x00) return func_2bec(ctx);
@@ -15524,7 +16706,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62CB: L_62CB: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x50;
         ctx->pc = 0x62CD;
         gb_tick(ctx, 8);
@@ -15533,7 +16715,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62CD: L_62CD: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x62D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15541,7 +16723,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D0: L_62D0: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x40;
         ctx->pc = 0x62D2;
         gb_tick(ctx, 8);
@@ -15550,7 +16732,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D2: L_62D2: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x62D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15558,7 +16740,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D5: L_62D5: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x14A1, 0x62D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -15566,13 +16748,13 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62D8: L_62D8: {
         // RET
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x62D9: L_62D9: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x14A1, 0x62DC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -15580,7 +16762,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62DC: L_62DC: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x0B3B, 0x62DF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -15588,7 +16770,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62DF: L_62DF: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x62E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15596,7 +16778,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E1: L_62E1: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x62E3;
         gb_tick(ctx, 8);
@@ -15605,11 +16787,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E3: L_62E3: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x62F4) == 0x01) goto L_62F4;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x62F4) == 0x01) goto L_62F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x62E5, 8);
@@ -15618,7 +16800,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E5: L_62E5: {
         // BIT 2,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 2, ctx->a);
         ctx->pc = 0x62E7;
         gb_tick(ctx, 8);
@@ -15627,7 +16809,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E7: L_62E7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15638,7 +16820,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62E8: L_62E8: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x62EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15646,7 +16828,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EA: L_62EA: {
         // BIT 2,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 2, ctx->a);
         ctx->pc = 0x62EC;
         gb_tick(ctx, 8);
@@ -15655,11 +16837,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EC: L_62EC: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x62FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x62FA) == 0x01) goto L_62FA;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x62FA) == 0x01) goto L_62FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x62EE, 8);
@@ -15668,7 +16850,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EE: L_62EE: {
         // XOR A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x62EF;
         gb_tick(ctx, 4);
@@ -15677,7 +16859,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62EF: L_62EF: {
         // LD (0xDEDD),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
         ctx->pc = 0x62F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15685,15 +16867,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62F2: L_62F2: {
         // JR -27
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x62D9, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
         return;
     }
     case 0x62F4: L_62F4: {
         // XOR A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x62F5;
         gb_tick(ctx, 4);
@@ -15702,7 +16884,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62F5: L_62F5: {
         // LD (0xDEDC),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
         ctx->pc = 0x62F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15710,15 +16892,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62F8: L_62F8: {
         // JR -53
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x62C5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
         return;
     }
     case 0x62FA: L_62FA: {
         // LD A,(0xDEDD)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDD, 16);
         ctx->pc = 0x62FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15726,7 +16908,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62FD: L_62FD: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x62FF;
         gb_tick(ctx, 8);
@@ -15735,7 +16917,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x62FF: L_62FF: {
         // RET Z
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15746,7 +16928,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6300: L_6300: {
         // INC A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6301;
         gb_tick(ctx, 4);
@@ -15755,7 +16937,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6301: L_6301: {
         // LD (0xDEDD),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
         ctx->pc = 0x6304;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15763,15 +16945,15 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6304: L_6304: {
         // JR -45
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x62D9, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x62D9) == 0x01) goto L_62D9;
         return;
     }
     case 0x6306: L_6306: {
         // CALL 0x38FD
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x38FD, 0x6309);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[105] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
@@ -15779,7 +16961,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6309: L_6309: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x00;
         ctx->pc = 0x630B;
         gb_tick(ctx, 8);
@@ -15788,7 +16970,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x630B: L_630B: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x630E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15796,7 +16978,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x630E: L_630E: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x6311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15804,7 +16986,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6311: L_6311: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->de = 0x4053;
         ctx->pc = 0x6314;
         gb_tick(ctx, 12);
@@ -15813,7 +16995,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6314: L_6314: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->c = 0x00;
         ctx->pc = 0x6316;
         gb_tick(ctx, 8);
@@ -15822,7 +17004,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6316: L_6316: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x3FC1, 0x6319);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -15830,7 +17012,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6319: L_6319: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x0B98, 0x631C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -15838,7 +17020,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x631C: L_631C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x631E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15846,7 +17028,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x631E: L_631E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x631F;
@@ -15855,7 +17037,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x631F: L_631F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x01;
         ctx->pc = 0x6321;
         gb_tick(ctx, 8);
@@ -15864,7 +17046,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6321: L_6321: {
         // LD (0xFFFC),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 16);
         ctx->pc = 0x6324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15872,7 +17054,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6324: L_6324: {
         // LD (0xFF4F),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15883,7 +17065,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6327: L_6327: {
         // RST 08H
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_rst(ctx, 0x0008, 0x6328);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -15891,7 +17073,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x632B: L_632B: {
         // POP AF
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15904,7 +17086,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x632C: L_632C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x632E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15912,7 +17094,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x632E: L_632E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15923,7 +17105,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6330: L_6330: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = 0x08;
         ctx->pc = 0x6332;
         gb_tick(ctx, 8);
@@ -15932,7 +17114,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6332: L_6332: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x6335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15940,7 +17122,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6335: L_6335: {
         // CALL 0x0B87
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x0B87, 0x6338);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[170] && gb_rom_bank_of(ctx, 0x0B87) == 0x00) return func_0b87(ctx);
@@ -15948,7 +17130,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6338: L_6338: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x633A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15956,7 +17138,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x633A: L_633A: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x633C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15964,7 +17146,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x633C: L_633C: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x14A1, 0x633F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -15972,7 +17154,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x633F: L_633F: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x0B3B, 0x6342);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -15980,7 +17162,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6342: L_6342: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6344;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15988,7 +17170,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6344: L_6344: {
         // LD C,A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->c = ctx->a;
         ctx->pc = 0x6345;
         gb_tick(ctx, 4);
@@ -15997,7 +17179,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6345: L_6345: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6347;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16005,7 +17187,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6347: L_6347: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x6349;
         gb_tick(ctx, 8);
@@ -16014,11 +17196,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6349: L_6349: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6359, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
             return;
         }
         gbrt_timed_jump(ctx, 0x634B, 8);
@@ -16027,7 +17209,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x634B: L_634B: {
         // DEC A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x634C;
         gb_tick(ctx, 4);
@@ -16036,7 +17218,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x634C: L_634C: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x634E;
         gb_tick(ctx, 8);
@@ -16045,11 +17227,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x634E: L_634E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6354, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x6354) == 0x01) goto L_6354;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x6354) == 0x01) goto L_6354;
             return;
         }
         gbrt_timed_jump(ctx, 0x6350, 8);
@@ -16058,7 +17240,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6350: L_6350: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6352;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16066,27 +17248,27 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6352: L_6352: {
         // JR 5
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x6359, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x6359) == 0x01) goto L_6359;
         return;
     }
     case 0x6354: L_6354: {
         // CALL 0x637C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x637C, 0x6357);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[293] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[297] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6357: L_6357: {
         // JR NC,-14
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x634B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x634B) == 0x01) goto L_634B;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x634B) == 0x01) goto L_634B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6359, 8);
@@ -16095,7 +17277,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6359: L_6359: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x635B;
         gb_tick(ctx, 8);
@@ -16104,11 +17286,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x635B: L_635B: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x636B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
             return;
         }
         gbrt_timed_jump(ctx, 0x635D, 8);
@@ -16117,7 +17299,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x635D: L_635D: {
         // INC A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x635E;
         gb_tick(ctx, 4);
@@ -16126,7 +17308,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x635E: L_635E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6360;
         gb_tick(ctx, 8);
@@ -16135,11 +17317,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6360: L_6360: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6366, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x6366) == 0x01) goto L_6366;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x6366) == 0x01) goto L_6366;
             return;
         }
         gbrt_timed_jump(ctx, 0x6362, 8);
@@ -16148,7 +17330,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6362: L_6362: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16156,27 +17338,27 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6364: L_6364: {
         // JR 5
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x636B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x636B) == 0x01) goto L_636B;
         return;
     }
     case 0x6366: L_6366: {
         // CALL 0x637C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_call(ctx, 0x637C, 0x6369);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[293] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
+        if (!off[297] && gb_rom_bank_of(ctx, 0x637C) == 0x01) return func_01_637c(ctx);
         return;
     }
     case 0x6369: L_6369: {
         // JR NC,-14
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x635D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x635D) == 0x01) goto L_635D;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x635D) == 0x01) goto L_635D;
             return;
         }
         gbrt_timed_jump(ctx, 0x636B, 8);
@@ -16185,7 +17367,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x636B: L_636B: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x636D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16193,7 +17375,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x636D: L_636D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = ctx->c;
         ctx->pc = 0x636E;
         gb_tick(ctx, 4);
@@ -16202,7 +17384,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x636E: L_636E: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x6370;
         gb_tick(ctx, 8);
@@ -16211,11 +17393,11 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6370: L_6370: {
         // JR Z,-54
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x633C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[276] && gb_rom_bank_of(ctx, 0x633C) == 0x01) goto L_633C;
+            if (!off[279] && gb_rom_bank_of(ctx, 0x633C) == 0x01) goto L_633C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6372, 8);
@@ -16224,7 +17406,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6372: L_6372: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6374;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16232,7 +17414,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6374: L_6374: {
         // OR 0x80
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_or8(ctx, 0x80);
         ctx->pc = 0x6376;
         gb_tick(ctx, 8);
@@ -16241,7 +17423,7 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6376: L_6376: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x6379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16249,10 +17431,10 @@ static void bank01_low_mixed_region(gb_context* ctx) {
     }
     case 0x6379: L_6379: {
         // JP 0x62C5
-        GBRT_COUNT_NATIVE(276);
+        GBRT_COUNT_NATIVE(279);
         gbrt_timed_jump(ctx, 0x62C5, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[276] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
+        if (!off[279] && gb_rom_bank_of(ctx, 0x62C5) == 0x01) goto L_62C5;
         return;
     }
     }
@@ -16285,8 +17467,9 @@ void func_01_6369(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 void func_01_636b(gb_context* ctx) { bank01_low_mixed_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region position_trigger_a: bank 0x01, 59 instruction(s) in 2 routine(s):
+// Region position_trigger_a: bank 0x01, 74 instruction(s) in 3 routine(s):
 //   position_trigger_a           0x46DA-0x46EB  reconstructed
+//   position_trigger_a_states    0x4700-0x471D  reconstructed
 //   position_trigger_a_tail      0x471E-0x478D  reconstructed
 // ---------------------------------------------------------------------------
 void func_01_46da(gb_context* ctx) { position_trigger_a(ctx); }
@@ -16297,7 +17480,7 @@ static void position_trigger_a(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46DA: L_46DA: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x46DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16305,7 +17488,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46DC: L_46DC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         ctx->h = ctx->a;
         ctx->pc = 0x46DD;
         gb_tick(ctx, 4);
@@ -16314,7 +17497,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46DD: L_46DD: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x46DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16322,7 +17505,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46DF: L_46DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         ctx->l = ctx->a;
         ctx->pc = 0x46E0;
         gb_tick(ctx, 4);
@@ -16331,7 +17514,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46E0: L_46E0: {
         // LD A,H
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->h;
         ctx->pc = 0x46E1;
         gb_tick(ctx, 4);
@@ -16340,7 +17523,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x46E3;
         gb_tick(ctx, 8);
@@ -16349,11 +17532,11 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46E3: L_46E3: {
         // JR C,80
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
             return;
         }
         gbrt_timed_jump(ctx, 0x46E5, 8);
@@ -16362,7 +17545,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46E5: L_46E5: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46EC, 12);
             return;
@@ -16373,7 +17556,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         ctx->a = ctx->l;
         ctx->pc = 0x46E8;
         gb_tick(ctx, 4);
@@ -16382,7 +17565,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46E8: L_46E8: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x46EA;
         gb_tick(ctx, 8);
@@ -16391,20 +17574,167 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x46EA: L_46EA: {
         // JR C,73
-        GBRT_COUNT_NATIVE(277);
+        GBRT_COUNT_NATIVE(280);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
             return;
         }
         gbrt_timed_jump(ctx, 0x46EC, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         return;
     }
+    case 0x4700: L_4700: {
+        // DEC A
+        GBRT_COUNT_NATIVE(281);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4701;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4701: L_4701: {
+        // JR NZ,40
+        GBRT_COUNT_NATIVE(281);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x472B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x472B) == 0x01) goto L_472B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4703, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4703: L_4703: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(281);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4704;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4704: L_4704: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(281);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x4706;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4706: L_4706: {
+        // JR C,35
+        GBRT_COUNT_NATIVE(281);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x472B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x472B) == 0x01) goto L_472B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4708, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4708: L_4708: {
+        // JR NZ,20
+        GBRT_COUNT_NATIVE(281);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x471E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x471E) == 0x01) goto L_471E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x470A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470A: L_470A: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(281);
+        ctx->a = ctx->l;
+        ctx->pc = 0x470B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470B: L_470B: {
+        // CP 0x42
+        GBRT_COUNT_NATIVE(281);
+        gb_cp8(ctx, 0x42);
+        ctx->pc = 0x470D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470D: L_470D: {
+        // JR C,28
+        GBRT_COUNT_NATIVE(281);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x472B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x472B) == 0x01) goto L_472B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x470F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470F: L_470F: {
+        // JR 13
+        GBRT_COUNT_NATIVE(281);
+        gbrt_timed_jump(ctx, 0x471E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[282] && gb_rom_bank_of(ctx, 0x471E) == 0x01) goto L_471E;
+        return;
+    }
+    case 0x4711: L_4711: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(281);
+        ctx->a = 0x01;
+        ctx->pc = 0x4713;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4713: L_4713: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(281);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
+        ctx->pc = 0x4716;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4716: L_4716: {
+        // LD HL,0x2E14
+        GBRT_COUNT_NATIVE(281);
+        ctx->hl = 0x2E14;
+        ctx->pc = 0x4719;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4719: L_4719: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(281);
+        gbrt_timed_call(ctx, 0x2D56, 0x471C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x471C: L_471C: {
+        // JR 23
+        GBRT_COUNT_NATIVE(281);
+        gbrt_timed_jump(ctx, 0x4735, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+        return;
+    }
     case 0x471E: L_471E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x01;
         ctx->pc = 0x4720;
         gb_tick(ctx, 8);
@@ -16413,7 +17743,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4720: L_4720: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x4723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16421,7 +17751,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4723: L_4723: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x4726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16429,7 +17759,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4726: L_4726: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x02;
         ctx->pc = 0x4728;
         gb_tick(ctx, 8);
@@ -16438,7 +17768,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4728: L_4728: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x472B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16446,7 +17776,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x472B: L_472B: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x472D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16454,7 +17784,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x472D: L_472D: {
         // AND A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x472E;
         gb_tick(ctx, 4);
@@ -16463,11 +17793,11 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x472E: L_472E: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4735, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4735) == 0x01) goto L_4735;
             return;
         }
         gbrt_timed_jump(ctx, 0x4730, 8);
@@ -16476,7 +17806,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4730: L_4730: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x01;
         ctx->pc = 0x4732;
         gb_tick(ctx, 8);
@@ -16485,7 +17815,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4732: L_4732: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x4735;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16493,7 +17823,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4735: L_4735: {
         // RST 08H
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_rst(ctx, 0x0008, 0x4736);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16501,7 +17831,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x473C: L_473C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->h = ctx->a;
         ctx->pc = 0x473D;
         gb_tick(ctx, 4);
@@ -16510,7 +17840,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x473D: L_473D: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x4740;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16518,7 +17848,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4740: L_4740: {
         // LD L,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->l = ctx->a;
         ctx->pc = 0x4741;
         gb_tick(ctx, 4);
@@ -16527,7 +17857,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4741: L_4741: {
         // LD DE,0x00DC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->de = 0x00DC;
         ctx->pc = 0x4744;
         gb_tick(ctx, 12);
@@ -16536,7 +17866,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4744: L_4744: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4745;
         gb_tick(ctx, 8);
@@ -16545,7 +17875,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4745: L_4745: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x4748;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16553,7 +17883,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4748: L_4748: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x474A;
         gb_tick(ctx, 8);
@@ -16562,7 +17892,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x474A: L_474A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->e = ctx->a;
         ctx->pc = 0x474B;
         gb_tick(ctx, 4);
@@ -16571,7 +17901,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x474B: L_474B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x474E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16579,7 +17909,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x474E: L_474E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4750;
         gb_tick(ctx, 8);
@@ -16588,7 +17918,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4750: L_4750: {
         // LD D,A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->d = ctx->a;
         ctx->pc = 0x4751;
         gb_tick(ctx, 4);
@@ -16597,7 +17927,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4751: L_4751: {
         // LD A,H
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->h;
         ctx->pc = 0x4752;
         gb_tick(ctx, 4);
@@ -16606,7 +17936,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4752: L_4752: {
         // CP D
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4753;
         gb_tick(ctx, 4);
@@ -16615,11 +17945,11 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4753: L_4753: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4757, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[278] && gb_rom_bank_of(ctx, 0x4757) == 0x01) goto L_4757;
+            if (!off[282] && gb_rom_bank_of(ctx, 0x4757) == 0x01) goto L_4757;
             return;
         }
         gbrt_timed_jump(ctx, 0x4755, 8);
@@ -16628,7 +17958,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4755: L_4755: {
         // LD A,L
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = ctx->l;
         ctx->pc = 0x4756;
         gb_tick(ctx, 4);
@@ -16637,7 +17967,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4756: L_4756: {
         // CP E
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4757;
         gb_tick(ctx, 4);
@@ -16646,7 +17976,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4757: L_4757: {
         // RET NC
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16657,7 +17987,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4758: L_4758: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = 0x01;
         ctx->pc = 0x475A;
         gb_tick(ctx, 8);
@@ -16666,7 +17996,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x475A: L_475A: {
         // LD (0xDFD7),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
         ctx->pc = 0x475D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16674,7 +18004,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x475D: L_475D: {
         // LD A,(0xDFE4)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE4, 16);
         ctx->pc = 0x4760;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16682,7 +18012,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4760: L_4760: {
         // LD (0xDFD8),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
         ctx->pc = 0x4763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16690,7 +18020,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4763: L_4763: {
         // LD A,(0xDFE5)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE5, 16);
         ctx->pc = 0x4766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16698,7 +18028,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4766: L_4766: {
         // LD (0xDFD9),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
         ctx->pc = 0x4769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16706,7 +18036,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4769: L_4769: {
         // LD A,(0xDFE6)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE6, 16);
         ctx->pc = 0x476C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16714,7 +18044,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x476C: L_476C: {
         // LD (0xDFDA),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
         ctx->pc = 0x476F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16722,7 +18052,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x476F: L_476F: {
         // LD A,(0xDFE7)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE7, 16);
         ctx->pc = 0x4772;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16730,7 +18060,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4772: L_4772: {
         // LD (0xDFDB),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
         ctx->pc = 0x4775;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16738,7 +18068,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4775: L_4775: {
         // LD A,(0xDFE8)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
         ctx->pc = 0x4778;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16746,7 +18076,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4778: L_4778: {
         // LD (0xDFDC),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
         ctx->pc = 0x477B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16754,7 +18084,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x477B: L_477B: {
         // LD A,(0xDFE9)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
         ctx->pc = 0x477E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16762,7 +18092,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x477E: L_477E: {
         // LD (0xDFDD),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
         ctx->pc = 0x4781;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16770,7 +18100,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4781: L_4781: {
         // LD A,(0xDFEA)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
         ctx->pc = 0x4784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16778,7 +18108,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4784: L_4784: {
         // LD (0xDFDE),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
         ctx->pc = 0x4787;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16786,7 +18116,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x4787: L_4787: {
         // LD A,(0xDFEB)
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
         ctx->pc = 0x478A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16794,7 +18124,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x478A: L_478A: {
         // LD (0xDFDF),A
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
         ctx->pc = 0x478D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16802,7 +18132,7 @@ static void position_trigger_a(gb_context* ctx) {
     }
     case 0x478D: L_478D: {
         // RET
-        GBRT_COUNT_NATIVE(278);
+        GBRT_COUNT_NATIVE(282);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16810,8 +18140,14 @@ static void position_trigger_a(gb_context* ctx) {
 }
 void func_01_46e0(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_46ea(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_4700(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_4701(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_4708(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_470a(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_471c(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_471e(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4723(gb_context* ctx) { position_trigger_a(ctx); }
+void func_01_472b(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4735(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4756(gb_context* ctx) { position_trigger_a(ctx); }
 void func_01_4757(gb_context* ctx) { position_trigger_a(ctx); }
@@ -16828,7 +18164,7 @@ static void position_trigger_b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x486F: L_486F: {
         // RST 08H
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_rst(ctx, 0x0008, 0x4870);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16836,7 +18172,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4873: L_4873: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4875;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16844,7 +18180,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4875: L_4875: {
         // LD H,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->h = ctx->a;
         ctx->pc = 0x4876;
         gb_tick(ctx, 4);
@@ -16853,7 +18189,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4876: L_4876: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4878;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16861,7 +18197,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4878: L_4878: {
         // LD L,A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->l = ctx->a;
         ctx->pc = 0x4879;
         gb_tick(ctx, 4);
@@ -16870,7 +18206,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4879: L_4879: {
         // LD DE,0x1230
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0x1230;
         ctx->pc = 0x487C;
         gb_tick(ctx, 12);
@@ -16879,7 +18215,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x487C: L_487C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->h;
         ctx->pc = 0x487D;
         gb_tick(ctx, 4);
@@ -16888,7 +18224,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x487D: L_487D: {
         // CP D
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x487E;
         gb_tick(ctx, 4);
@@ -16897,11 +18233,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4882, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x4882) == 0x01) goto L_4882;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x4882) == 0x01) goto L_4882;
             return;
         }
         gbrt_timed_jump(ctx, 0x4880, 8);
@@ -16910,7 +18246,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // LD A,L
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->l;
         ctx->pc = 0x4881;
         gb_tick(ctx, 4);
@@ -16919,7 +18255,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4881: L_4881: {
         // CP E
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4882;
         gb_tick(ctx, 4);
@@ -16928,7 +18264,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4882: L_4882: {
         // RET C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16939,7 +18275,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4883: L_4883: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x4886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16947,7 +18283,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4886: L_4886: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4887;
         gb_tick(ctx, 4);
@@ -16956,7 +18292,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4887: L_4887: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16967,7 +18303,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4888: L_4888: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x488B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16975,7 +18311,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x488B: L_488B: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x488D;
         gb_tick(ctx, 8);
@@ -16984,7 +18320,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16995,7 +18331,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x488E: L_488E: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x4891;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17003,7 +18339,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4891: L_4891: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4892;
         gb_tick(ctx, 4);
@@ -17012,11 +18348,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4892: L_4892: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x489A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x489A) == 0x01) goto L_489A;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x489A) == 0x01) goto L_489A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4894, 8);
@@ -17025,7 +18361,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4894: L_4894: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x4896;
         gb_tick(ctx, 8);
@@ -17034,11 +18370,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4896: L_4896: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48A6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x48A6) == 0x01) goto L_48A6;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48A6) == 0x01) goto L_48A6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4898, 8);
@@ -17047,15 +18383,15 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x4898: L_4898: {
         // JR 38
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_jump(ctx, 0x48C0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[279] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
+        if (!off[283] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
         return;
     }
     case 0x489A: L_489A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = 0x01;
         ctx->pc = 0x489C;
         gb_tick(ctx, 8);
@@ -17064,7 +18400,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x489C: L_489C: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x489F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17072,7 +18408,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x489F: L_489F: {
         // LD HL,0x2E3C
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->hl = 0x2E3C;
         ctx->pc = 0x48A2;
         gb_tick(ctx, 12);
@@ -17081,7 +18417,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48A2: L_48A2: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x2D56, 0x48A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -17089,13 +18425,13 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48A5: L_48A5: {
         // RET
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x48A6: L_48A6: {
         // LD DE,0x1268
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->de = 0x1268;
         ctx->pc = 0x48A9;
         gb_tick(ctx, 12);
@@ -17104,7 +18440,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48A9: L_48A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->h;
         ctx->pc = 0x48AA;
         gb_tick(ctx, 4);
@@ -17113,7 +18449,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // CP D
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x48AB;
         gb_tick(ctx, 4);
@@ -17122,11 +18458,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AB: L_48AB: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48AF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x48AF) == 0x01) goto L_48AF;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48AF) == 0x01) goto L_48AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x48AD, 8);
@@ -17135,7 +18471,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AD: L_48AD: {
         // LD A,L
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = ctx->l;
         ctx->pc = 0x48AE;
         gb_tick(ctx, 4);
@@ -17144,7 +18480,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AE: L_48AE: {
         // CP E
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x48AF;
         gb_tick(ctx, 4);
@@ -17153,11 +18489,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48AF: L_48AF: {
         // JP C,0x48C0
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48C0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x48B2, 12);
@@ -17166,7 +18502,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48B2: L_48B2: {
         // LD HL,0x2E3F
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->hl = 0x2E3F;
         ctx->pc = 0x48B5;
         gb_tick(ctx, 12);
@@ -17175,7 +18511,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48B5: L_48B5: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_call(ctx, 0x2D56, 0x48B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -17183,7 +18519,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48B8: L_48B8: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = 0x02;
         ctx->pc = 0x48BA;
         gb_tick(ctx, 8);
@@ -17192,7 +18528,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48BA: L_48BA: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x48BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17200,15 +18536,15 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48BD: L_48BD: {
         // JP 0x48C0
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_jump(ctx, 0x48C0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[279] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
+        if (!off[283] && gb_rom_bank_of(ctx, 0x48C0) == 0x01) goto L_48C0;
         return;
     }
     case 0x48C0: L_48C0: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x48C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17216,7 +18552,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // AND A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48C3;
         gb_tick(ctx, 4);
@@ -17225,11 +18561,11 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C3: L_48C3: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[279] && gb_rom_bank_of(ctx, 0x48CA) == 0x01) goto L_48CA;
+            if (!off[283] && gb_rom_bank_of(ctx, 0x48CA) == 0x01) goto L_48CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x48C5, 8);
@@ -17238,7 +18574,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C5: L_48C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         ctx->a = 0x01;
         ctx->pc = 0x48C7;
         gb_tick(ctx, 8);
@@ -17247,7 +18583,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x48CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17255,7 +18591,7 @@ static void position_trigger_b(gb_context* ctx) {
     }
     case 0x48CA: L_48CA: {
         // RET
-        GBRT_COUNT_NATIVE(279);
+        GBRT_COUNT_NATIVE(283);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17282,7 +18618,7 @@ static void pushed_object_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43FD: L_43FD: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x4400;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17290,7 +18626,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // AND A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4401;
         gb_tick(ctx, 4);
@@ -17299,7 +18635,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // RET Z
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17310,7 +18646,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4402: L_4402: {
         // LD A,(0xDF6E)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
         ctx->pc = 0x4405;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17318,7 +18654,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4405: L_4405: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x4407;
         gb_tick(ctx, 8);
@@ -17327,7 +18663,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // LD C,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -17336,7 +18672,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD A,(0xDF6F)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17344,7 +18680,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x440C;
         gb_tick(ctx, 4);
@@ -17353,7 +18689,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440C: L_440C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17363,7 +18699,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440D: L_440D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->e = ctx->a;
         ctx->pc = 0x440E;
         gb_tick(ctx, 4);
@@ -17372,7 +18708,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440E: L_440E: {
         // INC BC
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x440F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17380,7 +18716,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x440F: L_440F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17390,7 +18726,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4410: L_4410: {
         // LD D,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->d = ctx->a;
         ctx->pc = 0x4411;
         gb_tick(ctx, 4);
@@ -17399,7 +18735,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4411: L_4411: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4413;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17407,7 +18743,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4413: L_4413: {
         // LD H,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->h = ctx->a;
         ctx->pc = 0x4414;
         gb_tick(ctx, 4);
@@ -17416,7 +18752,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4414: L_4414: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4416;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17424,7 +18760,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4416: L_4416: {
         // LD L,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->l = ctx->a;
         ctx->pc = 0x4417;
         gb_tick(ctx, 4);
@@ -17433,7 +18769,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4417: L_4417: {
         // LD A,H
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->h;
         ctx->pc = 0x4418;
         gb_tick(ctx, 4);
@@ -17442,7 +18778,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4418: L_4418: {
         // CP D
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4419;
         gb_tick(ctx, 4);
@@ -17451,11 +18787,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4419: L_4419: {
         // JP NZ,0x441E
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x441E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x441E) == 0x01) goto L_441E;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x441E) == 0x01) goto L_441E;
             return;
         }
         gbrt_timed_jump(ctx, 0x441C, 12);
@@ -17464,7 +18800,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441C: L_441C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->l;
         ctx->pc = 0x441D;
         gb_tick(ctx, 4);
@@ -17473,7 +18809,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441D: L_441D: {
         // CP E
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x441E;
         gb_tick(ctx, 4);
@@ -17482,11 +18818,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x441E: L_441E: {
         // JR C,10
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x442A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x442A) == 0x01) goto L_442A;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x442A) == 0x01) goto L_442A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4420, 8);
@@ -17495,7 +18831,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4420: L_4420: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4423;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17503,7 +18839,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4423: L_4423: {
         // AND A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4424;
         gb_tick(ctx, 4);
@@ -17512,11 +18848,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4424: L_4424: {
         // JP NZ,0x444E
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x444E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4427, 12);
@@ -17525,15 +18861,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4427: L_4427: {
         // JP 0x4434
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x4434, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[280] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
         return;
     }
     case 0x442A: L_442A: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x442D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17541,7 +18877,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x442D: L_442D: {
         // AND A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x442E;
         gb_tick(ctx, 4);
@@ -17550,11 +18886,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x442E: L_442E: {
         // JP Z,0x444E
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x444E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x444E) == 0x01) goto L_444E;
             return;
         }
         gbrt_timed_jump(ctx, 0x4431, 12);
@@ -17563,15 +18899,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4431: L_4431: {
         // JP 0x4434
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x4434, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[280] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x4434) == 0x01) goto L_4434;
         return;
     }
     case 0x4434: L_4434: {
         // LD A,C
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->c;
         ctx->pc = 0x4435;
         gb_tick(ctx, 4);
@@ -17580,7 +18916,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4435: L_4435: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x4437;
         gb_tick(ctx, 8);
@@ -17589,7 +18925,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4437: L_4437: {
         // LD C,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x4438;
         gb_tick(ctx, 4);
@@ -17598,7 +18934,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4438: L_4438: {
         // LD A,B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = ctx->b;
         ctx->pc = 0x4439;
         gb_tick(ctx, 4);
@@ -17607,7 +18943,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4439: L_4439: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x443B;
         gb_tick(ctx, 8);
@@ -17616,7 +18952,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443B: L_443B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x443C;
         gb_tick(ctx, 4);
@@ -17625,7 +18961,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443C: L_443C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x443E;
         gb_tick(ctx, 8);
@@ -17634,7 +18970,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443E: L_443E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17644,7 +18980,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x443F: L_443F: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x4441;
         gb_tick(ctx, 8);
@@ -17653,7 +18989,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4441: L_4441: {
         // LD (0xDF6B),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
         ctx->pc = 0x4444;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17661,7 +18997,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4444: L_4444: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x4446;
         gb_tick(ctx, 8);
@@ -17670,7 +19006,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4446: L_4446: {
         // LD (0xDF6E),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDF6E, ctx->a, 16);
         ctx->pc = 0x4449;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17678,7 +19014,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4449: L_4449: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x444B;
         gb_tick(ctx, 8);
@@ -17687,7 +19023,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x444B: L_444B: {
         // LD (0xDF6F),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDF6F, ctx->a, 16);
         ctx->pc = 0x444E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17695,7 +19031,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x444E: L_444E: {
         // LD A,(0xDF6E)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6E, 16);
         ctx->pc = 0x4451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17703,7 +19039,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4451: L_4451: {
         // LD C,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->c = ctx->a;
         ctx->pc = 0x4452;
         gb_tick(ctx, 4);
@@ -17712,7 +19048,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4452: L_4452: {
         // LD A,(0xDF6F)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6F, 16);
         ctx->pc = 0x4455;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17720,7 +19056,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4455: L_4455: {
         // LD B,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->b = ctx->a;
         ctx->pc = 0x4456;
         gb_tick(ctx, 4);
@@ -17729,7 +19065,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4456: L_4456: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17739,7 +19075,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4457: L_4457: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4459;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17747,7 +19083,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4459: L_4459: {
         // INC BC
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x445A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17755,7 +19091,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445A: L_445A: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17765,7 +19101,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445B: L_445B: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x445D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17773,7 +19109,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445D: L_445D: {
         // INC BC
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x445E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17781,7 +19117,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445E: L_445E: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17791,7 +19127,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x445F: L_445F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4461;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17799,7 +19135,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4461: L_4461: {
         // INC BC
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4462;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17807,7 +19143,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4462: L_4462: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17817,7 +19153,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4463: L_4463: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4465;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17825,7 +19161,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4465: L_4465: {
         // DEC BC
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x4466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17833,7 +19169,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4466: L_4466: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x4467;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17841,7 +19177,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4467: L_4467: {
         // LD HL,0x000B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->hl = 0x000B;
         ctx->pc = 0x446A;
         gb_tick(ctx, 12);
@@ -17850,7 +19186,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446A: L_446A: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x446B;
         gb_tick(ctx, 8);
@@ -17859,7 +19195,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446B: L_446B: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -17869,7 +19205,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446D: L_446D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x446F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17877,7 +19213,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x446F: L_446F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->h = ctx->a;
         ctx->pc = 0x4470;
         gb_tick(ctx, 4);
@@ -17886,7 +19222,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4470: L_4470: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17894,7 +19230,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4472: L_4472: {
         // LD L,A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->l = ctx->a;
         ctx->pc = 0x4473;
         gb_tick(ctx, 4);
@@ -17903,7 +19239,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4473: L_4473: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x4474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17911,7 +19247,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4474: L_4474: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4477;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17919,7 +19255,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4477: L_4477: {
         // AND A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4478;
         gb_tick(ctx, 4);
@@ -17928,11 +19264,11 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4478: L_4478: {
         // JP NZ,0x448A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x448A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[280] && gb_rom_bank_of(ctx, 0x448A) == 0x01) goto L_448A;
+            if (!off[284] && gb_rom_bank_of(ctx, 0x448A) == 0x01) goto L_448A;
             return;
         }
         gbrt_timed_jump(ctx, 0x447B, 12);
@@ -17941,7 +19277,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447B: L_447B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x447D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17949,7 +19285,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447D: L_447D: {
         // ADD A,0x0B
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0x0B);
         ctx->pc = 0x447F;
         gb_tick(ctx, 8);
@@ -17958,7 +19294,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x447F: L_447F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4481;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17966,7 +19302,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4481: L_4481: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4483;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17974,7 +19310,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4483: L_4483: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4485;
         gb_tick(ctx, 8);
@@ -17983,7 +19319,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4485: L_4485: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17991,15 +19327,15 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4487: L_4487: {
         // JP 0x4496
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_jump(ctx, 0x4496, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[280] && gb_rom_bank_of(ctx, 0x4496) == 0x01) goto L_4496;
+        if (!off[284] && gb_rom_bank_of(ctx, 0x4496) == 0x01) goto L_4496;
         return;
     }
     case 0x448A: L_448A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x448C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18007,7 +19343,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x448C: L_448C: {
         // ADD A,0xF4
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_add8(ctx, 0xF4);
         ctx->pc = 0x448E;
         gb_tick(ctx, 8);
@@ -18016,7 +19352,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x448E: L_448E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4490;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18024,7 +19360,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4490: L_4490: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4492;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18032,7 +19368,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4492: L_4492: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4494;
         gb_tick(ctx, 8);
@@ -18041,7 +19377,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4494: L_4494: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4496;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18049,7 +19385,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4496: L_4496: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x02;
         ctx->pc = 0x4498;
         gb_tick(ctx, 8);
@@ -18058,7 +19394,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x4498: L_4498: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x449B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18066,7 +19402,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x449B: L_449B: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         ctx->a = 0x00;
         ctx->pc = 0x449D;
         gb_tick(ctx, 8);
@@ -18075,7 +19411,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x449D: L_449D: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x44A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18083,7 +19419,7 @@ static void pushed_object_step(gb_context* ctx) {
     }
     case 0x44A0: L_44A0: {
         // RST 08H
-        GBRT_COUNT_NATIVE(280);
+        GBRT_COUNT_NATIVE(284);
         gbrt_timed_rst(ctx, 0x0008, 0x44A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -18113,7 +19449,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x44A4: L_44A4: {
         // POP HL
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18121,7 +19457,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A5: L_44A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->l;
         ctx->pc = 0x44A6;
         gb_tick(ctx, 4);
@@ -18130,7 +19466,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A6: L_44A6: {
         // LD (0xFFCD),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 16);
         ctx->pc = 0x44A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18138,7 +19474,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44A9: L_44A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->h;
         ctx->pc = 0x44AA;
         gb_tick(ctx, 4);
@@ -18147,7 +19483,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AA: L_44AA: {
         // LD (0xFFCE),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 16);
         ctx->pc = 0x44AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18155,7 +19491,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AD: L_44AD: {
         // LDH A,(0xFFEA)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFEA, 12);
         ctx->pc = 0x44AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18163,7 +19499,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44AF: L_44AF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x44B0;
         gb_tick(ctx, 4);
@@ -18172,7 +19508,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B0: L_44B0: {
         // LDH A,(0xFFE9)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE9, 12);
         ctx->pc = 0x44B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18180,7 +19516,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B2: L_44B2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x44B3;
         gb_tick(ctx, 4);
@@ -18189,7 +19525,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B3: L_44B3: {
         // POP BC
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x44B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18197,7 +19533,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B4: L_44B4: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x44B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18205,7 +19541,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B6: L_44B6: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x44B8;
         gb_tick(ctx, 8);
@@ -18214,11 +19550,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44B8: L_44B8: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44C6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x44C6) == 0x01) goto L_44C6;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44C6) == 0x01) goto L_44C6;
             return;
         }
         gbrt_timed_jump(ctx, 0x44BA, 8);
@@ -18227,7 +19563,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BA: L_44BA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18237,7 +19573,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BB: L_44BB: {
         // CP 0x34
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x34);
         ctx->pc = 0x44BD;
         gb_tick(ctx, 8);
@@ -18246,11 +19582,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BD: L_44BD: {
         // JR C,72
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44BF, 8);
@@ -18259,7 +19595,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44BF: L_44BF: {
         // CP 0x36
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x36);
         ctx->pc = 0x44C1;
         gb_tick(ctx, 8);
@@ -18268,11 +19604,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C1: L_44C1: {
         // JR NC,68
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44C3, 8);
@@ -18281,15 +19617,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C3: L_44C3: {
         // JP 0x44ED
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x44ED, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[281] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
         return;
     }
     case 0x44C6: L_44C6: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x44C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18297,7 +19633,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44C8: L_44C8: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x44CA;
         gb_tick(ctx, 8);
@@ -18306,11 +19642,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CA: L_44CA: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44CC, 8);
@@ -18319,7 +19655,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CC: L_44CC: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x44CE;
         gb_tick(ctx, 8);
@@ -18328,11 +19664,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44CE: L_44CE: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D0, 8);
@@ -18341,7 +19677,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D0: L_44D0: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x44D2;
         gb_tick(ctx, 8);
@@ -18350,11 +19686,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D2: L_44D2: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44D8) == 0x01) goto L_44D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D4, 8);
@@ -18363,7 +19699,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D4: L_44D4: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x44D6;
         gb_tick(ctx, 8);
@@ -18372,11 +19708,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D6: L_44D6: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x44E4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x44E4) == 0x01) goto L_44E4;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x44E4) == 0x01) goto L_44E4;
             return;
         }
         gbrt_timed_jump(ctx, 0x44D8, 8);
@@ -18385,7 +19721,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D8: L_44D8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18395,7 +19731,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44D9: L_44D9: {
         // CP 0x31
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x31);
         ctx->pc = 0x44DB;
         gb_tick(ctx, 8);
@@ -18404,11 +19740,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DB: L_44DB: {
         // JR C,42
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44DD, 8);
@@ -18417,7 +19753,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DD: L_44DD: {
         // CP 0x33
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x33);
         ctx->pc = 0x44DF;
         gb_tick(ctx, 8);
@@ -18426,11 +19762,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44DF: L_44DF: {
         // JR NC,38
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E1, 8);
@@ -18439,15 +19775,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E1: L_44E1: {
         // JP 0x44ED
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x44ED, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[281] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x44ED) == 0x01) goto L_44ED;
         return;
     }
     case 0x44E4: L_44E4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18457,7 +19793,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E5: L_44E5: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x44E7;
         gb_tick(ctx, 8);
@@ -18466,11 +19802,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E7: L_44E7: {
         // JR C,30
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44E9, 8);
@@ -18479,7 +19815,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44E9: L_44E9: {
         // CP 0x2E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x2E);
         ctx->pc = 0x44EB;
         gb_tick(ctx, 8);
@@ -18488,11 +19824,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44EB: L_44EB: {
         // JR NC,26
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4507, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4507) == 0x01) goto L_4507;
             return;
         }
         gbrt_timed_jump(ctx, 0x44ED, 8);
@@ -18501,7 +19837,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44ED: L_44ED: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
         ctx->pc = 0x44F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18509,7 +19845,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F0: L_44F0: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x44F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18517,7 +19853,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F2: L_44F2: {
         // LD A,(0xDF7B)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7B, 16);
         ctx->pc = 0x44F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18525,7 +19861,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F5: L_44F5: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x44F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18533,7 +19869,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F7: L_44F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->c;
         ctx->pc = 0x44F8;
         gb_tick(ctx, 4);
@@ -18542,7 +19878,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44F8: L_44F8: {
         // ADD A,0x0B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x0B);
         ctx->pc = 0x44FA;
         gb_tick(ctx, 8);
@@ -18551,7 +19887,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FA: L_44FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x44FB;
         gb_tick(ctx, 4);
@@ -18560,7 +19896,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FB: L_44FB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->b;
         ctx->pc = 0x44FC;
         gb_tick(ctx, 4);
@@ -18569,7 +19905,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FC: L_44FC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x44FE;
         gb_tick(ctx, 8);
@@ -18578,7 +19914,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FE: L_44FE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x44FF;
         gb_tick(ctx, 4);
@@ -18587,7 +19923,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x44FF: L_44FF: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18595,7 +19931,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4502: L_4502: {
         // INC A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4503;
         gb_tick(ctx, 4);
@@ -18604,7 +19940,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4503: L_4503: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18614,15 +19950,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4504: L_4504: {
         // JP 0x454A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x454A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[281] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
         return;
     }
     case 0x4507: L_4507: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x450A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18630,7 +19966,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450A: L_450A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x450C;
         gb_tick(ctx, 8);
@@ -18639,7 +19975,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450C: L_450C: {
         // RET Z
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18650,7 +19986,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x450D: L_450D: {
         // LD A,(0xFFF7)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 16);
         ctx->pc = 0x4510;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18658,7 +19994,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4510: L_4510: {
         // LD H,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->a;
         ctx->pc = 0x4511;
         gb_tick(ctx, 4);
@@ -18667,7 +20003,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4511: L_4511: {
         // LD A,(0xFFF6)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 16);
         ctx->pc = 0x4514;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18675,7 +20011,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4514: L_4514: {
         // LD L,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->a;
         ctx->pc = 0x4515;
         gb_tick(ctx, 4);
@@ -18684,7 +20020,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4515: L_4515: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x4518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18692,7 +20028,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4518: L_4518: {
         // LD D,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->d = ctx->a;
         ctx->pc = 0x4519;
         gb_tick(ctx, 4);
@@ -18701,7 +20037,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4519: L_4519: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x451C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18709,7 +20045,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451C: L_451C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->e = ctx->a;
         ctx->pc = 0x451D;
         gb_tick(ctx, 4);
@@ -18718,7 +20054,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451D: L_451D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->h;
         ctx->pc = 0x451E;
         gb_tick(ctx, 4);
@@ -18727,7 +20063,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451E: L_451E: {
         // CP D
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x451F;
         gb_tick(ctx, 4);
@@ -18736,11 +20072,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x451F: L_451F: {
         // JP NZ,0x4524
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4524, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x4524) == 0x01) goto L_4524;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x4524) == 0x01) goto L_4524;
             return;
         }
         gbrt_timed_jump(ctx, 0x4522, 12);
@@ -18749,7 +20085,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4522: L_4522: {
         // LD A,L
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->l;
         ctx->pc = 0x4523;
         gb_tick(ctx, 4);
@@ -18758,7 +20094,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4523: L_4523: {
         // CP E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4524;
         gb_tick(ctx, 4);
@@ -18767,11 +20103,11 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4524: L_4524: {
         // JP NC,0x453A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x453A, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[281] && gb_rom_bank_of(ctx, 0x453A) == 0x01) goto L_453A;
+            if (!off[285] && gb_rom_bank_of(ctx, 0x453A) == 0x01) goto L_453A;
             return;
         }
         gbrt_timed_jump(ctx, 0x4527, 12);
@@ -18780,7 +20116,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4527: L_4527: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4529;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18788,7 +20124,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4529: L_4529: {
         // ADD A,0x16
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0x16);
         ctx->pc = 0x452B;
         gb_tick(ctx, 8);
@@ -18797,7 +20133,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452B: L_452B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->e = ctx->a;
         ctx->pc = 0x452C;
         gb_tick(ctx, 4);
@@ -18806,7 +20142,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452C: L_452C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x452E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18814,7 +20150,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x452E: L_452E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4530;
         gb_tick(ctx, 8);
@@ -18823,7 +20159,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4530: L_4530: {
         // LD D,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->d = ctx->a;
         ctx->pc = 0x4531;
         gb_tick(ctx, 4);
@@ -18832,7 +20168,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4531: L_4531: {
         // LD L,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->c;
         ctx->pc = 0x4532;
         gb_tick(ctx, 4);
@@ -18841,7 +20177,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4532: L_4532: {
         // LD H,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->b;
         ctx->pc = 0x4533;
         gb_tick(ctx, 4);
@@ -18850,7 +20186,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4533: L_4533: {
         // LD A,E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->e;
         ctx->pc = 0x4534;
         gb_tick(ctx, 4);
@@ -18859,7 +20195,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4534: L_4534: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18867,7 +20203,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4535: L_4535: {
         // LD A,D
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->d;
         ctx->pc = 0x4536;
         gb_tick(ctx, 4);
@@ -18876,7 +20212,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4536: L_4536: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18886,15 +20222,15 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4537: L_4537: {
         // JP 0x454A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_jump(ctx, 0x454A, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[281] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
+        if (!off[285] && gb_rom_bank_of(ctx, 0x454A) == 0x01) goto L_454A;
         return;
     }
     case 0x453A: L_453A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x453C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18902,7 +20238,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453C: L_453C: {
         // ADD A,0xEA
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_add8(ctx, 0xEA);
         ctx->pc = 0x453E;
         gb_tick(ctx, 8);
@@ -18911,7 +20247,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453E: L_453E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->e = ctx->a;
         ctx->pc = 0x453F;
         gb_tick(ctx, 4);
@@ -18920,7 +20256,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x453F: L_453F: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4541;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18928,7 +20264,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4541: L_4541: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4543;
         gb_tick(ctx, 8);
@@ -18937,7 +20273,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4543: L_4543: {
         // LD D,A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->d = ctx->a;
         ctx->pc = 0x4544;
         gb_tick(ctx, 4);
@@ -18946,7 +20282,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4544: L_4544: {
         // LD L,C
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->l = ctx->c;
         ctx->pc = 0x4545;
         gb_tick(ctx, 4);
@@ -18955,7 +20291,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4545: L_4545: {
         // LD H,B
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->h = ctx->b;
         ctx->pc = 0x4546;
         gb_tick(ctx, 4);
@@ -18964,7 +20300,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4546: L_4546: {
         // LD A,E
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->e;
         ctx->pc = 0x4547;
         gb_tick(ctx, 4);
@@ -18973,7 +20309,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4547: L_4547: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x4548;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18981,7 +20317,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4548: L_4548: {
         // LD A,D
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         ctx->a = ctx->d;
         ctx->pc = 0x4549;
         gb_tick(ctx, 4);
@@ -18990,7 +20326,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x4549: L_4549: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -19000,7 +20336,7 @@ static void pushed_object_step_tail(gb_context* ctx) {
     }
     case 0x454A: L_454A: {
         // RET
-        GBRT_COUNT_NATIVE(281);
+        GBRT_COUNT_NATIVE(285);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19030,7 +20366,7 @@ void func_01_454b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x454B: L_454B: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(286);
         ctx->a = 0x7F;
         ctx->pc = 0x454D;
         gb_tick(ctx, 8);
@@ -19039,7 +20375,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x454D: L_454D: {
         // LDH (0xFF45),A
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(286);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF45, v);
@@ -19050,7 +20386,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x454F: L_454F: {
         // LD HL,0x13C5
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(286);
         ctx->hl = 0x13C5;
         ctx->pc = 0x4552;
         gb_tick(ctx, 12);
@@ -19059,7 +20395,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x4552: L_4552: {
         // CALL 0x0B1F
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_call(ctx, 0x0B1F, 0x4555);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[165] && gb_rom_bank_of(ctx, 0x0B1F) == 0x00) return func_0b1f(ctx);
@@ -19067,7 +20403,7 @@ void func_01_454b(gb_context* ctx) {
     }
     case 0x4555: L_4555: {
         // RET
-        GBRT_COUNT_NATIVE(282);
+        GBRT_COUNT_NATIVE(286);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19087,7 +20423,7 @@ static void scene_setup_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x455B: L_455B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(287);
         ctx->a = 0x01;
         ctx->pc = 0x455D;
         gb_tick(ctx, 8);
@@ -19096,7 +20432,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x455D: L_455D: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(287);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x4560;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19104,21 +20440,21 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4560: L_4560: {
         // CALL 0x454B
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_call(ctx, 0x454B, 0x4563);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[282] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
+        if (!off[286] && gb_rom_bank_of(ctx, 0x454B) == 0x01) return func_01_454b(ctx);
         return;
     }
     case 0x4563: L_4563: {
         // RET
-        GBRT_COUNT_NATIVE(283);
+        GBRT_COUNT_NATIVE(287);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x485E: L_485E: {
         // CALL 0x2C8D
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_call(ctx, 0x2C8D, 0x4861);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[88] && gb_rom_bank_of(ctx, 0x2C8D) == 0x00) return func_2c8d(ctx);
@@ -19126,7 +20462,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4861: L_4861: {
         // XOR A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(288);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4862;
         gb_tick(ctx, 4);
@@ -19135,7 +20471,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4862: L_4862: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x4865;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19143,15 +20479,15 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4865: L_4865: {
         // JP 0x455B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_jump(ctx, 0x455B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[283] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
+        if (!off[287] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
         return;
     }
     case 0x4868: L_4868: {
         // XOR A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(288);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4869;
         gb_tick(ctx, 4);
@@ -19160,7 +20496,7 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x4869: L_4869: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(288);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x486C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19168,10 +20504,10 @@ static void scene_setup_tail(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // JP 0x455B
-        GBRT_COUNT_NATIVE(284);
+        GBRT_COUNT_NATIVE(288);
         gbrt_timed_jump(ctx, 0x455B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[283] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
+        if (!off[287] && gb_rom_bank_of(ctx, 0x455B) == 0x01) goto L_455B;
         return;
     }
     }
@@ -19191,7 +20527,7 @@ static void bank01_state_update(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x478E: L_478E: {
         // LD A,(0xDFFC)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
         ctx->pc = 0x4791;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19199,7 +20535,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4791: L_4791: {
         // AND A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4792;
         gb_tick(ctx, 4);
@@ -19208,7 +20544,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4792: L_4792: {
         // RET Z
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19219,15 +20555,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4793: L_4793: {
         // CALL 0x47EC
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_call(ctx, 0x47EC, 0x4796);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
+        if (!off[290] && gb_rom_bank_of(ctx, 0x47EC) == 0x01) return func_01_47ec(ctx);
         return;
     }
     case 0x4796: L_4796: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x4799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19235,7 +20571,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x4799: L_4799: {
         // AND A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x479A;
         gb_tick(ctx, 4);
@@ -19244,7 +20580,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479A: L_479A: {
         // RET Z
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19255,7 +20591,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479B: L_479B: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x479D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19263,7 +20599,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479D: L_479D: {
         // CP 0x22
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x22);
         ctx->pc = 0x479F;
         gb_tick(ctx, 8);
@@ -19272,7 +20608,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x479F: L_479F: {
         // RET Z
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19283,7 +20619,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A0: L_47A0: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19291,7 +20627,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A2: L_47A2: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x47A4;
         gb_tick(ctx, 8);
@@ -19300,7 +20636,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A4: L_47A4: {
         // RET NZ
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19311,7 +20647,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A5: L_47A5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19319,7 +20655,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A7: L_47A7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47A9;
         gb_tick(ctx, 8);
@@ -19328,7 +20664,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47A9: L_47A9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47AB;
         gb_tick(ctx, 8);
@@ -19337,7 +20673,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AB: L_47AB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19348,7 +20684,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AC: L_47AC: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = 0x00;
         ctx->pc = 0x47AE;
         gb_tick(ctx, 8);
@@ -19357,7 +20693,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47AE: L_47AE: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x47B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19365,7 +20701,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B1: L_47B1: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x47B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19373,7 +20709,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B4: L_47B4: {
         // AND A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47B5;
         gb_tick(ctx, 4);
@@ -19382,11 +20718,11 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B5: L_47B5: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x47C5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[285] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
+            if (!off[289] && gb_rom_bank_of(ctx, 0x47C5) == 0x01) goto L_47C5;
             return;
         }
         gbrt_timed_jump(ctx, 0x47B7, 8);
@@ -19395,7 +20731,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B7: L_47B7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19403,7 +20739,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47B9: L_47B9: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x47BB;
         gb_tick(ctx, 8);
@@ -19412,7 +20748,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BB: L_47BB: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19420,7 +20756,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BD: L_47BD: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19428,7 +20764,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47BF: L_47BF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47C1;
         gb_tick(ctx, 8);
@@ -19437,7 +20773,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C1: L_47C1: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19445,15 +20781,15 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C3: L_47C3: {
         // JR 12
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_jump(ctx, 0x47D1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[285] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
+        if (!off[289] && gb_rom_bank_of(ctx, 0x47D1) == 0x01) goto L_47D1;
         return;
     }
     case 0x47C5: L_47C5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x47C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19461,7 +20797,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C7: L_47C7: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x47C9;
         gb_tick(ctx, 8);
@@ -19470,7 +20806,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47C9: L_47C9: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x47CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19478,7 +20814,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CB: L_47CB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x47CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19486,7 +20822,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CD: L_47CD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x47CF;
         gb_tick(ctx, 8);
@@ -19495,7 +20831,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47CF: L_47CF: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x47D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19503,7 +20839,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D1: L_47D1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19511,7 +20847,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D3: L_47D3: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x47D5;
         gb_tick(ctx, 8);
@@ -19520,7 +20856,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D5: L_47D5: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x47D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19528,7 +20864,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D7: L_47D7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19536,7 +20872,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47D9: L_47D9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x47DB;
         gb_tick(ctx, 8);
@@ -19545,7 +20881,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DB: L_47DB: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x47DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19553,7 +20889,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DD: L_47DD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x47DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19561,7 +20897,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47DF: L_47DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->l = ctx->a;
         ctx->pc = 0x47E0;
         gb_tick(ctx, 4);
@@ -19570,7 +20906,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E0: L_47E0: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x47E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19578,7 +20914,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E2: L_47E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->h = ctx->a;
         ctx->pc = 0x47E3;
         gb_tick(ctx, 4);
@@ -19587,7 +20923,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E3: L_47E3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = ctx->l;
         ctx->pc = 0x47E4;
         gb_tick(ctx, 4);
@@ -19596,7 +20932,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E4: L_47E4: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x47E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19604,7 +20940,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E7: L_47E7: {
         // LD A,H
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         ctx->a = ctx->h;
         ctx->pc = 0x47E8;
         gb_tick(ctx, 4);
@@ -19613,7 +20949,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47E8: L_47E8: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x47EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19621,7 +20957,7 @@ static void bank01_state_update(gb_context* ctx) {
     }
     case 0x47EB: L_47EB: {
         // RET
-        GBRT_COUNT_NATIVE(285);
+        GBRT_COUNT_NATIVE(289);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19652,7 +20988,7 @@ static void apply_y_drop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x47EC: L_47EC: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x47EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19660,7 +20996,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47EF: L_47EF: {
         // AND A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x47F0;
         gb_tick(ctx, 4);
@@ -19669,7 +21005,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F0: L_47F0: {
         // RET Z
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19680,7 +21016,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F1: L_47F1: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x47F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19688,7 +21024,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F3: L_47F3: {
         // CP 0x23
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_cp8(ctx, 0x23);
         ctx->pc = 0x47F5;
         gb_tick(ctx, 8);
@@ -19697,7 +21033,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F5: L_47F5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19708,7 +21044,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F6: L_47F6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x47F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19716,7 +21052,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47F8: L_47F8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x47FA;
         gb_tick(ctx, 8);
@@ -19725,7 +21061,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FA: L_47FA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x47FC;
         gb_tick(ctx, 8);
@@ -19734,7 +21070,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FC: L_47FC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19745,7 +21081,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FD: L_47FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x47FE;
         gb_tick(ctx, 4);
@@ -19754,7 +21090,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x47FE: L_47FE: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x4801;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19762,7 +21098,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4801: L_4801: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x4804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19770,7 +21106,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4804: L_4804: {
         // AND A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4805;
         gb_tick(ctx, 4);
@@ -19779,11 +21115,11 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4805: L_4805: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4815, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[286] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
+            if (!off[290] && gb_rom_bank_of(ctx, 0x4815) == 0x01) goto L_4815;
             return;
         }
         gbrt_timed_jump(ctx, 0x4807, 8);
@@ -19792,7 +21128,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4807: L_4807: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4809;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19800,7 +21136,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4809: L_4809: {
         // SUB 0x00
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_sub8(ctx, 0x00);
         ctx->pc = 0x480B;
         gb_tick(ctx, 8);
@@ -19809,7 +21145,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480B: L_480B: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x480D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19817,7 +21153,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480D: L_480D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x480F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19825,7 +21161,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x480F: L_480F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4811;
         gb_tick(ctx, 8);
@@ -19834,7 +21170,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4811: L_4811: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4813;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19842,15 +21178,15 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4813: L_4813: {
         // JR 12
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_jump(ctx, 0x4821, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[286] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
+        if (!off[290] && gb_rom_bank_of(ctx, 0x4821) == 0x01) goto L_4821;
         return;
     }
     case 0x4815: L_4815: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4817;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19858,7 +21194,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4817: L_4817: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4819;
         gb_tick(ctx, 8);
@@ -19867,7 +21203,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4819: L_4819: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x481B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19875,7 +21211,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481B: L_481B: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x481D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19883,7 +21219,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481D: L_481D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x481F;
         gb_tick(ctx, 8);
@@ -19892,7 +21228,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x481F: L_481F: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x4821;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19900,7 +21236,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4821: L_4821: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4823;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19908,7 +21244,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4823: L_4823: {
         // ADD A,0x30
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_add8(ctx, 0x30);
         ctx->pc = 0x4825;
         gb_tick(ctx, 8);
@@ -19917,7 +21253,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4825: L_4825: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x4827;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19925,7 +21261,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4827: L_4827: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4829;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19933,7 +21269,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4829: L_4829: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x482B;
         gb_tick(ctx, 8);
@@ -19942,7 +21278,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482B: L_482B: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x482D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19950,7 +21286,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482D: L_482D: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x482F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19958,7 +21294,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x482F: L_482F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->l = ctx->a;
         ctx->pc = 0x4830;
         gb_tick(ctx, 4);
@@ -19967,7 +21303,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4830: L_4830: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4832;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19975,7 +21311,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4832: L_4832: {
         // LD H,A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->h = ctx->a;
         ctx->pc = 0x4833;
         gb_tick(ctx, 4);
@@ -19984,7 +21320,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4833: L_4833: {
         // LD A,L
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = ctx->l;
         ctx->pc = 0x4834;
         gb_tick(ctx, 4);
@@ -19993,7 +21329,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4834: L_4834: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x4837;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20001,7 +21337,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4837: L_4837: {
         // LD A,H
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         ctx->a = ctx->h;
         ctx->pc = 0x4838;
         gb_tick(ctx, 4);
@@ -20010,7 +21346,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x4838: L_4838: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x483B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20018,7 +21354,7 @@ static void apply_y_drop(gb_context* ctx) {
     }
     case 0x483B: L_483B: {
         // RET
-        GBRT_COUNT_NATIVE(286);
+        GBRT_COUNT_NATIVE(290);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20040,7 +21376,7 @@ void func_01_4a59(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4A59: L_4A59: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4A5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20048,7 +21384,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A5B: L_4A5B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4A5C;
@@ -20057,7 +21393,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A5C: L_4A5C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         ctx->a = 0x01;
         ctx->pc = 0x4A5E;
         gb_tick(ctx, 8);
@@ -20066,7 +21402,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A5E: L_4A5E: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20074,7 +21410,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A60: L_4A60: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -20085,7 +21421,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A62: L_4A62: {
         // LD HL,0x4A39
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         ctx->hl = 0x4A39;
         ctx->pc = 0x4A65;
         gb_tick(ctx, 12);
@@ -20094,7 +21430,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A65: L_4A65: {
         // LD DE,0x9490
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         ctx->de = 0x9490;
         ctx->pc = 0x4A68;
         gb_tick(ctx, 12);
@@ -20103,7 +21439,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A68: L_4A68: {
         // LD BC,0x0020
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         ctx->bc = 0x0020;
         ctx->pc = 0x4A6B;
         gb_tick(ctx, 12);
@@ -20112,7 +21448,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6B: L_4A6B: {
         // RST 00H
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_rst(ctx, 0x0000, 0x4A6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -20120,7 +21456,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6C: L_4A6C: {
         // POP AF
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -20133,7 +21469,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6D: L_4A6D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20141,7 +21477,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A6F: L_4A6F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -20152,7 +21488,7 @@ void func_01_4a59(gb_context* ctx) {
     }
     case 0x4A71: L_4A71: {
         // RET
-        GBRT_COUNT_NATIVE(287);
+        GBRT_COUNT_NATIVE(291);
         gbrt_timed_ret(ctx);
         return;
     }

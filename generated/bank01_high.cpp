@@ -57,7 +57,7 @@ static void compute_area_bounds(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6107: L_6107: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x610A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -65,7 +65,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610A: L_610A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x610C;
         gb_tick(ctx, 8);
@@ -74,7 +74,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610C: L_610C: {
         // LD (0xDC7F),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC7F, ctx->a, 16);
         ctx->pc = 0x610F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -82,7 +82,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x610F: L_610F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6112;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -90,7 +90,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6112: L_6112: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6114;
         gb_tick(ctx, 8);
@@ -99,7 +99,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6114: L_6114: {
         // LD (0xDC80),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC80, ctx->a, 16);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -107,7 +107,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -115,7 +115,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -124,7 +124,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LD (0xDC81),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC81, ctx->a, 16);
         ctx->pc = 0x611F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -132,7 +132,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x611F: L_611F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -140,7 +140,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // ADD A,0x68
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0x68);
         ctx->pc = 0x6124;
         gb_tick(ctx, 8);
@@ -149,7 +149,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LD (0xDC82),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC82, ctx->a, 16);
         ctx->pc = 0x6127;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -157,7 +157,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6127: L_6127: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x612A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -165,7 +165,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612A: L_612A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x612C;
         gb_tick(ctx, 8);
@@ -174,7 +174,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612C: L_612C: {
         // LD (0xDC83),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC83, ctx->a, 16);
         ctx->pc = 0x612F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -182,7 +182,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x612F: L_612F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6132;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -190,7 +190,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6132: L_6132: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6134;
         gb_tick(ctx, 8);
@@ -199,7 +199,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // LD (0xDC84),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC84, ctx->a, 16);
         ctx->pc = 0x6137;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -207,7 +207,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6137: L_6137: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x613A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -215,7 +215,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613A: L_613A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x613C;
         gb_tick(ctx, 8);
@@ -224,7 +224,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613C: L_613C: {
         // LD (0xDC85),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC85, ctx->a, 16);
         ctx->pc = 0x613F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -232,7 +232,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6142;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -240,7 +240,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // ADD A,0x90
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0x90);
         ctx->pc = 0x6144;
         gb_tick(ctx, 8);
@@ -249,7 +249,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (0xDC86),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC86, ctx->a, 16);
         ctx->pc = 0x6147;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -257,7 +257,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6147: L_6147: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x614A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -265,7 +265,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614A: L_614A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x614C;
         gb_tick(ctx, 8);
@@ -274,7 +274,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614C: L_614C: {
         // LD (0xDC87),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC87, ctx->a, 16);
         ctx->pc = 0x614F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -282,7 +282,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x614F: L_614F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6152;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -290,7 +290,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6152: L_6152: {
         // ADD A,0x96
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0x96);
         ctx->pc = 0x6154;
         gb_tick(ctx, 8);
@@ -299,7 +299,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6154: L_6154: {
         // LD (0xDC88),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC88, ctx->a, 16);
         ctx->pc = 0x6157;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -307,7 +307,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6157: L_6157: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x615A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -315,7 +315,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615A: L_615A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x615C;
         gb_tick(ctx, 8);
@@ -324,7 +324,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615C: L_615C: {
         // LD (0xDC89),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC89, ctx->a, 16);
         ctx->pc = 0x615F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -332,7 +332,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x615F: L_615F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,7 +340,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6162: L_6162: {
         // ADD A,0x7C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0x7C);
         ctx->pc = 0x6164;
         gb_tick(ctx, 8);
@@ -349,7 +349,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6164: L_6164: {
         // LD (0xDC8A),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC8A, ctx->a, 16);
         ctx->pc = 0x6167;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -357,7 +357,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6167: L_6167: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x616A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -365,7 +365,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616A: L_616A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x616C;
         gb_tick(ctx, 8);
@@ -374,7 +374,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616C: L_616C: {
         // LD (0xDC8B),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC8B, ctx->a, 16);
         ctx->pc = 0x616F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -382,7 +382,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x616F: L_616F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -390,7 +390,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6172: L_6172: {
         // ADD A,0xAA
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0xAA);
         ctx->pc = 0x6174;
         gb_tick(ctx, 8);
@@ -399,7 +399,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6174: L_6174: {
         // LD (0xDC8C),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC8C, ctx->a, 16);
         ctx->pc = 0x6177;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -407,7 +407,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6177: L_6177: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x617A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -415,7 +415,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617A: L_617A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x617C;
         gb_tick(ctx, 8);
@@ -424,7 +424,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617C: L_617C: {
         // LD (0xDC8D),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC8D, ctx->a, 16);
         ctx->pc = 0x617F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -432,7 +432,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x617F: L_617F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x6182;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -440,7 +440,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6182: L_6182: {
         // ADD A,0x7C
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0x7C);
         ctx->pc = 0x6184;
         gb_tick(ctx, 8);
@@ -449,7 +449,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6184: L_6184: {
         // LD (0xDC8E),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC8E, ctx->a, 16);
         ctx->pc = 0x6187;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -457,7 +457,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6187: L_6187: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x618A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -465,7 +465,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x618C;
         gb_tick(ctx, 8);
@@ -474,7 +474,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // LD (0xDC8F),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC8F, ctx->a, 16);
         ctx->pc = 0x618F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -482,7 +482,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x618F: L_618F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6192;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -490,7 +490,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6192: L_6192: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x6194;
         gb_tick(ctx, 8);
@@ -499,7 +499,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // LD (0xDC90),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC90, ctx->a, 16);
         ctx->pc = 0x6197;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -507,7 +507,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x6197: L_6197: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x619A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -515,7 +515,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619A: L_619A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x619C;
         gb_tick(ctx, 8);
@@ -524,7 +524,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619C: L_619C: {
         // LD (0xDC91),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC91, ctx->a, 16);
         ctx->pc = 0x619F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -532,7 +532,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x619F: L_619F: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x61A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -540,7 +540,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A2: L_61A2: {
         // ADD A,0x6E
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_add8(ctx, 0x6E);
         ctx->pc = 0x61A4;
         gb_tick(ctx, 8);
@@ -549,7 +549,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A4: L_61A4: {
         // LD (0xDC92),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC92, ctx->a, 16);
         ctx->pc = 0x61A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -557,7 +557,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61A7: L_61A7: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x61AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -565,7 +565,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AA: L_61AA: {
         // ADC A,0x01
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_adc8(ctx, 0x01);
         ctx->pc = 0x61AC;
         gb_tick(ctx, 8);
@@ -574,7 +574,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AC: L_61AC: {
         // LD (0xDC93),A
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gb_timed_fast_write8(ctx, 0xDC93, ctx->a, 16);
         ctx->pc = 0x61AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -582,7 +582,7 @@ static void compute_area_bounds(gb_context* ctx) {
     }
     case 0x61AF: L_61AF: {
         // RET
-        GBRT_COUNT_NATIVE(288);
+        GBRT_COUNT_NATIVE(292);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -602,7 +602,7 @@ void func_01_61b0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61B0: L_61B0: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x61B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -610,7 +610,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B2: L_61B2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x61B4;
         gb_tick(ctx, 8);
@@ -619,7 +619,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B4: L_61B4: {
         // RET Z
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -630,7 +630,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B5: L_61B5: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x61B7;
         gb_tick(ctx, 8);
@@ -639,7 +639,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         ctx->l = ctx->a;
         ctx->pc = 0x61B8;
         gb_tick(ctx, 4);
@@ -648,7 +648,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61B8: L_61B8: {
         // LD A,0xC2
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         ctx->a = 0xC2;
         ctx->pc = 0x61BA;
         gb_tick(ctx, 8);
@@ -657,7 +657,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x61BC;
         gb_tick(ctx, 8);
@@ -666,7 +666,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BC: L_61BC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         ctx->h = ctx->a;
         ctx->pc = 0x61BD;
         gb_tick(ctx, 4);
@@ -675,7 +675,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -685,7 +685,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61BE: L_61BE: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x61C0;
         gb_tick(ctx, 8);
@@ -694,7 +694,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // RET NZ
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -705,7 +705,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C1: L_61C1: {
         // CALL 0x2D11
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_call(ctx, 0x2D11, 0x61C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[262] && gb_rom_bank_of(ctx, 0x2D11) == 0x00) return func_2d11(ctx);
@@ -713,7 +713,7 @@ void func_01_61b0(gb_context* ctx) {
     }
     case 0x61C4: L_61C4: {
         // RET
-        GBRT_COUNT_NATIVE(289);
+        GBRT_COUNT_NATIVE(293);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -732,7 +732,7 @@ static void level_exit_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6391: L_6391: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x6394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -740,7 +740,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6394: L_6394: {
         // AND A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6395;
         gb_tick(ctx, 4);
@@ -749,7 +749,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6395: L_6395: {
         // RET Z
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -760,7 +760,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6396: L_6396: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x6399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -768,7 +768,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x6399: L_6399: {
         // ADD A,0xA8
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         gb_add8(ctx, 0xA8);
         ctx->pc = 0x639B;
         gb_tick(ctx, 8);
@@ -777,7 +777,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639B: L_639B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         ctx->e = ctx->a;
         ctx->pc = 0x639C;
         gb_tick(ctx, 4);
@@ -786,7 +786,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639C: L_639C: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x639F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -794,7 +794,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x639F: L_639F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x63A1;
         gb_tick(ctx, 8);
@@ -803,7 +803,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A1: L_63A1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         ctx->d = ctx->a;
         ctx->pc = 0x63A2;
         gb_tick(ctx, 4);
@@ -812,7 +812,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A2: L_63A2: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x63A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -820,7 +820,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A4: L_63A4: {
         // CP D
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x63A5;
         gb_tick(ctx, 4);
@@ -829,11 +829,11 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A5: L_63A5: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63AA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[290] && gb_rom_bank_of(ctx, 0x63AA) == 0x01) goto L_63AA;
+            if (!off[294] && gb_rom_bank_of(ctx, 0x63AA) == 0x01) goto L_63AA;
             return;
         }
         gbrt_timed_jump(ctx, 0x63A7, 8);
@@ -842,7 +842,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A7: L_63A7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x63A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -850,7 +850,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63A9: L_63A9: {
         // CP E
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x63AA;
         gb_tick(ctx, 4);
@@ -859,7 +859,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AA: L_63AA: {
         // RET C
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -870,7 +870,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AB: L_63AB: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_call(ctx, 0x2A97, 0x63AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[251] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
@@ -878,7 +878,7 @@ static void level_exit_check(gb_context* ctx) {
     }
     case 0x63AE: L_63AE: {
         // RET
-        GBRT_COUNT_NATIVE(290);
+        GBRT_COUNT_NATIVE(294);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -898,7 +898,7 @@ static void door_entry_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CC7: L_6CC7: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x6CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -906,7 +906,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CC9: L_6CC9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6CCB;
         gb_tick(ctx, 8);
@@ -915,7 +915,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CCB: L_6CCB: {
         // RET NZ
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -926,7 +926,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CCC: L_6CCC: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -934,7 +934,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CCF: L_6CCF: {
         // AND A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD0;
         gb_tick(ctx, 4);
@@ -943,7 +943,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD0: L_6CD0: {
         // RET NZ
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -954,7 +954,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD1: L_6CD1: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -962,7 +962,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD3: L_6CD3: {
         // AND A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD4;
         gb_tick(ctx, 4);
@@ -971,7 +971,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD4: L_6CD4: {
         // RET NZ
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -982,7 +982,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD5: L_6CD5: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x6CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -990,7 +990,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD8: L_6CD8: {
         // AND A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD9;
         gb_tick(ctx, 4);
@@ -999,7 +999,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CD9: L_6CD9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1010,7 +1010,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDA: L_6CDA: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6CDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1018,7 +1018,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x6CDE;
         gb_tick(ctx, 8);
@@ -1027,7 +1027,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // RET Z
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1038,7 +1038,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6CE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1046,7 +1046,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE1: L_6CE1: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6CE3;
         gb_tick(ctx, 8);
@@ -1055,11 +1055,11 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE3: L_6CE3: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x6CFB) == 0x01) goto L_6CFB;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6CFB) == 0x01) goto L_6CFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE5, 8);
@@ -1068,7 +1068,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE5: L_6CE5: {
         // LD A,0xEE
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = 0xEE;
         ctx->pc = 0x6CE7;
         gb_tick(ctx, 8);
@@ -1077,7 +1077,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CE7: L_6CE7: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x6CEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1085,7 +1085,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = 0xFF;
         ctx->pc = 0x6CEC;
         gb_tick(ctx, 8);
@@ -1094,7 +1094,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x6CEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1102,7 +1102,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CEF: L_6CEF: {
         // RST 08H
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_rst(ctx, 0x0008, 0x6CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1110,7 +1110,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF3: L_6CF3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1120,7 +1120,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // CP 0x36
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x36);
         ctx->pc = 0x6CF6;
         gb_tick(ctx, 8);
@@ -1129,11 +1129,11 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF6: L_6CF6: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x6CFA) == 0x01) goto L_6CFA;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6CFA) == 0x01) goto L_6CFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CF8, 8);
@@ -1142,7 +1142,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // CP 0x37
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_cp8(ctx, 0x37);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -1151,7 +1151,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // RET NZ
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1162,13 +1162,13 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CFB: L_6CFB: {
         // CALL 0x6B14
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x6B14, 0x6CFE);
         return;
     }
     case 0x6CFE: L_6CFE: {
         // AND A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CFF;
         gb_tick(ctx, 4);
@@ -1177,7 +1177,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6CFF: L_6CFF: {
         // RET Z
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1188,7 +1188,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD (0xDFAF),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFAF, ctx->a, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1196,7 +1196,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // XOR A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -1205,7 +1205,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x6D07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1213,7 +1213,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1221,7 +1221,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // LD (0xDFB0),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFB0, ctx->a, 16);
         ctx->pc = 0x6D0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1229,7 +1229,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D0B: L_6D0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1237,7 +1237,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D0C: L_6D0C: {
         // LD (0xDFB1),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFB1, ctx->a, 16);
         ctx->pc = 0x6D0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1245,7 +1245,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1253,7 +1253,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D10: L_6D10: {
         // LD (0xDFB2),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFB2, ctx->a, 16);
         ctx->pc = 0x6D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1261,7 +1261,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D13: L_6D13: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1269,7 +1269,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD (0xDFB3),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFB3, ctx->a, 16);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1277,7 +1277,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1285,7 +1285,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LD (0xC2F0),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xC2F0, ctx->a, 16);
         ctx->pc = 0x6D1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1293,7 +1293,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1301,7 +1301,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // LD (0xC2F1),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xC2F1, ctx->a, 16);
         ctx->pc = 0x6D1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1309,7 +1309,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LD HL,0xDFB2
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = 0xDFB2;
         ctx->pc = 0x6D22;
         gb_tick(ctx, 12);
@@ -1318,7 +1318,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1326,7 +1326,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1336,7 +1336,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // LD L,A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->l = ctx->a;
         ctx->pc = 0x6D25;
         gb_tick(ctx, 4);
@@ -1345,7 +1345,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // OR H
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_or8(ctx, ctx->h);
         ctx->pc = 0x6D26;
         gb_tick(ctx, 4);
@@ -1354,11 +1354,11 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // JP Z,0x6D3D
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D3D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[291] && gb_rom_bank_of(ctx, 0x6D3D) == 0x01) goto L_6D3D;
+            if (!off[295] && gb_rom_bank_of(ctx, 0x6D3D) == 0x01) goto L_6D3D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D29, 12);
@@ -1367,7 +1367,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // XOR A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D2A;
         gb_tick(ctx, 4);
@@ -1376,7 +1376,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D2A: L_6D2A: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1384,7 +1384,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // LD (0xFFCC),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 16);
         ctx->pc = 0x6D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1392,7 +1392,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // LD (0xFFD2),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 16);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1400,7 +1400,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // LD (0xFFC8),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 16);
         ctx->pc = 0x6D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1408,7 +1408,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D36: L_6D36: {
         // LD HL,0x2E60
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = 0x2E60;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 12);
@@ -1417,7 +1417,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x2D56, 0x6D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -1425,13 +1425,13 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // RET
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3D: L_6D3D: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->a = 0x68;
         ctx->pc = 0x6D3F;
         gb_tick(ctx, 8);
@@ -1440,7 +1440,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D3F: L_6D3F: {
         // LD (0xDFB2),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFB2, ctx->a, 16);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1448,7 +1448,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1458,7 +1458,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // INC HL
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6D44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1466,7 +1466,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LD (0xDFB3),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xDFB3, ctx->a, 16);
         ctx->pc = 0x6D47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1474,7 +1474,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D47: L_6D47: {
         // XOR A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D48;
         gb_tick(ctx, 4);
@@ -1483,7 +1483,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D48: L_6D48: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x6D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1491,7 +1491,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D4B: L_6D4B: {
         // LD (0xFFCC),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 16);
         ctx->pc = 0x6D4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1499,7 +1499,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD (0xFFD2),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1507,7 +1507,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // LD (0xFFC8),A
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 16);
         ctx->pc = 0x6D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1515,7 +1515,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD HL,0x2E65
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         ctx->hl = 0x2E65;
         ctx->pc = 0x6D57;
         gb_tick(ctx, 12);
@@ -1524,7 +1524,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_call(ctx, 0x2D56, 0x6D5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -1532,7 +1532,7 @@ static void door_entry_check(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // RET
-        GBRT_COUNT_NATIVE(291);
+        GBRT_COUNT_NATIVE(295);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1556,7 +1556,7 @@ void func_01_61c5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x61C5: L_61C5: {
         // XOR A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x61C6;
         gb_tick(ctx, 4);
@@ -1565,7 +1565,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // LD (0xDF59),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF59, ctx->a, 16);
         ctx->pc = 0x61C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1573,7 +1573,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // LD (0xDC95),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDC95, ctx->a, 16);
         ctx->pc = 0x61CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1581,7 +1581,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61CC: L_61CC: {
         // LD (0xDF5B),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF5B, ctx->a, 16);
         ctx->pc = 0x61CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1589,7 +1589,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD (0xDF5A),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF5A, ctx->a, 16);
         ctx->pc = 0x61D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1597,7 +1597,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD (0xDF9B),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF9B, ctx->a, 16);
         ctx->pc = 0x61D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1605,7 +1605,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D5: L_61D5: {
         // LD (0xDF9C),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF9C, ctx->a, 16);
         ctx->pc = 0x61D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1613,7 +1613,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61D8: L_61D8: {
         // LD (0xDF5E),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF5E, ctx->a, 16);
         ctx->pc = 0x61DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1621,7 +1621,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61DB: L_61DB: {
         // LD (0xDF5F),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF5F, ctx->a, 16);
         ctx->pc = 0x61DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1629,7 +1629,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61DE: L_61DE: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x61E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1637,7 +1637,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E1: L_61E1: {
         // LD (0xDFD5),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDFD5, ctx->a, 16);
         ctx->pc = 0x61E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1645,7 +1645,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E4: L_61E4: {
         // LD (0xC483),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC483, ctx->a, 16);
         ctx->pc = 0x61E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1653,7 +1653,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61E7: L_61E7: {
         // LD (0xDF8A),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF8A, ctx->a, 16);
         ctx->pc = 0x61EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1661,7 +1661,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61EA: L_61EA: {
         // LD (0xC485),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC485, ctx->a, 16);
         ctx->pc = 0x61ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1669,7 +1669,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61ED: L_61ED: {
         // LD (0xC486),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC486, ctx->a, 16);
         ctx->pc = 0x61F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1677,7 +1677,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F0: L_61F0: {
         // LD (0xC487),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC487, ctx->a, 16);
         ctx->pc = 0x61F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1685,7 +1685,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F3: L_61F3: {
         // LD (0xC488),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC488, ctx->a, 16);
         ctx->pc = 0x61F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1693,7 +1693,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F6: L_61F6: {
         // LD (0xDC6E),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDC6E, ctx->a, 16);
         ctx->pc = 0x61F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1701,7 +1701,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61F9: L_61F9: {
         // LD (0xDC6F),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDC6F, ctx->a, 16);
         ctx->pc = 0x61FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1709,7 +1709,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61FC: L_61FC: {
         // LD (0xDC70),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDC70, ctx->a, 16);
         ctx->pc = 0x61FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1717,7 +1717,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x61FF: L_61FF: {
         // LD (0xDC71),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDC71, ctx->a, 16);
         ctx->pc = 0x6202;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1725,7 +1725,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6202: L_6202: {
         // LD (0xC482),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC482, ctx->a, 16);
         ctx->pc = 0x6205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1733,7 +1733,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6205: L_6205: {
         // LD (0xDFB8),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
         ctx->pc = 0x6208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1741,7 +1741,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6208: L_6208: {
         // LD (0xDFB9),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
         ctx->pc = 0x620B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1749,7 +1749,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x620B: L_620B: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x620E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1757,7 +1757,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x620E: L_620E: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x6211;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1765,7 +1765,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6211: L_6211: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x6214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1773,7 +1773,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6214: L_6214: {
         // LD (0xDDC2),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDDC2, ctx->a, 16);
         ctx->pc = 0x6217;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1781,7 +1781,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6217: L_6217: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x621A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1789,7 +1789,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x621A: L_621A: {
         // LD (0xDEF2),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDEF2, ctx->a, 16);
         ctx->pc = 0x621D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1797,7 +1797,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x621D: L_621D: {
         // LD (0xDEDC),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDEDC, ctx->a, 16);
         ctx->pc = 0x6220;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1805,7 +1805,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6220: L_6220: {
         // LD (0xDEDD),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDEDD, ctx->a, 16);
         ctx->pc = 0x6223;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1813,7 +1813,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6223: L_6223: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1821,7 +1821,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // LD (0xC2ED),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC2ED, ctx->a, 16);
         ctx->pc = 0x6229;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1829,7 +1829,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD (0xC2EF),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC2EF, ctx->a, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1837,7 +1837,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC2EE, ctx->a, 16);
         ctx->pc = 0x622F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1845,7 +1845,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD (0xC3E2),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC3E2, ctx->a, 16);
         ctx->pc = 0x6232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1853,7 +1853,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // LD (0xC3DF),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC3DF, ctx->a, 16);
         ctx->pc = 0x6235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1861,7 +1861,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6235: L_6235: {
         // LD (0xC3E0),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC3E0, ctx->a, 16);
         ctx->pc = 0x6238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1869,7 +1869,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD (0xC4AD),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC4AD, ctx->a, 16);
         ctx->pc = 0x623B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1877,7 +1877,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = 0xFF;
         ctx->pc = 0x623D;
         gb_tick(ctx, 8);
@@ -1886,7 +1886,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x623D: L_623D: {
         // LD (0xDF84),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xDF84, ctx->a, 16);
         ctx->pc = 0x6240;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1894,7 +1894,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6242;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1902,7 +1902,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6242: L_6242: {
         // LD HL,0x6266
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         ctx->hl = 0x6266;
         ctx->pc = 0x6245;
         gb_tick(ctx, 12);
@@ -1911,7 +1911,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x6248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1919,7 +1919,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD E,A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         ctx->e = ctx->a;
         ctx->pc = 0x6249;
         gb_tick(ctx, 4);
@@ -1928,7 +1928,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6249: L_6249: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         ctx->d = 0x00;
         ctx->pc = 0x624B;
         gb_tick(ctx, 8);
@@ -1937,7 +1937,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x624C;
         gb_tick(ctx, 8);
@@ -1946,7 +1946,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624C: L_624C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1956,7 +1956,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x624D: L_624D: {
         // LD (0xC3E1),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC3E1, ctx->a, 16);
         ctx->pc = 0x6250;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1964,7 +1964,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6250: L_6250: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1972,7 +1972,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // LD DE,0x4724
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         ctx->de = 0x4724;
         ctx->pc = 0x6255;
         gb_tick(ctx, 12);
@@ -1981,7 +1981,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x1CE5, 0x6258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -1989,7 +1989,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x1AD7, 0x625B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -1997,7 +1997,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // INC HL
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x625C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2005,7 +2005,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625C: L_625C: {
         // LD (0xC2F3),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC2F3, ctx->a, 16);
         ctx->pc = 0x625F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2013,7 +2013,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_call(ctx, 0x1AD7, 0x6262);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -2021,7 +2021,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // LD (0xC2F4),A
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gb_timed_fast_write8(ctx, 0xC2F4, ctx->a, 16);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2029,7 +2029,7 @@ void func_01_61c5(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(292);
+        GBRT_COUNT_NATIVE(296);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2048,7 +2048,7 @@ static void scene_row_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x637C: L_637C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         ctx->b = ctx->a;
         ctx->pc = 0x637D;
         gb_tick(ctx, 4);
@@ -2057,7 +2057,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x637D: L_637D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x637E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2065,7 +2065,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x637E: L_637E: {
         // LD DE,0x4723
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         ctx->de = 0x4723;
         ctx->pc = 0x6381;
         gb_tick(ctx, 12);
@@ -2074,7 +2074,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6381: L_6381: {
         // CALL 0x1CE5
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_call(ctx, 0x1CE5, 0x6384);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[185] && gb_rom_bank_of(ctx, 0x1CE5) == 0x00) return func_1ce5(ctx);
@@ -2082,7 +2082,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6384: L_6384: {
         // POP DE
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2090,7 +2090,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6385: L_6385: {
         // CALL 0x1AD7
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_call(ctx, 0x1AD7, 0x6388);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[215] && gb_rom_bank_of(ctx, 0x1AD7) == 0x00) return func_1ad7(ctx);
@@ -2098,7 +2098,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6388: L_6388: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x638A;
         gb_tick(ctx, 8);
@@ -2107,7 +2107,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638A: L_638A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         ctx->a = ctx->b;
         ctx->pc = 0x638B;
         gb_tick(ctx, 4);
@@ -2116,11 +2116,11 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638B: L_638B: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x638F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[293] && gb_rom_bank_of(ctx, 0x638F) == 0x01) goto L_638F;
+            if (!off[297] && gb_rom_bank_of(ctx, 0x638F) == 0x01) goto L_638F;
             return;
         }
         gbrt_timed_jump(ctx, 0x638D, 8);
@@ -2129,7 +2129,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638D: L_638D: {
         // AND A
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x638E;
         gb_tick(ctx, 4);
@@ -2138,13 +2138,13 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x638E: L_638E: {
         // RET
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x638F: L_638F: {
         // SCF
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -2155,7 +2155,7 @@ static void scene_row_flag(gb_context* ctx) {
     }
     case 0x6390: L_6390: {
         // RET
-        GBRT_COUNT_NATIVE(293);
+        GBRT_COUNT_NATIVE(297);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2175,7 +2175,7 @@ static void scene_start_reset(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F4C: L_5F4C: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x5F4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2183,7 +2183,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // AND A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -2192,11 +2192,11 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F57, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[294] && gb_rom_bank_of(ctx, 0x5F57) == 0x01) goto L_5F57;
+            if (!off[298] && gb_rom_bank_of(ctx, 0x5F57) == 0x01) goto L_5F57;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F52, 8);
@@ -2205,7 +2205,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         ctx->a = 0x01;
         ctx->pc = 0x5F54;
         gb_tick(ctx, 8);
@@ -2214,7 +2214,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F54: L_5F54: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2222,7 +2222,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x5F5A;
         gb_tick(ctx, 12);
@@ -2231,7 +2231,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5A: L_5F5A: {
         // XOR A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F5B;
         gb_tick(ctx, 4);
@@ -2240,7 +2240,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2248,7 +2248,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5C: L_5F5C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2256,7 +2256,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2264,7 +2264,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5E: L_5F5E: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2274,7 +2274,7 @@ static void scene_start_reset(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // RET
-        GBRT_COUNT_NATIVE(294);
+        GBRT_COUNT_NATIVE(298);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2294,7 +2294,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F60: L_5F60: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = 0x08;
         ctx->pc = 0x5F62;
         gb_tick(ctx, 8);
@@ -2303,7 +2303,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F62: L_5F62: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5F64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2311,7 +2311,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F64: L_5F64: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->hl = 0xDD46;
         ctx->pc = 0x5F67;
         gb_tick(ctx, 12);
@@ -2320,7 +2320,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2328,7 +2328,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F69: L_5F69: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x5F6B;
         gb_tick(ctx, 8);
@@ -2337,11 +2337,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F6B: L_5F6B: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F6D, 8);
@@ -2350,7 +2350,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD HL,0xDDB6
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->hl = 0xDDB6;
         ctx->pc = 0x5F70;
         gb_tick(ctx, 12);
@@ -2359,15 +2359,15 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // JP 0x6028
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_jump(ctx, 0x6028, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+        if (!off[299] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
         return;
     }
     case 0x5F73: L_5F73: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2377,7 +2377,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F74: L_5F74: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5F76;
         gb_tick(ctx, 8);
@@ -2386,11 +2386,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // JP Z,0x5F86
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F86, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F86) == 0x01) goto L_5F86;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F86) == 0x01) goto L_5F86;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F79, 12);
@@ -2399,7 +2399,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F79: L_5F79: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = 0xC4;
         ctx->pc = 0x5F7B;
         gb_tick(ctx, 8);
@@ -2408,7 +2408,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7B: L_5F7B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = ctx->a;
         ctx->pc = 0x5F7C;
         gb_tick(ctx, 4);
@@ -2417,7 +2417,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7C: L_5F7C: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -2427,7 +2427,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5F7F;
         gb_tick(ctx, 8);
@@ -2436,11 +2436,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // JP Z,0x5F92
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F92, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F82, 12);
@@ -2449,7 +2449,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x5F84;
         gb_tick(ctx, 8);
@@ -2458,11 +2458,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F92) == 0x01) goto L_5F92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F86, 8);
@@ -2471,7 +2471,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -2480,7 +2480,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 8);
@@ -2489,7 +2489,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -2498,7 +2498,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2506,7 +2506,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -2515,7 +2515,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5F8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2523,11 +2523,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F91, 8);
@@ -2536,13 +2536,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F92: L_5F92: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x5F93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2550,7 +2550,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x5F94;
         gb_tick(ctx, 4);
@@ -2559,7 +2559,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -2568,7 +2568,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -2577,7 +2577,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2587,7 +2587,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5F98;
         gb_tick(ctx, 4);
@@ -2596,7 +2596,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 8);
@@ -2605,7 +2605,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -2614,7 +2614,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 8);
@@ -2623,7 +2623,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // SUB L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -2632,7 +2632,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -2641,7 +2641,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2649,7 +2649,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->e = ctx->a;
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -2658,7 +2658,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2668,7 +2668,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->h = ctx->a;
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -2677,7 +2677,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD L,E
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->e;
         ctx->pc = 0x5FA4;
         gb_tick(ctx, 4);
@@ -2686,7 +2686,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2696,7 +2696,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5FA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2704,7 +2704,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2714,7 +2714,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // SLA C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 8);
@@ -2723,7 +2723,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // SLA B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 8);
@@ -2732,7 +2732,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // SLA C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 8);
@@ -2741,7 +2741,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // SLA B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 8);
@@ -2750,7 +2750,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // SLA B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 8);
@@ -2759,7 +2759,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // POP HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5FB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2767,7 +2767,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -2776,7 +2776,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 8);
@@ -2785,7 +2785,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -2794,7 +2794,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2802,7 +2802,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // SUB B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FB8;
         gb_tick(ctx, 4);
@@ -2811,7 +2811,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2819,7 +2819,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2827,7 +2827,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 8);
@@ -2836,7 +2836,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2844,7 +2844,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2852,7 +2852,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // SUB C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -2861,7 +2861,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5FC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2869,7 +2869,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2877,7 +2877,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 8);
@@ -2886,7 +2886,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2894,7 +2894,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // CALL 0x1A60
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_call(ctx, 0x1A60, 0x5FCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A60) == 0x00) return func_1a60(ctx);
@@ -2902,7 +2902,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // OR A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5FCC;
         gb_tick(ctx, 4);
@@ -2911,11 +2911,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // JP NZ,0x5FDB
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FDB, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5FDB) == 0x01) goto L_5FDB;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5FDB) == 0x01) goto L_5FDB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FCF, 12);
@@ -2924,7 +2924,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x5FD0;
         gb_tick(ctx, 4);
@@ -2933,7 +2933,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 8);
@@ -2942,7 +2942,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -2951,7 +2951,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x5FD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2959,7 +2959,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -2968,7 +2968,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2976,11 +2976,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // JR NZ,-103
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FDA, 8);
@@ -2989,13 +2989,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FDB: L_5FDB: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x5FDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3003,7 +3003,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -3012,7 +3012,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3020,7 +3020,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // SUB B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FE2;
         gb_tick(ctx, 4);
@@ -3029,7 +3029,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE2: L_5FE2: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x5FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3037,7 +3037,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3045,7 +3045,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE7: L_5FE7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x5FE8;
         gb_tick(ctx, 4);
@@ -3054,7 +3054,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FE8: L_5FE8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5FEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3062,7 +3062,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEA: L_5FEA: {
         // SUB B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5FEB;
         gb_tick(ctx, 4);
@@ -3071,7 +3071,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5FED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3079,7 +3079,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FED: L_5FED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5FEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3087,7 +3087,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FEE: L_5FEE: {
         // LD D,0xC4
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->d = 0xC4;
         ctx->pc = 0x5FF0;
         gb_tick(ctx, 8);
@@ -3096,7 +3096,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF0: L_5FF0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->e = ctx->a;
         ctx->pc = 0x5FF1;
         gb_tick(ctx, 4);
@@ -3105,7 +3105,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF1: L_5FF1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -3115,7 +3115,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF2: L_5FF2: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -3124,11 +3124,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // JP Z,0x6008
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FF7, 12);
@@ -3137,7 +3137,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF7: L_5FF7: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x5FF9;
         gb_tick(ctx, 8);
@@ -3146,11 +3146,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6008) == 0x01) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FFB, 8);
@@ -3159,7 +3159,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFB: L_5FFB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x5FFC;
         gb_tick(ctx, 4);
@@ -3168,7 +3168,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFC: L_5FFC: {
         // ADD A,0x0F
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x0F);
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 8);
@@ -3177,7 +3177,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFF;
         gb_tick(ctx, 4);
@@ -3186,7 +3186,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x5FFF: L_5FFF: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6001;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3194,7 +3194,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -3203,7 +3203,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6004;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3211,11 +3211,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6004: L_6004: {
         // JP NZ,0x5F73
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x6007, 12);
@@ -3224,13 +3224,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6008: L_6008: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6009;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3238,7 +3238,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6009: L_6009: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x600A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3246,7 +3246,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = ctx->a;
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -3255,7 +3255,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x600C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3263,7 +3263,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600C: L_600C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x600E;
         gb_tick(ctx, 8);
@@ -3272,7 +3272,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x600E: L_600E: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x6010;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3280,7 +3280,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3290,7 +3290,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6011: L_6011: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x6013;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3298,7 +3298,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // LD A,C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x6014;
         gb_tick(ctx, 4);
@@ -3307,7 +3307,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6014: L_6014: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_call(ctx, 0x1BCA, 0x6017);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -3315,7 +3315,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6017: L_6017: {
         // CALL 0x1B76
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_call(ctx, 0x1B76, 0x601A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[217] && gb_rom_bank_of(ctx, 0x1B76) == 0x00) return func_1b76(ctx);
@@ -3323,7 +3323,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // POP HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x601B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3331,7 +3331,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601B: L_601B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x601C;
         gb_tick(ctx, 4);
@@ -3340,7 +3340,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601C: L_601C: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x601E;
         gb_tick(ctx, 8);
@@ -3349,7 +3349,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601E: L_601E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x601F;
         gb_tick(ctx, 4);
@@ -3358,7 +3358,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6021;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3366,7 +3366,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6021: L_6021: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6022;
         gb_tick(ctx, 4);
@@ -3375,7 +3375,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6022: L_6022: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6024;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3383,11 +3383,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6024: L_6024: {
         // JP NZ,0x5F73
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x5F73) == 0x01) goto L_5F73;
             return;
         }
         gbrt_timed_jump(ctx, 0x6027, 12);
@@ -3396,13 +3396,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6027: L_6027: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6028: L_6028: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3412,7 +3412,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6029: L_6029: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x602B;
         gb_tick(ctx, 8);
@@ -3421,11 +3421,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x602B: L_602B: {
         // JP Z,0x603B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x603B) == 0x01) goto L_603B;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x603B) == 0x01) goto L_603B;
             return;
         }
         gbrt_timed_jump(ctx, 0x602E, 12);
@@ -3434,7 +3434,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x602E: L_602E: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = 0xC4;
         ctx->pc = 0x6030;
         gb_tick(ctx, 8);
@@ -3443,7 +3443,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD C,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -3452,7 +3452,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3462,7 +3462,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6032: L_6032: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6034;
         gb_tick(ctx, 8);
@@ -3471,11 +3471,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // JP Z,0x6047
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6047, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
             return;
         }
         gbrt_timed_jump(ctx, 0x6037, 12);
@@ -3484,7 +3484,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6037: L_6037: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x6039;
         gb_tick(ctx, 8);
@@ -3493,11 +3493,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6047, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6047) == 0x01) goto L_6047;
             return;
         }
         gbrt_timed_jump(ctx, 0x603B, 8);
@@ -3506,7 +3506,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603B: L_603B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x603C;
         gb_tick(ctx, 4);
@@ -3515,7 +3515,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603C: L_603C: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x603E;
         gb_tick(ctx, 8);
@@ -3524,7 +3524,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -3533,7 +3533,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x6041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3541,7 +3541,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6042;
         gb_tick(ctx, 4);
@@ -3550,7 +3550,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6042: L_6042: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x6044;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3558,11 +3558,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6044: L_6044: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x6046, 8);
@@ -3571,13 +3571,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6046: L_6046: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6047: L_6047: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6048;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3585,7 +3585,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x6049;
         gb_tick(ctx, 4);
@@ -3594,7 +3594,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6049: L_6049: {
         // INC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x604A;
         gb_tick(ctx, 4);
@@ -3603,7 +3603,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604A: L_604A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x604B;
         gb_tick(ctx, 4);
@@ -3612,7 +3612,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3622,7 +3622,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604C: L_604C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x604D;
         gb_tick(ctx, 4);
@@ -3631,7 +3631,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604D: L_604D: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x604F;
         gb_tick(ctx, 8);
@@ -3640,7 +3640,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x604F: L_604F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x6050;
         gb_tick(ctx, 4);
@@ -3649,7 +3649,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6050: L_6050: {
         // ADC A,0x52
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_adc8(ctx, 0x52);
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -3658,7 +3658,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // SUB L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x6053;
         gb_tick(ctx, 4);
@@ -3667,7 +3667,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6053: L_6053: {
         // LD H,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->h = ctx->a;
         ctx->pc = 0x6054;
         gb_tick(ctx, 4);
@@ -3676,7 +3676,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6054: L_6054: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6055;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3684,7 +3684,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD E,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->e = ctx->a;
         ctx->pc = 0x6056;
         gb_tick(ctx, 4);
@@ -3693,7 +3693,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6056: L_6056: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3703,7 +3703,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD H,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->h = ctx->a;
         ctx->pc = 0x6058;
         gb_tick(ctx, 4);
@@ -3712,7 +3712,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // LD L,E
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->e;
         ctx->pc = 0x6059;
         gb_tick(ctx, 4);
@@ -3721,7 +3721,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6059: L_6059: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3731,7 +3731,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605A: L_605A: {
         // INC HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x605B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3739,7 +3739,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605B: L_605B: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3749,7 +3749,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605C: L_605C: {
         // SLA C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x605E;
         gb_tick(ctx, 8);
@@ -3758,7 +3758,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // SLA B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6060;
         gb_tick(ctx, 8);
@@ -3767,7 +3767,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6060: L_6060: {
         // SLA C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = gb_sla(ctx, ctx->c);
         ctx->pc = 0x6062;
         gb_tick(ctx, 8);
@@ -3776,7 +3776,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6062: L_6062: {
         // SLA B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6064;
         gb_tick(ctx, 8);
@@ -3785,7 +3785,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6064: L_6064: {
         // SLA B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = gb_sla(ctx, ctx->b);
         ctx->pc = 0x6066;
         gb_tick(ctx, 8);
@@ -3794,7 +3794,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6066: L_6066: {
         // POP HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6067;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3802,7 +3802,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6067: L_6067: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x6068;
         gb_tick(ctx, 4);
@@ -3811,7 +3811,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -3820,7 +3820,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x606B;
         gb_tick(ctx, 4);
@@ -3829,7 +3829,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606B: L_606B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x606C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3837,7 +3837,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // SUB B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x606D;
         gb_tick(ctx, 4);
@@ -3846,7 +3846,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606D: L_606D: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x606F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3854,7 +3854,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x606F: L_606F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3862,7 +3862,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -3871,7 +3871,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3879,7 +3879,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3887,7 +3887,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6075: L_6075: {
         // SUB C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6076;
         gb_tick(ctx, 4);
@@ -3896,7 +3896,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6076: L_6076: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6078;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3904,7 +3904,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6078: L_6078: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6079;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3912,7 +3912,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6079: L_6079: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x607B;
         gb_tick(ctx, 8);
@@ -3921,7 +3921,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x607B: L_607B: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x607D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3929,7 +3929,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x607D: L_607D: {
         // CALL 0x1A60
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_call(ctx, 0x1A60, 0x6080);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A60) == 0x00) return func_1a60(ctx);
@@ -3937,7 +3937,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6080: L_6080: {
         // OR A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x6081;
         gb_tick(ctx, 4);
@@ -3946,11 +3946,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6081: L_6081: {
         // JP NZ,0x6090
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6090, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6090) == 0x01) goto L_6090;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6090) == 0x01) goto L_6090;
             return;
         }
         gbrt_timed_jump(ctx, 0x6084, 12);
@@ -3959,7 +3959,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6084: L_6084: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x6085;
         gb_tick(ctx, 4);
@@ -3968,7 +3968,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6085: L_6085: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x6087;
         gb_tick(ctx, 8);
@@ -3977,7 +3977,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x6088;
         gb_tick(ctx, 4);
@@ -3986,7 +3986,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6088: L_6088: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x608A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3994,7 +3994,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608A: L_608A: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x608B;
         gb_tick(ctx, 4);
@@ -4003,7 +4003,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608B: L_608B: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x608D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4011,11 +4011,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608D: L_608D: {
         // JR NZ,-103
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x608F, 8);
@@ -4024,13 +4024,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x608F: L_608F: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6090: L_6090: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6093;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4038,7 +4038,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6093: L_6093: {
         // LD B,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x6094;
         gb_tick(ctx, 4);
@@ -4047,7 +4047,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6094: L_6094: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x6097;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4055,7 +4055,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6097: L_6097: {
         // LD C,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = ctx->a;
         ctx->pc = 0x6098;
         gb_tick(ctx, 4);
@@ -4064,7 +4064,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x6098: L_6098: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x609A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4072,7 +4072,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609A: L_609A: {
         // SUB B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x609B;
         gb_tick(ctx, 4);
@@ -4081,7 +4081,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609B: L_609B: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x609D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4089,7 +4089,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609D: L_609D: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x609F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4097,7 +4097,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x609F: L_609F: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x60A0;
         gb_tick(ctx, 4);
@@ -4106,7 +4106,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A0: L_60A0: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x60A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4114,7 +4114,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A2: L_60A2: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x60A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4122,7 +4122,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A5: L_60A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->b = ctx->a;
         ctx->pc = 0x60A6;
         gb_tick(ctx, 4);
@@ -4131,7 +4131,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A6: L_60A6: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x60A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4139,7 +4139,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60A9: L_60A9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = ctx->a;
         ctx->pc = 0x60AA;
         gb_tick(ctx, 4);
@@ -4148,7 +4148,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AA: L_60AA: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x60AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4156,7 +4156,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AC: L_60AC: {
         // SUB B
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x60AD;
         gb_tick(ctx, 4);
@@ -4165,7 +4165,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AD: L_60AD: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x60AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4173,7 +4173,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60AF: L_60AF: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x60B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4181,7 +4181,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B1: L_60B1: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x60B2;
         gb_tick(ctx, 4);
@@ -4190,7 +4190,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B2: L_60B2: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x60B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4198,7 +4198,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B4: L_60B4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4206,7 +4206,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B5: L_60B5: {
         // LD D,0xC4
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->d = 0xC4;
         ctx->pc = 0x60B7;
         gb_tick(ctx, 8);
@@ -4215,7 +4215,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B7: L_60B7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->e = ctx->a;
         ctx->pc = 0x60B8;
         gb_tick(ctx, 4);
@@ -4224,7 +4224,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B8: L_60B8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -4234,7 +4234,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60B9: L_60B9: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x60BB;
         gb_tick(ctx, 8);
@@ -4243,11 +4243,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60BB: L_60BB: {
         // JP Z,0x60CF
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60CF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60BE, 12);
@@ -4256,7 +4256,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60BE: L_60BE: {
         // CP 0xF9
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_cp8(ctx, 0xF9);
         ctx->pc = 0x60C0;
         gb_tick(ctx, 8);
@@ -4265,11 +4265,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C0: L_60C0: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60CF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x60CF) == 0x01) goto L_60CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x60C2, 8);
@@ -4278,7 +4278,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C2: L_60C2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x60C3;
         gb_tick(ctx, 4);
@@ -4287,7 +4287,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // SUB 0x11
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, 0x11);
         ctx->pc = 0x60C5;
         gb_tick(ctx, 8);
@@ -4296,7 +4296,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -4305,7 +4305,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x60C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4313,7 +4313,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x60C9;
         gb_tick(ctx, 4);
@@ -4322,7 +4322,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60C9: L_60C9: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x60CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4330,11 +4330,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // JP NZ,0x6028
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x60CE, 12);
@@ -4343,13 +4343,13 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x60CF: L_60CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4357,7 +4357,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D0: L_60D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x60D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4365,7 +4365,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D1: L_60D1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->c = ctx->a;
         ctx->pc = 0x60D2;
         gb_tick(ctx, 4);
@@ -4374,7 +4374,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x60D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4382,7 +4382,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D3: L_60D3: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D5;
         gb_tick(ctx, 8);
@@ -4391,7 +4391,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D5: L_60D5: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x60D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4399,7 +4399,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4409,7 +4409,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60D8: L_60D8: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x60DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4417,7 +4417,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DA: L_60DA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->c;
         ctx->pc = 0x60DB;
         gb_tick(ctx, 4);
@@ -4426,7 +4426,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // CALL 0x1BCA
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_call(ctx, 0x1BCA, 0x60DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[176] && gb_rom_bank_of(ctx, 0x1BCA) == 0x00) return func_1bca(ctx);
@@ -4434,7 +4434,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // CALL 0x1B76
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_call(ctx, 0x1B76, 0x60E1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[217] && gb_rom_bank_of(ctx, 0x1B76) == 0x00) return func_1b76(ctx);
@@ -4442,7 +4442,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // POP HL
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x60E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4450,7 +4450,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = ctx->l;
         ctx->pc = 0x60E3;
         gb_tick(ctx, 4);
@@ -4459,7 +4459,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E3: L_60E3: {
         // SUB 0x12
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_sub8(ctx, 0x12);
         ctx->pc = 0x60E5;
         gb_tick(ctx, 8);
@@ -4468,7 +4468,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->l = ctx->a;
         ctx->pc = 0x60E6;
         gb_tick(ctx, 4);
@@ -4477,7 +4477,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E6: L_60E6: {
         // LDH A,(0xFF92)
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF92, 12);
         ctx->pc = 0x60E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4485,7 +4485,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // DEC A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x60E9;
         gb_tick(ctx, 4);
@@ -4494,7 +4494,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60E9: L_60E9: {
         // LDH (0xFF92),A
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gb_timed_fast_write8(ctx, 0xFF92, ctx->a, 12);
         ctx->pc = 0x60EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4502,11 +4502,11 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60EB: L_60EB: {
         // JP NZ,0x6028
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6028, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[295] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
+            if (!off[299] && gb_rom_bank_of(ctx, 0x6028) == 0x01) goto L_6028;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 12);
@@ -4515,7 +4515,7 @@ static void draw_actor_sprites(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // RET
-        GBRT_COUNT_NATIVE(295);
+        GBRT_COUNT_NATIVE(299);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4581,7 +4581,7 @@ static void lock_timer_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x63B0: L_63B0: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x63B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4589,7 +4589,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63B2: L_63B2: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x63B4;
         gb_tick(ctx, 8);
@@ -4598,11 +4598,11 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63B4: L_63B4: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x63B6, 8);
@@ -4611,7 +4611,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63B6: L_63B6: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x63B8;
         gb_tick(ctx, 8);
@@ -4620,11 +4620,11 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63B8: L_63B8: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x63BA, 8);
@@ -4633,7 +4633,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63BA: L_63BA: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x63BC;
         gb_tick(ctx, 8);
@@ -4642,11 +4642,11 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63BC: L_63BC: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x63BE, 8);
@@ -4655,7 +4655,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63BE: L_63BE: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x63C0;
         gb_tick(ctx, 8);
@@ -4664,11 +4664,11 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63C0: L_63C0: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x63C3) == 0x01) goto L_63C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x63C2, 8);
@@ -4677,13 +4677,13 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63C2: L_63C2: {
         // RET
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x63C3: L_63C3: {
         // LD A,(0xDF70)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF70, 16);
         ctx->pc = 0x63C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4691,7 +4691,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63C6: L_63C6: {
         // AND A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x63C7;
         gb_tick(ctx, 4);
@@ -4700,11 +4700,11 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63C7: L_63C7: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[296] && gb_rom_bank_of(ctx, 0x63D5) == 0x01) goto L_63D5;
+            if (!off[300] && gb_rom_bank_of(ctx, 0x63D5) == 0x01) goto L_63D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x63C9, 8);
@@ -4713,7 +4713,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63C9: L_63C9: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x63CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4721,7 +4721,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63CB: L_63CB: {
         // RRA
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_rra(ctx);
         ctx->pc = 0x63CC;
         gb_tick(ctx, 4);
@@ -4730,7 +4730,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63CC: L_63CC: {
         // RET NC
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4741,7 +4741,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63CD: L_63CD: {
         // LD A,(0xDF70)
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF70, 16);
         ctx->pc = 0x63D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4749,7 +4749,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63D0: L_63D0: {
         // DEC A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x63D1;
         gb_tick(ctx, 4);
@@ -4758,7 +4758,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63D1: L_63D1: {
         // LD (0xDF70),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDF70, ctx->a, 16);
         ctx->pc = 0x63D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4766,13 +4766,13 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63D4: L_63D4: {
         // RET
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x63D5: L_63D5: {
         // SUB A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x63D6;
         gb_tick(ctx, 4);
@@ -4781,7 +4781,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63D6: L_63D6: {
         // LD (0xDFCC),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDFCC, ctx->a, 16);
         ctx->pc = 0x63D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4789,7 +4789,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63D9: L_63D9: {
         // LD (0xDFCD),A
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gb_timed_fast_write8(ctx, 0xDFCD, ctx->a, 16);
         ctx->pc = 0x63DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4797,7 +4797,7 @@ static void lock_timer_step(gb_context* ctx) {
     }
     case 0x63DC: L_63DC: {
         // RET
-        GBRT_COUNT_NATIVE(296);
+        GBRT_COUNT_NATIVE(300);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4820,7 +4820,7 @@ static void player_state_logic(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x63DD: L_63DD: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x63DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4828,7 +4828,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63DF: L_63DF: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x63E1;
         gb_tick(ctx, 8);
@@ -4837,11 +4837,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63E1: L_63E1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63E6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x63E6) == 0x01) goto L_63E6;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x63E6) == 0x01) goto L_63E6;
             return;
         }
         gbrt_timed_jump(ctx, 0x63E3, 8);
@@ -4850,23 +4850,23 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63E3: L_63E3: {
         // CALL 0x6594
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x6594, 0x63E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[299] && gb_rom_bank_of(ctx, 0x6594) == 0x01) return func_01_6594(ctx);
+        if (!off[303] && gb_rom_bank_of(ctx, 0x6594) == 0x01) return func_01_6594(ctx);
         return;
     }
     case 0x63E6: L_63E6: {
         // CALL 0x63B0
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x63B0, 0x63E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[296] && gb_rom_bank_of(ctx, 0x63B0) == 0x01) return func_01_63b0(ctx);
+        if (!off[300] && gb_rom_bank_of(ctx, 0x63B0) == 0x01) return func_01_63b0(ctx);
         return;
     }
     case 0x63E9: L_63E9: {
         // RST 08H
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_rst(ctx, 0x0008, 0x63EA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4874,7 +4874,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63ED: L_63ED: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x63F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4882,7 +4882,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63F0: L_63F0: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x63F1;
         gb_tick(ctx, 4);
@@ -4891,7 +4891,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63F1: L_63F1: {
         // RET NZ
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4902,7 +4902,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63F2: L_63F2: {
         // LD A,(0xDFB7)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB7, 16);
         ctx->pc = 0x63F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4910,7 +4910,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63F5: L_63F5: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x63F6;
         gb_tick(ctx, 4);
@@ -4919,11 +4919,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63F6: L_63F6: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x63FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x63FE) == 0x01) goto L_63FE;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x63FE) == 0x01) goto L_63FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x63F8, 8);
@@ -4932,7 +4932,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63F8: L_63F8: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x63FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4940,7 +4940,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63FA: L_63FA: {
         // AND 0x0E
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0x0E);
         ctx->pc = 0x63FC;
         gb_tick(ctx, 8);
@@ -4949,7 +4949,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63FC: L_63FC: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x63FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4957,7 +4957,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x63FE: L_63FE: {
         // LD A,(0xDFB4)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
         ctx->pc = 0x6401;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4965,7 +4965,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6401: L_6401: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6402;
         gb_tick(ctx, 4);
@@ -4974,7 +4974,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6402: L_6402: {
         // RET NZ
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4985,7 +4985,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6403: L_6403: {
         // LD A,(0xDEE9)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
         ctx->pc = 0x6406;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4993,7 +4993,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6406: L_6406: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6407;
         gb_tick(ctx, 4);
@@ -5002,7 +5002,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6407: L_6407: {
         // RET NZ
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5013,7 +5013,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6408: L_6408: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x640B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5021,7 +5021,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x640B: L_640B: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x640D;
         gb_tick(ctx, 8);
@@ -5030,7 +5030,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x640D: L_640D: {
         // RET Z
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5041,7 +5041,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x640E: L_640E: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6410;
         gb_tick(ctx, 8);
@@ -5050,7 +5050,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6410: L_6410: {
         // RET Z
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5061,7 +5061,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6411: L_6411: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6413;
         gb_tick(ctx, 8);
@@ -5070,11 +5070,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6413: L_6413: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6425, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x6425) == 0x01) goto L_6425;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x6425) == 0x01) goto L_6425;
             return;
         }
         gbrt_timed_jump(ctx, 0x6415, 8);
@@ -5083,7 +5083,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6415: L_6415: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6417;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5091,7 +5091,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6417: L_6417: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x6419;
         gb_tick(ctx, 8);
@@ -5100,7 +5100,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6419: L_6419: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x641B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5108,7 +5108,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x641B: L_641B: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x641D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5116,7 +5116,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x641D: L_641D: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x641F;
         gb_tick(ctx, 8);
@@ -5125,11 +5125,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x641F: L_641F: {
         // JR C,4
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6425, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x6425) == 0x01) goto L_6425;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x6425) == 0x01) goto L_6425;
             return;
         }
         gbrt_timed_jump(ctx, 0x6421, 8);
@@ -5138,7 +5138,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6421: L_6421: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = 0x05;
         ctx->pc = 0x6423;
         gb_tick(ctx, 8);
@@ -5147,7 +5147,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6423: L_6423: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6425;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5155,7 +5155,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6425: L_6425: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x6428;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5163,7 +5163,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6428: L_6428: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6429;
         gb_tick(ctx, 4);
@@ -5172,11 +5172,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6429: L_6429: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x643D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x643D) == 0x01) goto L_643D;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x643D) == 0x01) goto L_643D;
             return;
         }
         gbrt_timed_jump(ctx, 0x642B, 8);
@@ -5185,7 +5185,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x642B: L_642B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x642D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5193,7 +5193,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x642D: L_642D: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x642F;
         gb_tick(ctx, 8);
@@ -5202,7 +5202,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x642F: L_642F: {
         // JP Z,0x2CEF
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x2CEF, 16);
             return;
@@ -5213,7 +5213,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6432: L_6432: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
         ctx->pc = 0x6435;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5221,7 +5221,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6435: L_6435: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6437;
         gb_tick(ctx, 8);
@@ -5230,7 +5230,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6437: L_6437: {
         // JP Z,0x79B9
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79B9, 16);
             return;
@@ -5241,7 +5241,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x643A: L_643A: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x643C;
         gb_tick(ctx, 8);
@@ -5250,7 +5250,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x643C: L_643C: {
         // RET Z
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5261,7 +5261,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x643D: L_643D: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x6440;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5269,7 +5269,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6440: L_6440: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6441;
         gb_tick(ctx, 4);
@@ -5278,7 +5278,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6441: L_6441: {
         // RET NZ
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5289,7 +5289,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6442: L_6442: {
         // LD A,(0xDFB9)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
         ctx->pc = 0x6445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5297,7 +5297,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6445: L_6445: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6446;
         gb_tick(ctx, 4);
@@ -5306,7 +5306,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6446: L_6446: {
         // RET NZ
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5317,7 +5317,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6447: L_6447: {
         // LD A,(0xDFB8)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
         ctx->pc = 0x644A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5325,7 +5325,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x644A: L_644A: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x644B;
         gb_tick(ctx, 4);
@@ -5334,7 +5334,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x644B: L_644B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5345,7 +5345,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x644C: L_644C: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x644F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5353,7 +5353,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x644F: L_644F: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6450;
         gb_tick(ctx, 4);
@@ -5362,11 +5362,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6450: L_6450: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6476, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
             return;
         }
         gbrt_timed_jump(ctx, 0x6452, 8);
@@ -5375,7 +5375,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6452: L_6452: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6454;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5383,7 +5383,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6454: L_6454: {
         // SUB 0x16
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_sub8(ctx, 0x16);
         ctx->pc = 0x6456;
         gb_tick(ctx, 8);
@@ -5392,7 +5392,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6456: L_6456: {
         // CP 0x38
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x38);
         ctx->pc = 0x6458;
         gb_tick(ctx, 8);
@@ -5401,11 +5401,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6458: L_6458: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6465, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x6465) == 0x01) goto L_6465;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x6465) == 0x01) goto L_6465;
             return;
         }
         gbrt_timed_jump(ctx, 0x645A, 8);
@@ -5414,7 +5414,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x645A: L_645A: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x645C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5422,7 +5422,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x645C: L_645C: {
         // AND 0xDF
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0xDF);
         ctx->pc = 0x645E;
         gb_tick(ctx, 8);
@@ -5431,7 +5431,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x645E: L_645E: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x6460;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5439,7 +5439,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6460: L_6460: {
         // XOR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6461;
         gb_tick(ctx, 4);
@@ -5448,7 +5448,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6461: L_6461: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6463;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5456,15 +5456,15 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6463: L_6463: {
         // JR 17
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x6476, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
+        if (!off[301] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
         return;
     }
     case 0x6465: L_6465: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6467;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5472,7 +5472,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6467: L_6467: {
         // ADD A,0x16
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_add8(ctx, 0x16);
         ctx->pc = 0x6469;
         gb_tick(ctx, 8);
@@ -5481,7 +5481,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6469: L_6469: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x646B;
         gb_tick(ctx, 8);
@@ -5490,11 +5490,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x646B: L_646B: {
         // JR C,9
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6476, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x6476) == 0x01) goto L_6476;
             return;
         }
         gbrt_timed_jump(ctx, 0x646D, 8);
@@ -5503,7 +5503,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x646D: L_646D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x646F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5511,7 +5511,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x646F: L_646F: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x6471;
         gb_tick(ctx, 8);
@@ -5520,7 +5520,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6471: L_6471: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x6473;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5528,7 +5528,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6473: L_6473: {
         // XOR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6474;
         gb_tick(ctx, 4);
@@ -5537,7 +5537,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6474: L_6474: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5545,7 +5545,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6476: L_6476: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6478;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5553,7 +5553,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6478: L_6478: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6479;
         gb_tick(ctx, 4);
@@ -5562,11 +5562,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6479: L_6479: {
         // JR NZ,31
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x649A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
             return;
         }
         gbrt_timed_jump(ctx, 0x647B, 8);
@@ -5575,7 +5575,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x647B: L_647B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x647D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5583,7 +5583,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x647D: L_647D: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x647F;
         gb_tick(ctx, 8);
@@ -5592,11 +5592,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x647F: L_647F: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6487, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x6487) == 0x01) goto L_6487;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x6487) == 0x01) goto L_6487;
             return;
         }
         gbrt_timed_jump(ctx, 0x6481, 8);
@@ -5605,7 +5605,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6481: L_6481: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
         ctx->pc = 0x6483;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5613,7 +5613,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6483: L_6483: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6485;
         gb_tick(ctx, 8);
@@ -5622,11 +5622,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6485: L_6485: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x649A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6487, 8);
@@ -5635,7 +5635,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6487: L_6487: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6489;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5643,7 +5643,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6489: L_6489: {
         // LD (0xDFA2),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xDFA2, ctx->a, 16);
         ctx->pc = 0x648C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5651,7 +5651,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x648C: L_648C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x648E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5659,7 +5659,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x648E: L_648E: {
         // LD (0xDFA3),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xDFA3, ctx->a, 16);
         ctx->pc = 0x6491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5667,7 +5667,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6491: L_6491: {
         // LD A,(0xC2EF)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2EF, 16);
         ctx->pc = 0x6494;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5675,7 +5675,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6494: L_6494: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6495;
         gb_tick(ctx, 4);
@@ -5684,11 +5684,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6495: L_6495: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x649A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x649A) == 0x01) goto L_649A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6497, 8);
@@ -5697,23 +5697,23 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6497: L_6497: {
         // CALL 0x75ED
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x75ED, 0x649A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[374] && gb_rom_bank_of(ctx, 0x75ED) == 0x01) return func_01_75ed(ctx);
+        if (!off[378] && gb_rom_bank_of(ctx, 0x75ED) == 0x01) return func_01_75ed(ctx);
         return;
     }
     case 0x649A: L_649A: {
         // CALL 0x65D4
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x65D4, 0x649D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[308] && gb_rom_bank_of(ctx, 0x65D4) == 0x01) return func_01_65d4(ctx);
+        if (!off[312] && gb_rom_bank_of(ctx, 0x65D4) == 0x01) return func_01_65d4(ctx);
         return;
     }
     case 0x649D: L_649D: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x649F;
         gb_tick(ctx, 8);
@@ -5722,11 +5722,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x649F: L_649F: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64AB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x64AB) == 0x01) goto L_64AB;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x64AB) == 0x01) goto L_64AB;
             return;
         }
         gbrt_timed_jump(ctx, 0x64A1, 8);
@@ -5735,7 +5735,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64A1: L_64A1: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x64A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5743,7 +5743,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64A3: L_64A3: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x64A5;
         gb_tick(ctx, 8);
@@ -5752,7 +5752,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64A5: L_64A5: {
         // OR 0x10
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, 0x10);
         ctx->pc = 0x64A7;
         gb_tick(ctx, 8);
@@ -5761,7 +5761,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64A7: L_64A7: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x64A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5769,15 +5769,15 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64A9: L_64A9: {
         // JR 52
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x64DF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x64DF) == 0x01) goto L_64DF;
+        if (!off[301] && gb_rom_bank_of(ctx, 0x64DF) == 0x01) goto L_64DF;
         return;
     }
     case 0x64AB: L_64AB: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x64AD;
         gb_tick(ctx, 8);
@@ -5786,11 +5786,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64AD: L_64AD: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64B9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x64B9) == 0x01) goto L_64B9;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x64B9) == 0x01) goto L_64B9;
             return;
         }
         gbrt_timed_jump(ctx, 0x64AF, 8);
@@ -5799,7 +5799,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64AF: L_64AF: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x64B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5807,7 +5807,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64B1: L_64B1: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x64B3;
         gb_tick(ctx, 8);
@@ -5816,7 +5816,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64B3: L_64B3: {
         // OR 0x20
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, 0x20);
         ctx->pc = 0x64B5;
         gb_tick(ctx, 8);
@@ -5825,7 +5825,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64B5: L_64B5: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x64B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5833,15 +5833,15 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64B7: L_64B7: {
         // JR 38
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x64DF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x64DF) == 0x01) goto L_64DF;
+        if (!off[301] && gb_rom_bank_of(ctx, 0x64DF) == 0x01) goto L_64DF;
         return;
     }
     case 0x64B9: L_64B9: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x64BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5849,7 +5849,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64BC: L_64BC: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x64BD;
         gb_tick(ctx, 4);
@@ -5858,11 +5858,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64BD: L_64BD: {
         // JP Z,0x64CE
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64CE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x64CE) == 0x01) goto L_64CE;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x64CE) == 0x01) goto L_64CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x64C0, 12);
@@ -5871,7 +5871,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64C0: L_64C0: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x64C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5879,7 +5879,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64C2: L_64C2: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x64C3;
         gb_tick(ctx, 4);
@@ -5888,11 +5888,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64C3: L_64C3: {
         // JR Z,44
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64F1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
             return;
         }
         gbrt_timed_jump(ctx, 0x64C5, 8);
@@ -5901,7 +5901,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64C5: L_64C5: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x64C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5909,7 +5909,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64C7: L_64C7: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x64C9;
         gb_tick(ctx, 8);
@@ -5918,7 +5918,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64C9: L_64C9: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x64CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5926,15 +5926,15 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64CB: L_64CB: {
         // JP 0x64F1
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x64F1, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+        if (!off[301] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
         return;
     }
     case 0x64CE: L_64CE: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x64D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5942,7 +5942,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64D0: L_64D0: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x64D2;
         gb_tick(ctx, 8);
@@ -5951,11 +5951,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64D2: L_64D2: {
         // JR NZ,29
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64F1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
             return;
         }
         gbrt_timed_jump(ctx, 0x64D4, 8);
@@ -5964,7 +5964,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64D4: L_64D4: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x64D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5972,7 +5972,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64D6: L_64D6: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x64D8;
         gb_tick(ctx, 8);
@@ -5981,7 +5981,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64D8: L_64D8: {
         // CPL
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5992,7 +5992,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64D9: L_64D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x64DA;
         gb_tick(ctx, 4);
@@ -6001,7 +6001,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64DA: L_64DA: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x64DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6009,7 +6009,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64DC: L_64DC: {
         // AND B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x64DD;
         gb_tick(ctx, 4);
@@ -6018,15 +6018,15 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64DD: L_64DD: {
         // JR -22
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x64C9, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x64C9) == 0x01) goto L_64C9;
+        if (!off[301] && gb_rom_bank_of(ctx, 0x64C9) == 0x01) goto L_64C9;
         return;
     }
     case 0x64DF: L_64DF: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x64E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6034,7 +6034,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64E1: L_64E1: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x64E3;
         gb_tick(ctx, 8);
@@ -6043,7 +6043,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64E3: L_64E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->b = ctx->a;
         ctx->pc = 0x64E4;
         gb_tick(ctx, 4);
@@ -6052,7 +6052,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64E4: L_64E4: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x64E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6060,7 +6060,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64E6: L_64E6: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x64E8;
         gb_tick(ctx, 8);
@@ -6069,7 +6069,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64E8: L_64E8: {
         // CP B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x64E9;
         gb_tick(ctx, 4);
@@ -6078,11 +6078,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64E9: L_64E9: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64F1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x64F1) == 0x01) goto L_64F1;
             return;
         }
         gbrt_timed_jump(ctx, 0x64EB, 8);
@@ -6091,7 +6091,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64EB: L_64EB: {
         // XOR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x64EC;
         gb_tick(ctx, 4);
@@ -6100,7 +6100,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64EC: L_64EC: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x64EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6108,7 +6108,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64EE: L_64EE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = ctx->b;
         ctx->pc = 0x64EF;
         gb_tick(ctx, 4);
@@ -6117,7 +6117,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64EF: L_64EF: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x64F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6125,7 +6125,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64F1: L_64F1: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x64F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6133,7 +6133,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64F4: L_64F4: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x64F5;
         gb_tick(ctx, 4);
@@ -6142,11 +6142,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64F5: L_64F5: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x64FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x64FD) == 0x01) goto L_64FD;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x64FD) == 0x01) goto L_64FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x64F7, 8);
@@ -6155,21 +6155,21 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64F7: L_64F7: {
         // CALL 0x735F
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x735F, 0x64FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[373] && gb_rom_bank_of(ctx, 0x735F) == 0x01) return func_01_735f(ctx);
+        if (!off[377] && gb_rom_bank_of(ctx, 0x735F) == 0x01) return func_01_735f(ctx);
         return;
     }
     case 0x64FA: L_64FA: {
         // JP 0x657D
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x657D, 16);
         return;
     }
     case 0x64FD: L_64FD: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x64FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6177,7 +6177,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x64FF: L_64FF: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x6501;
         gb_tick(ctx, 8);
@@ -6186,7 +6186,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6501: L_6501: {
         // JR Z,63
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6542, 12);
             return;
@@ -6197,7 +6197,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6503: L_6503: {
         // CALL 0x2CDE
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x2CDE, 0x6506);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[27] && gb_rom_bank_of(ctx, 0x2CDE) == 0x00) return func_2cde(ctx);
@@ -6205,7 +6205,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6506: L_6506: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x6509;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6213,7 +6213,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6509: L_6509: {
         // AND A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x650A;
         gb_tick(ctx, 4);
@@ -6222,11 +6222,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x650A: L_650A: {
         // JR Z,25
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6525, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x6525) == 0x01) goto L_6525;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x6525) == 0x01) goto L_6525;
             return;
         }
         gbrt_timed_jump(ctx, 0x650C, 8);
@@ -6235,7 +6235,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x650C: L_650C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x650E;
         gb_tick(ctx, 8);
@@ -6244,7 +6244,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x650E: L_650E: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6510;
         gb_tick(ctx, 8);
@@ -6253,11 +6253,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6510: L_6510: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x651C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x651C) == 0x01) goto L_651C;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x651C) == 0x01) goto L_651C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6512, 8);
@@ -6266,7 +6266,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6512: L_6512: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x6514;
         gb_tick(ctx, 8);
@@ -6275,11 +6275,11 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6514: L_6514: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x651C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[297] && gb_rom_bank_of(ctx, 0x651C) == 0x01) goto L_651C;
+            if (!off[301] && gb_rom_bank_of(ctx, 0x651C) == 0x01) goto L_651C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6516, 8);
@@ -6288,7 +6288,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6516: L_6516: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6296,7 +6296,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6518: L_6518: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x651A;
         gb_tick(ctx, 8);
@@ -6305,15 +6305,15 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x651A: L_651A: {
         // JR 1
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_jump(ctx, 0x651D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[297] && gb_rom_bank_of(ctx, 0x651D) == 0x01) goto L_651D;
+        if (!off[301] && gb_rom_bank_of(ctx, 0x651D) == 0x01) goto L_651D;
         return;
     }
     case 0x651C: L_651C: {
         // XOR A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x651D;
         gb_tick(ctx, 4);
@@ -6322,7 +6322,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x651D: L_651D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->c = ctx->a;
         ctx->pc = 0x651E;
         gb_tick(ctx, 4);
@@ -6331,7 +6331,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x651E: L_651E: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6520;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6339,7 +6339,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6520: L_6520: {
         // AND 0x0C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_and8(ctx, 0x0C);
         ctx->pc = 0x6522;
         gb_tick(ctx, 8);
@@ -6348,7 +6348,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6522: L_6522: {
         // OR C
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6523;
         gb_tick(ctx, 4);
@@ -6357,7 +6357,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6523: L_6523: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x6525;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6365,7 +6365,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6525: L_6525: {
         // RST 08H
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_rst(ctx, 0x0008, 0x6526);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -6373,7 +6373,7 @@ static void player_state_logic(gb_context* ctx) {
     }
     case 0x6529: L_6529: {
         // RST 08H
-        GBRT_COUNT_NATIVE(297);
+        GBRT_COUNT_NATIVE(301);
         gbrt_timed_rst(ctx, 0x0008, 0x652A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -6422,15 +6422,15 @@ static void player_state_logic_tail(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x652D: L_652D: {
         // CALL 0x7278
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7278, 0x6530);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x7278) == 0x01) return func_01_7278(ctx);
+        if (!off[382] && gb_rom_bank_of(ctx, 0x7278) == 0x01) return func_01_7278(ctx);
         return;
     }
     case 0x6530: L_6530: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6532;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6438,7 +6438,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6532: L_6532: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x6534;
         gb_tick(ctx, 8);
@@ -6447,11 +6447,11 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6534: L_6534: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6550, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x6550) == 0x01) goto L_6550;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x6550) == 0x01) goto L_6550;
             return;
         }
         gbrt_timed_jump(ctx, 0x6536, 8);
@@ -6460,37 +6460,37 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6536: L_6536: {
         // CALL 0x7378
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7378, 0x6539);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[380] && gb_rom_bank_of(ctx, 0x7378) == 0x01) return func_01_7378(ctx);
+        if (!off[384] && gb_rom_bank_of(ctx, 0x7378) == 0x01) return func_01_7378(ctx);
         return;
     }
     case 0x6539: L_6539: {
         // CALL 0x6D5B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x6D5B, 0x653C);
         return;
     }
     case 0x653C: L_653C: {
         // CALL 0x6CC7
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x6CC7, 0x653F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[291] && gb_rom_bank_of(ctx, 0x6CC7) == 0x01) return func_01_6cc7(ctx);
+        if (!off[295] && gb_rom_bank_of(ctx, 0x6CC7) == 0x01) return func_01_6cc7(ctx);
         return;
     }
     case 0x653F: L_653F: {
         // CALL 0x730F
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x730F, 0x6542);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[379] && gb_rom_bank_of(ctx, 0x730F) == 0x01) return func_01_730f(ctx);
+        if (!off[383] && gb_rom_bank_of(ctx, 0x730F) == 0x01) return func_01_730f(ctx);
         return;
     }
     case 0x6542: L_6542: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x6545;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6498,7 +6498,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6545: L_6545: {
         // AND A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6546;
         gb_tick(ctx, 4);
@@ -6507,11 +6507,11 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6546: L_6546: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6550, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x6550) == 0x01) goto L_6550;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x6550) == 0x01) goto L_6550;
             return;
         }
         gbrt_timed_jump(ctx, 0x6548, 8);
@@ -6520,27 +6520,27 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6548: L_6548: {
         // CALL 0x7079
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7079, 0x654B);
         return;
     }
     case 0x654B: L_654B: {
         // CALL 0x6E8A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x6E8A, 0x654E);
         return;
     }
     case 0x654E: L_654E: {
         // JR 45
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_jump(ctx, 0x657D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[298] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
+        if (!off[302] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
         return;
     }
     case 0x6550: L_6550: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x6552;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6548,7 +6548,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6552: L_6552: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6554;
         gb_tick(ctx, 8);
@@ -6557,11 +6557,11 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6554: L_6554: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6566, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x6566) == 0x01) goto L_6566;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x6566) == 0x01) goto L_6566;
             return;
         }
         gbrt_timed_jump(ctx, 0x6556, 8);
@@ -6570,7 +6570,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6556: L_6556: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x02;
         ctx->pc = 0x6558;
         gb_tick(ctx, 8);
@@ -6579,7 +6579,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6558: L_6558: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x655A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6587,7 +6587,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x655A: L_655A: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x04;
         ctx->pc = 0x655C;
         gb_tick(ctx, 8);
@@ -6596,7 +6596,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x655C: L_655C: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x655E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6604,31 +6604,31 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x655E: L_655E: {
         // CALL 0x70A5
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x70A5, 0x6561);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[382] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
+        if (!off[386] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
         return;
     }
     case 0x6561: L_6561: {
         // CALL 0x7210
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7210, 0x6564);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[320] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
+        if (!off[324] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
         return;
     }
     case 0x6564: L_6564: {
         // JR 23
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_jump(ctx, 0x657D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[298] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
+        if (!off[302] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
         return;
     }
     case 0x6566: L_6566: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x02;
         ctx->pc = 0x6568;
         gb_tick(ctx, 8);
@@ -6637,7 +6637,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6568: L_6568: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x656A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6645,7 +6645,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x656A: L_656A: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = 0x04;
         ctx->pc = 0x656C;
         gb_tick(ctx, 8);
@@ -6654,7 +6654,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x656C: L_656C: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x656E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6662,23 +6662,23 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x656E: L_656E: {
         // CALL 0x70A5
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x70A5, 0x6571);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[382] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
+        if (!off[386] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
         return;
     }
     case 0x6571: L_6571: {
         // CALL 0x7210
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7210, 0x6574);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[320] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
+        if (!off[324] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
         return;
     }
     case 0x6574: L_6574: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6576;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6686,7 +6686,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6576: L_6576: {
         // AND A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6577;
         gb_tick(ctx, 4);
@@ -6695,11 +6695,11 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6577: L_6577: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x657D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[298] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
+            if (!off[302] && gb_rom_bank_of(ctx, 0x657D) == 0x01) goto L_657D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6579, 8);
@@ -6708,7 +6708,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6579: L_6579: {
         // XOR A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x657A;
         gb_tick(ctx, 4);
@@ -6717,7 +6717,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x657A: L_657A: {
         // LD (0xFFD2),A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 16);
         ctx->pc = 0x657D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6725,7 +6725,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x657D: L_657D: {
         // CALL 0x2D22
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x2D22, 0x6580);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x2D22) == 0x00) return func_2d22(ctx);
@@ -6733,15 +6733,15 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6580: L_6580: {
         // CALL 0x6594
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x6594, 0x6583);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[299] && gb_rom_bank_of(ctx, 0x6594) == 0x01) return func_01_6594(ctx);
+        if (!off[303] && gb_rom_bank_of(ctx, 0x6594) == 0x01) return func_01_6594(ctx);
         return;
     }
     case 0x6583: L_6583: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x6586;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6749,7 +6749,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6586: L_6586: {
         // LD C,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->c = ctx->a;
         ctx->pc = 0x6587;
         gb_tick(ctx, 4);
@@ -6758,7 +6758,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6587: L_6587: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x658A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6766,7 +6766,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x658A: L_658A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->b = ctx->a;
         ctx->pc = 0x658B;
         gb_tick(ctx, 4);
@@ -6775,7 +6775,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x658B: L_658B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x658D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6783,7 +6783,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x658D: L_658D: {
         // SUB C
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x658E;
         gb_tick(ctx, 4);
@@ -6792,7 +6792,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x658E: L_658E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->l = ctx->a;
         ctx->pc = 0x658F;
         gb_tick(ctx, 4);
@@ -6801,7 +6801,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x658F: L_658F: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6591;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6809,7 +6809,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6591: L_6591: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x6592;
         gb_tick(ctx, 4);
@@ -6818,7 +6818,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6592: L_6592: {
         // LD H,A
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         ctx->h = ctx->a;
         ctx->pc = 0x6593;
         gb_tick(ctx, 4);
@@ -6827,7 +6827,7 @@ static void player_state_logic_tail(gb_context* ctx) {
     }
     case 0x6593: L_6593: {
         // RET
-        GBRT_COUNT_NATIVE(298);
+        GBRT_COUNT_NATIVE(302);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6851,7 +6851,7 @@ static void clear_push_jump_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6594: L_6594: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x6597;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6859,7 +6859,7 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x6597: L_6597: {
         // AND A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6598;
         gb_tick(ctx, 4);
@@ -6868,11 +6868,11 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x6598: L_6598: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65A3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x65A3) == 0x01) goto L_65A3;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65A3) == 0x01) goto L_65A3;
             return;
         }
         gbrt_timed_jump(ctx, 0x659A, 8);
@@ -6881,7 +6881,7 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x659A: L_659A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x659C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6889,7 +6889,7 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x659C: L_659C: {
         // AND A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x659D;
         gb_tick(ctx, 4);
@@ -6898,11 +6898,11 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x659D: L_659D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65A3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[299] && gb_rom_bank_of(ctx, 0x65A3) == 0x01) goto L_65A3;
+            if (!off[303] && gb_rom_bank_of(ctx, 0x65A3) == 0x01) goto L_65A3;
             return;
         }
         gbrt_timed_jump(ctx, 0x659F, 8);
@@ -6911,7 +6911,7 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x659F: L_659F: {
         // XOR A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65A0;
         gb_tick(ctx, 4);
@@ -6920,7 +6920,7 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x65A0: L_65A0: {
         // LD (0xDFA8),A
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
         ctx->pc = 0x65A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6928,7 +6928,7 @@ static void clear_push_jump_flag(gb_context* ctx) {
     }
     case 0x65A3: L_65A3: {
         // RET
-        GBRT_COUNT_NATIVE(299);
+        GBRT_COUNT_NATIVE(303);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6948,7 +6948,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B59: L_5B59: {
         // LD A,L
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->l;
         ctx->pc = 0x5B5A;
         gb_tick(ctx, 4);
@@ -6957,7 +6957,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -6966,11 +6966,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B61, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5B61) == 0x01) goto L_5B61;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5E, 8);
@@ -6979,7 +6979,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -6990,7 +6990,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7000,7 +7000,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B62: L_5B62: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B63;
         gb_tick(ctx, 4);
@@ -7009,11 +7009,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B63: L_5B63: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B6E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5B6E) == 0x01) goto L_5B6E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B65, 8);
@@ -7022,7 +7022,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5B66;
         gb_tick(ctx, 4);
@@ -7031,7 +7031,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7039,7 +7039,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B67: L_5B67: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5B68;
         gb_tick(ctx, 4);
@@ -7048,7 +7048,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B68: L_5B68: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7056,7 +7056,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7066,7 +7066,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7074,7 +7074,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6B: L_5B6B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7082,7 +7082,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7090,7 +7090,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6E: L_5B6E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5B6F;
         gb_tick(ctx, 4);
@@ -7099,7 +7099,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B6F: L_5B6F: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B71;
         gb_tick(ctx, 8);
@@ -7108,7 +7108,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B71: L_5B71: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5B72;
         gb_tick(ctx, 4);
@@ -7117,7 +7117,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B72: L_5B72: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7125,7 +7125,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B73: L_5B73: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7135,7 +7135,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B74: L_5B74: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B75;
         gb_tick(ctx, 4);
@@ -7144,11 +7144,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B75: L_5B75: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B80, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5B80) == 0x01) goto L_5B80;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B77, 8);
@@ -7157,7 +7157,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B77: L_5B77: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5B78;
         gb_tick(ctx, 4);
@@ -7166,7 +7166,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7174,7 +7174,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5B7A;
         gb_tick(ctx, 4);
@@ -7183,7 +7183,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7A: L_5B7A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7191,7 +7191,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7201,7 +7201,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7209,7 +7209,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7217,7 +7217,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7225,7 +7225,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B80: L_5B80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5B81;
         gb_tick(ctx, 4);
@@ -7234,7 +7234,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B83;
         gb_tick(ctx, 8);
@@ -7243,7 +7243,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B83: L_5B83: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5B84;
         gb_tick(ctx, 4);
@@ -7252,7 +7252,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7260,7 +7260,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B85: L_5B85: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7270,7 +7270,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B87;
         gb_tick(ctx, 4);
@@ -7279,11 +7279,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B92, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5B92) == 0x01) goto L_5B92;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B89, 8);
@@ -7292,7 +7292,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5B8A;
         gb_tick(ctx, 4);
@@ -7301,7 +7301,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8A: L_5B8A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7309,7 +7309,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5B8C;
         gb_tick(ctx, 4);
@@ -7318,7 +7318,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7326,7 +7326,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8D: L_5B8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7336,7 +7336,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7344,7 +7344,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B8F: L_5B8F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7352,7 +7352,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7360,7 +7360,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B92: L_5B92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5B93;
         gb_tick(ctx, 4);
@@ -7369,7 +7369,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5B95;
         gb_tick(ctx, 8);
@@ -7378,7 +7378,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B95: L_5B95: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5B96;
         gb_tick(ctx, 4);
@@ -7387,7 +7387,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7395,7 +7395,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7405,7 +7405,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // OR A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B99;
         gb_tick(ctx, 4);
@@ -7414,11 +7414,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B99: L_5B99: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5BA4) == 0x01) goto L_5BA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B9B, 8);
@@ -7427,7 +7427,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5B9C;
         gb_tick(ctx, 4);
@@ -7436,7 +7436,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,7 +7444,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9D: L_5B9D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5B9E;
         gb_tick(ctx, 4);
@@ -7453,7 +7453,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7461,7 +7461,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7471,7 +7471,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA0: L_5BA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7479,7 +7479,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7487,7 +7487,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA3: L_5BA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7495,7 +7495,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->b;
         ctx->pc = 0x5BA5;
         gb_tick(ctx, 4);
@@ -7504,7 +7504,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BA7;
         gb_tick(ctx, 8);
@@ -7513,7 +7513,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5BA8;
         gb_tick(ctx, 4);
@@ -7522,7 +7522,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // DEC DE
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7530,7 +7530,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BA9: L_5BA9: {
         // LD A,E
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->e;
         ctx->pc = 0x5BAA;
         gb_tick(ctx, 4);
@@ -7539,7 +7539,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BAC;
         gb_tick(ctx, 8);
@@ -7548,7 +7548,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAC: L_5BAC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->e = ctx->a;
         ctx->pc = 0x5BAD;
         gb_tick(ctx, 4);
@@ -7557,7 +7557,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -7566,7 +7566,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // SUB E
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5BAF;
         gb_tick(ctx, 4);
@@ -7575,7 +7575,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BAF: L_5BAF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->d = ctx->a;
         ctx->pc = 0x5BB0;
         gb_tick(ctx, 4);
@@ -7584,7 +7584,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5BB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7592,7 +7592,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB2: L_5BB2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->b = ctx->a;
         ctx->pc = 0x5BB3;
         gb_tick(ctx, 4);
@@ -7601,7 +7601,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB4;
         gb_tick(ctx, 4);
@@ -7610,7 +7610,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BB6;
         gb_tick(ctx, 8);
@@ -7619,7 +7619,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->c = ctx->a;
         ctx->pc = 0x5BB7;
         gb_tick(ctx, 4);
@@ -7628,7 +7628,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7636,7 +7636,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // DEC A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BBA;
         gb_tick(ctx, 4);
@@ -7645,7 +7645,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7653,11 +7653,11 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // JR NZ,-101
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B59, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[300] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
+            if (!off[304] && gb_rom_bank_of(ctx, 0x5B59) == 0x01) goto L_5B59;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BBE, 8);
@@ -7666,7 +7666,7 @@ static void write_sprite_grid_4x(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(300);
+        GBRT_COUNT_NATIVE(304);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -7691,7 +7691,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BC1: L_5BC1: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7699,7 +7699,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // DEC A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -7708,7 +7708,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = ctx->a;
         ctx->pc = 0x5BC5;
         gb_tick(ctx, 4);
@@ -7717,7 +7717,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC5: L_5BC5: {
         // SUB A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5BC6;
         gb_tick(ctx, 4);
@@ -7726,7 +7726,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5BC8;
         gb_tick(ctx, 8);
@@ -7735,7 +7735,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC8: L_5BC8: {
         // DEC E
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5BC9;
         gb_tick(ctx, 4);
@@ -7744,11 +7744,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // JP NZ,0x5BC6
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BC6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5BC6) == 0x01) goto L_5BC6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BCC, 12);
@@ -7757,7 +7757,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5BCD;
         gb_tick(ctx, 4);
@@ -7766,7 +7766,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = ctx->a;
         ctx->pc = 0x5BCE;
         gb_tick(ctx, 4);
@@ -7775,7 +7775,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCE: L_5BCE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->h;
         ctx->pc = 0x5BCF;
         gb_tick(ctx, 4);
@@ -7784,7 +7784,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5BD1;
         gb_tick(ctx, 8);
@@ -7793,7 +7793,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD1: L_5BD1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->d = ctx->a;
         ctx->pc = 0x5BD2;
         gb_tick(ctx, 4);
@@ -7802,7 +7802,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5BD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7810,7 +7810,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD4: L_5BD4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->h = ctx->a;
         ctx->pc = 0x5BD5;
         gb_tick(ctx, 4);
@@ -7819,7 +7819,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD5: L_5BD5: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5BD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7827,7 +7827,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->l = ctx->a;
         ctx->pc = 0x5BD8;
         gb_tick(ctx, 4);
@@ -7836,7 +7836,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BD8: L_5BD8: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7844,7 +7844,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7852,7 +7852,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5BDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7860,7 +7860,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDE: L_5BDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5BDF;
         gb_tick(ctx, 4);
@@ -7869,7 +7869,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BDF: L_5BDF: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7877,7 +7877,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->c = ctx->a;
         ctx->pc = 0x5BE2;
         gb_tick(ctx, 4);
@@ -7886,7 +7886,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE2: L_5BE2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->l;
         ctx->pc = 0x5BE3;
         gb_tick(ctx, 4);
@@ -7895,7 +7895,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5BE5;
         gb_tick(ctx, 8);
@@ -7904,11 +7904,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5BEA) == 0x01) goto L_5BEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE7, 8);
@@ -7917,7 +7917,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BE7: L_5BE7: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -7928,7 +7928,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7938,7 +7938,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEB: L_5BEB: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BEC;
         gb_tick(ctx, 4);
@@ -7947,11 +7947,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BF7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5BF7) == 0x01) goto L_5BF7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEE, 8);
@@ -7960,7 +7960,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEE: L_5BEE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5BEF;
         gb_tick(ctx, 4);
@@ -7969,7 +7969,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BEF: L_5BEF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7977,7 +7977,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF1;
         gb_tick(ctx, 4);
@@ -7986,7 +7986,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF1: L_5BF1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7994,7 +7994,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8004,7 +8004,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF3: L_5BF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8012,7 +8012,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF4: L_5BF4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8020,7 +8020,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF6: L_5BF6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8028,7 +8028,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF7: L_5BF7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5BF8;
         gb_tick(ctx, 4);
@@ -8037,7 +8037,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5BFA;
         gb_tick(ctx, 8);
@@ -8046,7 +8046,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFA: L_5BFA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 4);
@@ -8055,7 +8055,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFB: L_5BFB: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8063,7 +8063,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8073,7 +8073,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -8082,11 +8082,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5C09) == 0x01) goto L_5C09;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C00, 8);
@@ -8095,7 +8095,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5C01;
         gb_tick(ctx, 4);
@@ -8104,7 +8104,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C01: L_5C01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8112,7 +8112,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5C03;
         gb_tick(ctx, 4);
@@ -8121,7 +8121,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C03: L_5C03: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8129,7 +8129,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C04: L_5C04: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8139,7 +8139,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8147,7 +8147,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8155,7 +8155,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C08: L_5C08: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8163,7 +8163,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -8172,7 +8172,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -8181,7 +8181,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -8190,7 +8190,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8198,7 +8198,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0E: L_5C0E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8208,7 +8208,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
@@ -8217,11 +8217,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C10: L_5C10: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5C1B) == 0x01) goto L_5C1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C12, 8);
@@ -8230,7 +8230,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5C13;
         gb_tick(ctx, 4);
@@ -8239,7 +8239,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8247,7 +8247,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5C15;
         gb_tick(ctx, 4);
@@ -8256,7 +8256,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8264,7 +8264,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8274,7 +8274,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C17: L_5C17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8282,7 +8282,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C18: L_5C18: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8290,7 +8290,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8298,7 +8298,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1B: L_5C1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 4);
@@ -8307,7 +8307,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C1E;
         gb_tick(ctx, 8);
@@ -8316,7 +8316,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5C1F;
         gb_tick(ctx, 4);
@@ -8325,7 +8325,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C1F: L_5C1F: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8333,7 +8333,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8343,7 +8343,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // OR A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C22;
         gb_tick(ctx, 4);
@@ -8352,11 +8352,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C22: L_5C22: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5C2D) == 0x01) goto L_5C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C24, 8);
@@ -8365,7 +8365,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C24: L_5C24: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5C25;
         gb_tick(ctx, 4);
@@ -8374,7 +8374,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8382,7 +8382,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C26: L_5C26: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5C27;
         gb_tick(ctx, 4);
@@ -8391,7 +8391,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C27: L_5C27: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8399,7 +8399,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8409,7 +8409,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C29: L_5C29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8417,7 +8417,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8425,7 +8425,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8433,7 +8433,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2D: L_5C2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->b;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 4);
@@ -8442,7 +8442,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C30;
         gb_tick(ctx, 8);
@@ -8451,7 +8451,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5C31;
         gb_tick(ctx, 4);
@@ -8460,7 +8460,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C31: L_5C31: {
         // INC DE
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8468,7 +8468,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LD A,E
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->e;
         ctx->pc = 0x5C33;
         gb_tick(ctx, 4);
@@ -8477,7 +8477,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C33: L_5C33: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 8);
@@ -8486,7 +8486,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LD E,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->e = ctx->a;
         ctx->pc = 0x5C36;
         gb_tick(ctx, 4);
@@ -8495,7 +8495,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C36: L_5C36: {
         // LD A,D
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->d;
         ctx->pc = 0x5C37;
         gb_tick(ctx, 4);
@@ -8504,7 +8504,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5C39;
         gb_tick(ctx, 8);
@@ -8513,7 +8513,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // LD D,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->d = ctx->a;
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -8522,7 +8522,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5C3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8530,7 +8530,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3C: L_5C3C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->b = ctx->a;
         ctx->pc = 0x5C3D;
         gb_tick(ctx, 4);
@@ -8539,7 +8539,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = ctx->c;
         ctx->pc = 0x5C3E;
         gb_tick(ctx, 4);
@@ -8548,7 +8548,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C3E: L_5C3E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C40;
         gb_tick(ctx, 8);
@@ -8557,7 +8557,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->c = ctx->a;
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -8566,7 +8566,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5C43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8574,7 +8574,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C43: L_5C43: {
         // DEC A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C44;
         gb_tick(ctx, 4);
@@ -8583,7 +8583,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8591,11 +8591,11 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C46: L_5C46: {
         // JR NZ,-102
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[301] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
+            if (!off[305] && gb_rom_bank_of(ctx, 0x5BE2) == 0x01) goto L_5BE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C48, 8);
@@ -8604,7 +8604,7 @@ static void write_sprite_grid_4y(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(301);
+        GBRT_COUNT_NATIVE(305);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -8635,7 +8635,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C55: L_5C55: {
         // LD E,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->e = ctx->a;
         ctx->pc = 0x5C56;
         gb_tick(ctx, 4);
@@ -8644,7 +8644,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // SUB A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5C57;
         gb_tick(ctx, 4);
@@ -8653,7 +8653,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C57: L_5C57: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5C59;
         gb_tick(ctx, 8);
@@ -8662,7 +8662,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C59: L_5C59: {
         // DEC E
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5C5A;
         gb_tick(ctx, 4);
@@ -8671,11 +8671,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // JP NZ,0x5C57
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C57, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5C57) == 0x01) goto L_5C57;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5D, 12);
@@ -8684,7 +8684,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5D: L_5C5D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5C5E;
         gb_tick(ctx, 4);
@@ -8693,7 +8693,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->e = ctx->a;
         ctx->pc = 0x5C5F;
         gb_tick(ctx, 4);
@@ -8702,7 +8702,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C5F: L_5C5F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->h;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 4);
@@ -8711,7 +8711,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C62;
         gb_tick(ctx, 8);
@@ -8720,7 +8720,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD D,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->d = ctx->a;
         ctx->pc = 0x5C63;
         gb_tick(ctx, 4);
@@ -8729,7 +8729,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C63: L_5C63: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5C65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8737,7 +8737,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C65: L_5C65: {
         // LD H,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->h = ctx->a;
         ctx->pc = 0x5C66;
         gb_tick(ctx, 4);
@@ -8746,7 +8746,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5C68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8754,7 +8754,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // LD L,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->l = ctx->a;
         ctx->pc = 0x5C69;
         gb_tick(ctx, 4);
@@ -8763,7 +8763,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8771,7 +8771,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6B: L_5C6B: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8779,7 +8779,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6D: L_5C6D: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5C6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8787,7 +8787,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5C70;
         gb_tick(ctx, 4);
@@ -8796,7 +8796,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8804,7 +8804,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // LD C,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->c = ctx->a;
         ctx->pc = 0x5C73;
         gb_tick(ctx, 4);
@@ -8813,7 +8813,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C73: L_5C73: {
         // LD A,L
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->l;
         ctx->pc = 0x5C74;
         gb_tick(ctx, 4);
@@ -8822,7 +8822,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // CP 0x90
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_cp8(ctx, 0x90);
         ctx->pc = 0x5C76;
         gb_tick(ctx, 8);
@@ -8831,11 +8831,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5C7B) == 0x01) goto L_5C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C78, 8);
@@ -8844,7 +8844,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C78: L_5C78: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -8855,7 +8855,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8865,7 +8865,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C7D;
         gb_tick(ctx, 4);
@@ -8874,11 +8874,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7D: L_5C7D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5C88) == 0x01) goto L_5C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C7F, 8);
@@ -8887,7 +8887,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5C80;
         gb_tick(ctx, 4);
@@ -8896,7 +8896,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8904,7 +8904,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C81: L_5C81: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5C82;
         gb_tick(ctx, 4);
@@ -8913,7 +8913,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8921,7 +8921,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -8931,7 +8931,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8939,7 +8939,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C85: L_5C85: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8947,7 +8947,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8955,7 +8955,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5C89;
         gb_tick(ctx, 4);
@@ -8964,7 +8964,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C89: L_5C89: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C8B;
         gb_tick(ctx, 8);
@@ -8973,7 +8973,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8B: L_5C8B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5C8C;
         gb_tick(ctx, 4);
@@ -8982,7 +8982,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8990,7 +8990,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8D: L_5C8D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9000,7 +9000,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C8F;
         gb_tick(ctx, 4);
@@ -9009,11 +9009,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C8F: L_5C8F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C9A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5C9A) == 0x01) goto L_5C9A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C91, 8);
@@ -9022,7 +9022,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C91: L_5C91: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5C92;
         gb_tick(ctx, 4);
@@ -9031,7 +9031,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9039,7 +9039,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C93: L_5C93: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5C94;
         gb_tick(ctx, 4);
@@ -9048,7 +9048,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9056,7 +9056,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C95: L_5C95: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9066,7 +9066,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9074,7 +9074,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5C99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9082,7 +9082,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C99: L_5C99: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5C9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9090,7 +9090,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5C9B;
         gb_tick(ctx, 4);
@@ -9099,7 +9099,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -9108,7 +9108,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5C9E;
         gb_tick(ctx, 4);
@@ -9117,7 +9117,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5C9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9125,7 +9125,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9135,7 +9135,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CA1;
         gb_tick(ctx, 4);
@@ -9144,11 +9144,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CAC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5CAC) == 0x01) goto L_5CAC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CA3, 8);
@@ -9157,7 +9157,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5CA4;
         gb_tick(ctx, 4);
@@ -9166,7 +9166,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9174,7 +9174,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 4);
@@ -9183,7 +9183,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9191,7 +9191,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9201,7 +9201,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9209,7 +9209,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CA9: L_5CA9: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9217,7 +9217,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAB: L_5CAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9225,7 +9225,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -9234,7 +9234,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CAF;
         gb_tick(ctx, 8);
@@ -9243,7 +9243,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CAF: L_5CAF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5CB0;
         gb_tick(ctx, 4);
@@ -9252,7 +9252,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9260,7 +9260,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB1: L_5CB1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9270,7 +9270,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // OR A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -9279,11 +9279,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CBE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5CBE) == 0x01) goto L_5CBE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB5, 8);
@@ -9292,7 +9292,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -9301,7 +9301,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9309,7 +9309,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB7: L_5CB7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 4);
@@ -9318,7 +9318,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9326,7 +9326,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CB9: L_5CB9: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9336,7 +9336,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9344,7 +9344,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBB: L_5CBB: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9352,7 +9352,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9360,7 +9360,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->b;
         ctx->pc = 0x5CBF;
         gb_tick(ctx, 4);
@@ -9369,7 +9369,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC1;
         gb_tick(ctx, 8);
@@ -9378,7 +9378,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 4);
@@ -9387,7 +9387,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // DEC DE
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5CC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9395,7 +9395,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC3: L_5CC3: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5CC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9403,7 +9403,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->b = ctx->a;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 4);
@@ -9412,7 +9412,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = ctx->c;
         ctx->pc = 0x5CC7;
         gb_tick(ctx, 4);
@@ -9421,7 +9421,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CC9;
         gb_tick(ctx, 8);
@@ -9430,7 +9430,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->c = ctx->a;
         ctx->pc = 0x5CCA;
         gb_tick(ctx, 4);
@@ -9439,7 +9439,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5CCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9447,7 +9447,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCC: L_5CCC: {
         // DEC A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5CCD;
         gb_tick(ctx, 4);
@@ -9456,7 +9456,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9464,11 +9464,11 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // JR NZ,-94
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[302] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
+            if (!off[306] && gb_rom_bank_of(ctx, 0x5C73) == 0x01) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD1, 8);
@@ -9477,7 +9477,7 @@ static void write_sprite_grid_4xy(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(302);
+        GBRT_COUNT_NATIVE(306);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -9504,7 +9504,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CE6: L_5CE6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 4);
@@ -9513,7 +9513,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 8);
@@ -9522,11 +9522,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x5CEE) == 0x01) goto L_5CEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CEB, 8);
@@ -9535,7 +9535,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -9546,7 +9546,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEE: L_5CEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9556,7 +9556,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CEF: L_5CEF: {
         // OR A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5CF0;
         gb_tick(ctx, 4);
@@ -9565,11 +9565,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x5CFB) == 0x01) goto L_5CFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF2, 8);
@@ -9578,7 +9578,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->c;
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -9587,7 +9587,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9595,7 +9595,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF4: L_5CF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5CF5;
         gb_tick(ctx, 4);
@@ -9604,7 +9604,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9612,7 +9612,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9622,7 +9622,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF7: L_5CF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9630,7 +9630,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9638,7 +9638,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5CFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9646,7 +9646,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5CFC;
         gb_tick(ctx, 4);
@@ -9655,7 +9655,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFC: L_5CFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5CFE;
         gb_tick(ctx, 8);
@@ -9664,7 +9664,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->b = ctx->a;
         ctx->pc = 0x5CFF;
         gb_tick(ctx, 4);
@@ -9673,7 +9673,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5CFF: L_5CFF: {
         // INC DE
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9681,7 +9681,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D00: L_5D00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9691,7 +9691,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // OR A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D02;
         gb_tick(ctx, 4);
@@ -9700,11 +9700,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D02: L_5D02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x5D0D) == 0x01) goto L_5D0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D04, 8);
@@ -9713,7 +9713,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D04: L_5D04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->c;
         ctx->pc = 0x5D05;
         gb_tick(ctx, 4);
@@ -9722,7 +9722,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9730,7 +9730,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D07;
         gb_tick(ctx, 4);
@@ -9739,7 +9739,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D07: L_5D07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9747,7 +9747,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9757,7 +9757,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D09: L_5D09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9765,7 +9765,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9773,7 +9773,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9781,7 +9781,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D0E;
         gb_tick(ctx, 4);
@@ -9790,7 +9790,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D0E: L_5D0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 8);
@@ -9799,7 +9799,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->b = ctx->a;
         ctx->pc = 0x5D11;
         gb_tick(ctx, 4);
@@ -9808,7 +9808,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D11: L_5D11: {
         // INC DE
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9816,7 +9816,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9826,7 +9826,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // OR A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D14;
         gb_tick(ctx, 4);
@@ -9835,11 +9835,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D14: L_5D14: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x5D1F) == 0x01) goto L_5D1F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D16, 8);
@@ -9848,7 +9848,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // LD A,C
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->c;
         ctx->pc = 0x5D17;
         gb_tick(ctx, 4);
@@ -9857,7 +9857,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D17: L_5D17: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9865,7 +9865,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -9874,7 +9874,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9882,7 +9882,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9892,7 +9892,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1B: L_5D1B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9900,7 +9900,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9908,7 +9908,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9916,7 +9916,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D20;
         gb_tick(ctx, 4);
@@ -9925,7 +9925,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D20: L_5D20: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D22;
         gb_tick(ctx, 8);
@@ -9934,7 +9934,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LD B,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->b = ctx->a;
         ctx->pc = 0x5D23;
         gb_tick(ctx, 4);
@@ -9943,7 +9943,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D23: L_5D23: {
         // INC DE
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9951,7 +9951,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9961,7 +9961,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // OR A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D26;
         gb_tick(ctx, 4);
@@ -9970,11 +9970,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x5D31) == 0x01) goto L_5D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D28, 8);
@@ -9983,7 +9983,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D28: L_5D28: {
         // LD A,C
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->c;
         ctx->pc = 0x5D29;
         gb_tick(ctx, 4);
@@ -9992,7 +9992,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10000,7 +10000,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D2B;
         gb_tick(ctx, 4);
@@ -10009,7 +10009,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2B: L_5D2B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10017,7 +10017,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10027,7 +10027,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10035,7 +10035,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10043,7 +10043,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10051,7 +10051,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D32;
         gb_tick(ctx, 4);
@@ -10060,7 +10060,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D32: L_5D32: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D34;
         gb_tick(ctx, 8);
@@ -10069,7 +10069,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // LD B,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->b = ctx->a;
         ctx->pc = 0x5D35;
         gb_tick(ctx, 4);
@@ -10078,7 +10078,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // INC DE
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10086,7 +10086,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D36: L_5D36: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10096,7 +10096,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D37: L_5D37: {
         // OR A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 4);
@@ -10105,11 +10105,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D43, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x5D43) == 0x01) goto L_5D43;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3A, 8);
@@ -10118,7 +10118,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->c;
         ctx->pc = 0x5D3B;
         gb_tick(ctx, 4);
@@ -10127,7 +10127,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3B: L_5D3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10135,7 +10135,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D3D;
         gb_tick(ctx, 4);
@@ -10144,7 +10144,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3D: L_5D3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10152,7 +10152,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10162,7 +10162,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10170,7 +10170,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10178,7 +10178,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10186,7 +10186,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // LD A,B
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->b;
         ctx->pc = 0x5D44;
         gb_tick(ctx, 4);
@@ -10195,7 +10195,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 8);
@@ -10204,7 +10204,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // LD B,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->b = ctx->a;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 4);
@@ -10213,7 +10213,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // INC DE
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5D48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10221,7 +10221,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10229,7 +10229,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->b = ctx->a;
         ctx->pc = 0x5D4B;
         gb_tick(ctx, 4);
@@ -10238,7 +10238,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4B: L_5D4B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = ctx->c;
         ctx->pc = 0x5D4C;
         gb_tick(ctx, 4);
@@ -10247,7 +10247,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4C: L_5D4C: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D4E;
         gb_tick(ctx, 8);
@@ -10256,7 +10256,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->c = ctx->a;
         ctx->pc = 0x5D4F;
         gb_tick(ctx, 4);
@@ -10265,7 +10265,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D4F: L_5D4F: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10273,7 +10273,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // DEC A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5D52;
         gb_tick(ctx, 4);
@@ -10282,7 +10282,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D52: L_5D52: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5D54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10290,11 +10290,11 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[303] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
+            if (!off[307] && gb_rom_bank_of(ctx, 0x5CE6) == 0x01) goto L_5CE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -10303,7 +10303,7 @@ static void write_sprite_grid_5(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(303);
+        GBRT_COUNT_NATIVE(307);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -10333,7 +10333,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D71: L_5D71: {
         // LD C,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->c = ctx->a;
         ctx->pc = 0x5D72;
         gb_tick(ctx, 4);
@@ -10342,7 +10342,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,L
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->l;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 4);
@@ -10351,7 +10351,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5D75;
         gb_tick(ctx, 8);
@@ -10360,11 +10360,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D7A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5D7A) == 0x01) goto L_5D7A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D77, 8);
@@ -10373,7 +10373,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -10384,7 +10384,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10394,7 +10394,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7B: L_5D7B: {
         // OR A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D7C;
         gb_tick(ctx, 4);
@@ -10403,11 +10403,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5D87) == 0x01) goto L_5D87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7E, 8);
@@ -10416,7 +10416,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->c;
         ctx->pc = 0x5D7F;
         gb_tick(ctx, 4);
@@ -10425,7 +10425,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10433,7 +10433,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D80: L_5D80: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5D81;
         gb_tick(ctx, 4);
@@ -10442,7 +10442,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D81: L_5D81: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10450,7 +10450,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10460,7 +10460,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10468,7 +10468,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10476,7 +10476,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10484,7 +10484,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5D88;
         gb_tick(ctx, 4);
@@ -10493,7 +10493,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -10502,7 +10502,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = ctx->a;
         ctx->pc = 0x5D8B;
         gb_tick(ctx, 4);
@@ -10511,7 +10511,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8B: L_5D8B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10519,7 +10519,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10529,7 +10529,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // OR A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5D8E;
         gb_tick(ctx, 4);
@@ -10538,11 +10538,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D8E: L_5D8E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5D99) == 0x01) goto L_5D99;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D90, 8);
@@ -10551,7 +10551,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->c;
         ctx->pc = 0x5D91;
         gb_tick(ctx, 4);
@@ -10560,7 +10560,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D91: L_5D91: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10568,7 +10568,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D92: L_5D92: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5D93;
         gb_tick(ctx, 4);
@@ -10577,7 +10577,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10585,7 +10585,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10595,7 +10595,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D95: L_5D95: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10603,7 +10603,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10611,7 +10611,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5D99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10619,7 +10619,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5D9A;
         gb_tick(ctx, 4);
@@ -10628,7 +10628,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9A: L_5D9A: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 8);
@@ -10637,7 +10637,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -10646,7 +10646,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // DEC DE
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10654,7 +10654,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9E: L_5D9E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10664,7 +10664,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // OR A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -10673,11 +10673,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DAB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5DAB) == 0x01) goto L_5DAB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -10686,7 +10686,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->c;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -10695,7 +10695,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10703,7 +10703,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA4: L_5DA4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA5;
         gb_tick(ctx, 4);
@@ -10712,7 +10712,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA5: L_5DA5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10720,7 +10720,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10730,7 +10730,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10738,7 +10738,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10746,7 +10746,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10754,7 +10754,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5DAC;
         gb_tick(ctx, 4);
@@ -10763,7 +10763,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAC: L_5DAC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 8);
@@ -10772,7 +10772,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -10781,7 +10781,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10789,7 +10789,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10799,7 +10799,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // OR A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -10808,11 +10808,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DBD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5DBD) == 0x01) goto L_5DBD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -10821,7 +10821,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->c;
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -10830,7 +10830,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10838,7 +10838,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB6: L_5DB6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5DB7;
         gb_tick(ctx, 4);
@@ -10847,7 +10847,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10855,7 +10855,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10865,7 +10865,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10873,7 +10873,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10881,7 +10881,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10889,7 +10889,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5DBE;
         gb_tick(ctx, 4);
@@ -10898,7 +10898,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 8);
@@ -10907,7 +10907,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = ctx->a;
         ctx->pc = 0x5DC1;
         gb_tick(ctx, 4);
@@ -10916,7 +10916,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10924,7 +10924,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10934,7 +10934,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC3: L_5DC3: {
         // OR A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5DC4;
         gb_tick(ctx, 4);
@@ -10943,11 +10943,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5DCF) == 0x01) goto L_5DCF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DC6, 8);
@@ -10956,7 +10956,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->c;
         ctx->pc = 0x5DC7;
         gb_tick(ctx, 4);
@@ -10965,7 +10965,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC7: L_5DC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10973,7 +10973,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5DC9;
         gb_tick(ctx, 4);
@@ -10982,7 +10982,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DC9: L_5DC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10990,7 +10990,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11000,7 +11000,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11008,7 +11008,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCC: L_5DCC: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11016,7 +11016,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11024,7 +11024,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // LD A,B
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->b;
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 4);
@@ -11033,7 +11033,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -11042,7 +11042,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = ctx->a;
         ctx->pc = 0x5DD3;
         gb_tick(ctx, 4);
@@ -11051,7 +11051,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // DEC DE
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5DD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11059,7 +11059,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->e;
         ctx->pc = 0x5DD5;
         gb_tick(ctx, 4);
@@ -11068,7 +11068,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD5: L_5DD5: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x5DD7;
         gb_tick(ctx, 8);
@@ -11077,7 +11077,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->e = ctx->a;
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 4);
@@ -11086,7 +11086,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5DD9;
         gb_tick(ctx, 4);
@@ -11095,7 +11095,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DD9: L_5DD9: {
         // SUB E
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DDA;
         gb_tick(ctx, 4);
@@ -11104,7 +11104,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDA: L_5DDA: {
         // LD D,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->d = ctx->a;
         ctx->pc = 0x5DDB;
         gb_tick(ctx, 4);
@@ -11113,7 +11113,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11121,7 +11121,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->b = ctx->a;
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -11130,7 +11130,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = ctx->c;
         ctx->pc = 0x5DDF;
         gb_tick(ctx, 4);
@@ -11139,7 +11139,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DDF: L_5DDF: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 8);
@@ -11148,7 +11148,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->c = ctx->a;
         ctx->pc = 0x5DE2;
         gb_tick(ctx, 4);
@@ -11157,7 +11157,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11165,7 +11165,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE4: L_5DE4: {
         // DEC A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE5;
         gb_tick(ctx, 4);
@@ -11174,7 +11174,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE5: L_5DE5: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11182,11 +11182,11 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // JR NZ,-119
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[304] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
+            if (!off[308] && gb_rom_bank_of(ctx, 0x5D72) == 0x01) goto L_5D72;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE9, 8);
@@ -11195,7 +11195,7 @@ static void write_sprite_grid_5x(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(304);
+        GBRT_COUNT_NATIVE(308);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -11223,7 +11223,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DEC: L_5DEC: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5DEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11231,7 +11231,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEE: L_5DEE: {
         // DEC A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DEF;
         gb_tick(ctx, 4);
@@ -11240,7 +11240,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF0;
         gb_tick(ctx, 4);
@@ -11249,7 +11249,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF0: L_5DF0: {
         // SUB A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5DF1;
         gb_tick(ctx, 4);
@@ -11258,7 +11258,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF1: L_5DF1: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 8);
@@ -11267,7 +11267,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // DEC E
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -11276,11 +11276,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // JP NZ,0x5DF1
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DF1, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5DF1) == 0x01) goto L_5DF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DF7, 12);
@@ -11289,7 +11289,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF7: L_5DF7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5DF8;
         gb_tick(ctx, 4);
@@ -11298,7 +11298,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -11307,7 +11307,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->h;
         ctx->pc = 0x5DFA;
         gb_tick(ctx, 4);
@@ -11316,7 +11316,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFA: L_5DFA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 8);
@@ -11325,7 +11325,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD D,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->d = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -11334,7 +11334,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11342,7 +11342,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->h = ctx->a;
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -11351,7 +11351,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5E02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11359,7 +11359,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E02: L_5E02: {
         // LD L,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->l = ctx->a;
         ctx->pc = 0x5E03;
         gb_tick(ctx, 4);
@@ -11368,7 +11368,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11376,7 +11376,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11384,7 +11384,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11392,7 +11392,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD B,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -11401,7 +11401,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11409,7 +11409,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->c = ctx->a;
         ctx->pc = 0x5E0D;
         gb_tick(ctx, 4);
@@ -11418,7 +11418,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->l;
         ctx->pc = 0x5E0E;
         gb_tick(ctx, 4);
@@ -11427,7 +11427,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5E10;
         gb_tick(ctx, 8);
@@ -11436,11 +11436,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E15, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E15) == 0x01) goto L_5E15;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E12, 8);
@@ -11449,7 +11449,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -11460,7 +11460,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11470,7 +11470,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E16: L_5E16: {
         // OR A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E17;
         gb_tick(ctx, 4);
@@ -11479,11 +11479,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E22) == 0x01) goto L_5E22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E19, 8);
@@ -11492,7 +11492,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->c;
         ctx->pc = 0x5E1A;
         gb_tick(ctx, 4);
@@ -11501,7 +11501,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11509,7 +11509,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1B: L_5E1B: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E1C;
         gb_tick(ctx, 4);
@@ -11518,7 +11518,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1C: L_5E1C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11526,7 +11526,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11536,7 +11536,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11544,7 +11544,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11552,7 +11552,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11560,7 +11560,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E23;
         gb_tick(ctx, 4);
@@ -11569,7 +11569,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E23: L_5E23: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E25;
         gb_tick(ctx, 8);
@@ -11578,7 +11578,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E25: L_5E25: {
         // LD B,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x5E26;
         gb_tick(ctx, 4);
@@ -11587,7 +11587,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // INC DE
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11595,7 +11595,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E27: L_5E27: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11605,7 +11605,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // OR A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E29;
         gb_tick(ctx, 4);
@@ -11614,11 +11614,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E34) == 0x01) goto L_5E34;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E2B, 8);
@@ -11627,7 +11627,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2B: L_5E2B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->c;
         ctx->pc = 0x5E2C;
         gb_tick(ctx, 4);
@@ -11636,7 +11636,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11644,7 +11644,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2D: L_5E2D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E2E;
         gb_tick(ctx, 4);
@@ -11653,7 +11653,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11661,7 +11661,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11671,7 +11671,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11679,7 +11679,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E31: L_5E31: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11687,7 +11687,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E33: L_5E33: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11695,7 +11695,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E34: L_5E34: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 4);
@@ -11704,7 +11704,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -11713,7 +11713,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD B,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -11722,7 +11722,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // INC DE
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11730,7 +11730,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11740,7 +11740,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // OR A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -11749,11 +11749,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E46, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E46) == 0x01) goto L_5E46;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E3D, 8);
@@ -11762,7 +11762,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->c;
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 4);
@@ -11771,7 +11771,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11779,7 +11779,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E40;
         gb_tick(ctx, 4);
@@ -11788,7 +11788,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11796,7 +11796,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11806,7 +11806,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11814,7 +11814,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11822,7 +11822,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11830,7 +11830,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E47;
         gb_tick(ctx, 4);
@@ -11839,7 +11839,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -11848,7 +11848,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x5E4A;
         gb_tick(ctx, 4);
@@ -11857,7 +11857,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // INC DE
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11865,7 +11865,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11875,7 +11875,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // OR A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E4D;
         gb_tick(ctx, 4);
@@ -11884,11 +11884,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4D: L_5E4D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E58, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E58) == 0x01) goto L_5E58;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4F, 8);
@@ -11897,7 +11897,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->c;
         ctx->pc = 0x5E50;
         gb_tick(ctx, 4);
@@ -11906,7 +11906,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E50: L_5E50: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11914,7 +11914,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E52;
         gb_tick(ctx, 4);
@@ -11923,7 +11923,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11931,7 +11931,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11941,7 +11941,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E54: L_5E54: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11949,7 +11949,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11957,7 +11957,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11965,7 +11965,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E58: L_5E58: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E59;
         gb_tick(ctx, 4);
@@ -11974,7 +11974,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E5B;
         gb_tick(ctx, 8);
@@ -11983,7 +11983,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5B: L_5E5B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x5E5C;
         gb_tick(ctx, 4);
@@ -11992,7 +11992,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // INC DE
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12000,7 +12000,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5D: L_5E5D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12010,7 +12010,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // OR A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5E5F;
         gb_tick(ctx, 4);
@@ -12019,11 +12019,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E5F: L_5E5F: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E6A) == 0x01) goto L_5E6A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E61, 8);
@@ -12032,7 +12032,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E61: L_5E61: {
         // LD A,C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->c;
         ctx->pc = 0x5E62;
         gb_tick(ctx, 4);
@@ -12041,7 +12041,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12049,7 +12049,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E64;
         gb_tick(ctx, 4);
@@ -12058,7 +12058,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E64: L_5E64: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12066,7 +12066,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12076,7 +12076,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12084,7 +12084,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E67: L_5E67: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5E69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12092,7 +12092,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12100,7 +12100,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // LD A,B
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->b;
         ctx->pc = 0x5E6B;
         gb_tick(ctx, 4);
@@ -12109,7 +12109,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E6D;
         gb_tick(ctx, 8);
@@ -12118,7 +12118,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x5E6E;
         gb_tick(ctx, 4);
@@ -12127,7 +12127,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // INC DE
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12135,7 +12135,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->e;
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -12144,7 +12144,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // SUB 0x0A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_sub8(ctx, 0x0A);
         ctx->pc = 0x5E72;
         gb_tick(ctx, 8);
@@ -12153,7 +12153,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // LD E,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->e = ctx->a;
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -12162,7 +12162,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LD A,D
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->d;
         ctx->pc = 0x5E74;
         gb_tick(ctx, 4);
@@ -12171,7 +12171,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E74: L_5E74: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E76;
         gb_tick(ctx, 8);
@@ -12180,7 +12180,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // LD D,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->d = ctx->a;
         ctx->pc = 0x5E77;
         gb_tick(ctx, 4);
@@ -12189,7 +12189,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5E79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12197,7 +12197,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->b = ctx->a;
         ctx->pc = 0x5E7A;
         gb_tick(ctx, 4);
@@ -12206,7 +12206,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7A: L_5E7A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = ctx->c;
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 4);
@@ -12215,7 +12215,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5E7D;
         gb_tick(ctx, 8);
@@ -12224,7 +12224,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->c = ctx->a;
         ctx->pc = 0x5E7E;
         gb_tick(ctx, 4);
@@ -12233,7 +12233,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E7E: L_5E7E: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5E80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12241,7 +12241,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // DEC A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E81;
         gb_tick(ctx, 4);
@@ -12250,7 +12250,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12258,11 +12258,11 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // JR NZ,-120
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[305] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
+            if (!off[309] && gb_rom_bank_of(ctx, 0x5E0D) == 0x01) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E85, 8);
@@ -12271,7 +12271,7 @@ static void write_sprite_grid_5y(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(305);
+        GBRT_COUNT_NATIVE(309);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -12308,7 +12308,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E94: L_5E94: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -12317,7 +12317,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // DEC E
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->e = gb_dec8(ctx, ctx->e);
         ctx->pc = 0x5E97;
         gb_tick(ctx, 4);
@@ -12326,11 +12326,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E97: L_5E97: {
         // JP NZ,0x5E94
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E94, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5E94) == 0x01) goto L_5E94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9A, 12);
@@ -12339,7 +12339,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9A: L_5E9A: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x5E9B;
         gb_tick(ctx, 4);
@@ -12348,7 +12348,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->e = ctx->a;
         ctx->pc = 0x5E9C;
         gb_tick(ctx, 4);
@@ -12357,7 +12357,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->h;
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 4);
@@ -12366,7 +12366,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E9F;
         gb_tick(ctx, 8);
@@ -12375,7 +12375,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->d = ctx->a;
         ctx->pc = 0x5EA0;
         gb_tick(ctx, 4);
@@ -12384,7 +12384,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA0: L_5EA0: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x5EA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12392,7 +12392,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA2: L_5EA2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->h = ctx->a;
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 4);
@@ -12401,7 +12401,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12409,7 +12409,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->l = ctx->a;
         ctx->pc = 0x5EA6;
         gb_tick(ctx, 4);
@@ -12418,7 +12418,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA6: L_5EA6: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12426,7 +12426,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12434,7 +12434,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAA: L_5EAA: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5EAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12442,7 +12442,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5EAD;
         gb_tick(ctx, 4);
@@ -12451,7 +12451,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAD: L_5EAD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12459,7 +12459,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->c = ctx->a;
         ctx->pc = 0x5EB0;
         gb_tick(ctx, 4);
@@ -12468,7 +12468,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB0: L_5EB0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->l;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 4);
@@ -12477,7 +12477,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x5EB3;
         gb_tick(ctx, 8);
@@ -12486,11 +12486,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5EB8) == 0x01) goto L_5EB8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EB5, 8);
@@ -12499,7 +12499,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // JP NC,0x1BC3
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x1BC3, 16);
             return;
@@ -12510,7 +12510,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12520,7 +12520,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // OR A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 4);
@@ -12529,11 +12529,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5EC5) == 0x01) goto L_5EC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -12542,7 +12542,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->c;
         ctx->pc = 0x5EBD;
         gb_tick(ctx, 4);
@@ -12551,7 +12551,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12559,7 +12559,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 4);
@@ -12568,7 +12568,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12576,7 +12576,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12586,7 +12586,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12594,7 +12594,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC2: L_5EC2: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12602,7 +12602,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12610,7 +12610,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -12619,7 +12619,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -12628,7 +12628,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -12637,7 +12637,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // DEC DE
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12645,7 +12645,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12655,7 +12655,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECB: L_5ECB: {
         // OR A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 4);
@@ -12664,11 +12664,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ED7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5ED7) == 0x01) goto L_5ED7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -12677,7 +12677,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->c;
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -12686,7 +12686,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12694,7 +12694,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED0: L_5ED0: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED1;
         gb_tick(ctx, 4);
@@ -12703,7 +12703,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12711,7 +12711,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12721,7 +12721,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED3: L_5ED3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12729,7 +12729,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12737,7 +12737,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED6: L_5ED6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5ED7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12745,7 +12745,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5ED8;
         gb_tick(ctx, 4);
@@ -12754,7 +12754,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5ED8: L_5ED8: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 8);
@@ -12763,7 +12763,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5EDB;
         gb_tick(ctx, 4);
@@ -12772,7 +12772,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // DEC DE
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12780,7 +12780,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12790,7 +12790,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // OR A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EDE;
         gb_tick(ctx, 4);
@@ -12799,11 +12799,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EDE: L_5EDE: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EE9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5EE9) == 0x01) goto L_5EE9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EE0, 8);
@@ -12812,7 +12812,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->c;
         ctx->pc = 0x5EE1;
         gb_tick(ctx, 4);
@@ -12821,7 +12821,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12829,7 +12829,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5EE3;
         gb_tick(ctx, 4);
@@ -12838,7 +12838,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12846,7 +12846,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12856,7 +12856,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE5: L_5EE5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12864,7 +12864,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE6: L_5EE6: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12872,7 +12872,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE8: L_5EE8: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12880,7 +12880,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EE9: L_5EE9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5EEA;
         gb_tick(ctx, 4);
@@ -12889,7 +12889,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 8);
@@ -12898,7 +12898,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5EED;
         gb_tick(ctx, 4);
@@ -12907,7 +12907,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // DEC DE
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5EEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12915,7 +12915,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEE: L_5EEE: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12925,7 +12925,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EEF: L_5EEF: {
         // OR A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 4);
@@ -12934,11 +12934,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EFB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5EFB) == 0x01) goto L_5EFB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EF2, 8);
@@ -12947,7 +12947,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->c;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -12956,7 +12956,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12964,7 +12964,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF4: L_5EF4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5EF5;
         gb_tick(ctx, 4);
@@ -12973,7 +12973,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12981,7 +12981,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -12991,7 +12991,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF7: L_5EF7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12999,7 +12999,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EF8: L_5EF8: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5EFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13007,7 +13007,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13015,7 +13015,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5EFC;
         gb_tick(ctx, 4);
@@ -13024,7 +13024,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5EFE;
         gb_tick(ctx, 8);
@@ -13033,7 +13033,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFE: L_5EFE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5EFF;
         gb_tick(ctx, 4);
@@ -13042,7 +13042,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13050,7 +13050,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13060,7 +13060,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F01: L_5F01: {
         // OR A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5F02;
         gb_tick(ctx, 4);
@@ -13069,11 +13069,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F0D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5F0D) == 0x01) goto L_5F0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F04, 8);
@@ -13082,7 +13082,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->c;
         ctx->pc = 0x5F05;
         gb_tick(ctx, 4);
@@ -13091,7 +13091,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F05: L_5F05: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13099,7 +13099,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5F07;
         gb_tick(ctx, 4);
@@ -13108,7 +13108,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13116,7 +13116,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F08: L_5F08: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -13126,7 +13126,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13134,7 +13134,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0A: L_5F0A: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x5F0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13142,7 +13142,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13150,7 +13150,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->b;
         ctx->pc = 0x5F0E;
         gb_tick(ctx, 4);
@@ -13159,7 +13159,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F0E: L_5F0E: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F10;
         gb_tick(ctx, 8);
@@ -13168,7 +13168,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F10: L_5F10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5F11;
         gb_tick(ctx, 4);
@@ -13177,7 +13177,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // DEC DE
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13185,7 +13185,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F12: L_5F12: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13193,7 +13193,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F14: L_5F14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->b = ctx->a;
         ctx->pc = 0x5F15;
         gb_tick(ctx, 4);
@@ -13202,7 +13202,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F15: L_5F15: {
         // LD A,C
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = ctx->c;
         ctx->pc = 0x5F16;
         gb_tick(ctx, 4);
@@ -13211,7 +13211,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F16: L_5F16: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x5F18;
         gb_tick(ctx, 8);
@@ -13220,7 +13220,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F18: L_5F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->c = ctx->a;
         ctx->pc = 0x5F19;
         gb_tick(ctx, 4);
@@ -13229,7 +13229,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // LDH A,(0xFF98)
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF98, 12);
         ctx->pc = 0x5F1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13237,7 +13237,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // DEC A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5F1C;
         gb_tick(ctx, 4);
@@ -13246,7 +13246,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1C: L_5F1C: {
         // LDH (0xFF98),A
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gb_timed_fast_write8(ctx, 0xFF98, ctx->a, 12);
         ctx->pc = 0x5F1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13254,11 +13254,11 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F1E: L_5F1E: {
         // JR NZ,-112
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[306] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
+            if (!off[310] && gb_rom_bank_of(ctx, 0x5EB0) == 0x01) goto L_5EB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F20, 8);
@@ -13267,7 +13267,7 @@ static void write_sprite_grid_5xy(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // JP 0x1BC3
-        GBRT_COUNT_NATIVE(306);
+        GBRT_COUNT_NATIVE(310);
         gbrt_timed_jump(ctx, 0x1BC3, 16);
         return;
     }
@@ -13305,7 +13305,7 @@ static void surface_speed_class(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65A4: L_65A4: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x65A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13313,7 +13313,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A6: L_65A6: {
         // AND A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x65A7;
         gb_tick(ctx, 4);
@@ -13322,11 +13322,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A7: L_65A7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
             return;
         }
         gbrt_timed_jump(ctx, 0x65A9, 8);
@@ -13335,7 +13335,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65A9: L_65A9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x65AB;
         gb_tick(ctx, 8);
@@ -13344,11 +13344,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AB: L_65AB: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x65C0) == 0x01) goto L_65C0;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x65C0) == 0x01) goto L_65C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x65AD, 8);
@@ -13357,7 +13357,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AD: L_65AD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x65AF;
         gb_tick(ctx, 8);
@@ -13366,11 +13366,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65AF: L_65AF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x65C8) == 0x01) goto L_65C8;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x65C8) == 0x01) goto L_65C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B1, 8);
@@ -13379,7 +13379,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B1: L_65B1: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x65B3;
         gb_tick(ctx, 8);
@@ -13388,11 +13388,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B3: L_65B3: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B5, 8);
@@ -13401,7 +13401,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B5: L_65B5: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x65B7;
         gb_tick(ctx, 8);
@@ -13410,11 +13410,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B7: L_65B7: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x65BB) == 0x01) goto L_65BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x65B9, 8);
@@ -13423,15 +13423,15 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65B9: L_65B9: {
         // JR 3
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x65BE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x65BE) == 0x01) goto L_65BE;
         return;
     }
     case 0x65BB: L_65BB: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = 0x03;
         ctx->pc = 0x65BD;
         gb_tick(ctx, 8);
@@ -13440,13 +13440,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65BD: L_65BD: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65BE: L_65BE: {
         // XOR A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65BF;
         gb_tick(ctx, 4);
@@ -13455,13 +13455,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65BF: L_65BF: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65C0: L_65C0: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x65C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13469,7 +13469,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C2: L_65C2: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x65C4;
         gb_tick(ctx, 8);
@@ -13478,11 +13478,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C4: L_65C4: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x65C6, 8);
@@ -13491,15 +13491,15 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65C6: L_65C6: {
         // JR 6
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_jump(ctx, 0x65CE, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[307] && gb_rom_bank_of(ctx, 0x65CE) == 0x01) goto L_65CE;
+        if (!off[311] && gb_rom_bank_of(ctx, 0x65CE) == 0x01) goto L_65CE;
         return;
     }
     case 0x65C8: L_65C8: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x65CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13507,7 +13507,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CA: L_65CA: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x65CC;
         gb_tick(ctx, 8);
@@ -13516,11 +13516,11 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CC: L_65CC: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[307] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
+            if (!off[311] && gb_rom_bank_of(ctx, 0x65D1) == 0x01) goto L_65D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x65CE, 8);
@@ -13529,7 +13529,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65CE: L_65CE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = 0x01;
         ctx->pc = 0x65D0;
         gb_tick(ctx, 8);
@@ -13538,13 +13538,13 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65D0: L_65D0: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65D1: L_65D1: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         ctx->a = 0x02;
         ctx->pc = 0x65D3;
         gb_tick(ctx, 8);
@@ -13553,7 +13553,7 @@ static void surface_speed_class(gb_context* ctx) {
     }
     case 0x65D3: L_65D3: {
         // RET
-        GBRT_COUNT_NATIVE(307);
+        GBRT_COUNT_NATIVE(311);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13579,7 +13579,7 @@ static void surface_type_update(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x65D4: L_65D4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x65D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13587,7 +13587,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D6: L_65D6: {
         // AND A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x65D7;
         gb_tick(ctx, 4);
@@ -13596,11 +13596,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D7: L_65D7: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65D9, 8);
@@ -13609,7 +13609,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65D9: L_65D9: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x65DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13617,7 +13617,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DB: L_65DB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x65DD;
         gb_tick(ctx, 8);
@@ -13626,11 +13626,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DD: L_65DD: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x65E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65E8) == 0x01) goto L_65E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x65DF, 8);
@@ -13639,7 +13639,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65DF: L_65DF: {
         // RST 08H
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_rst(ctx, 0x0008, 0x65E0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -13647,7 +13647,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E3: L_65E3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13657,7 +13657,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E4: L_65E4: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x65E6;
         gb_tick(ctx, 8);
@@ -13666,11 +13666,11 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E6: L_65E6: {
         // JR C,4
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x65EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[308] && gb_rom_bank_of(ctx, 0x65EC) == 0x01) goto L_65EC;
+            if (!off[312] && gb_rom_bank_of(ctx, 0x65EC) == 0x01) goto L_65EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x65E8, 8);
@@ -13679,7 +13679,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E8: L_65E8: {
         // XOR A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x65E9;
         gb_tick(ctx, 4);
@@ -13688,7 +13688,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65E9: L_65E9: {
         // LDH (0xFFD1),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
         ctx->pc = 0x65EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13696,13 +13696,13 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65EB: L_65EB: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x65EC: L_65EC: {
         // SRL A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x65EE;
         gb_tick(ctx, 8);
@@ -13711,7 +13711,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65EE: L_65EE: {
         // SRL A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x65F0;
         gb_tick(ctx, 8);
@@ -13720,7 +13720,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F0: L_65F0: {
         // LD HL,0x65FB
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         ctx->hl = 0x65FB;
         ctx->pc = 0x65F3;
         gb_tick(ctx, 12);
@@ -13729,7 +13729,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F3: L_65F3: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         ctx->d = 0x00;
         ctx->pc = 0x65F5;
         gb_tick(ctx, 8);
@@ -13738,7 +13738,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F5: L_65F5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         ctx->e = ctx->a;
         ctx->pc = 0x65F6;
         gb_tick(ctx, 4);
@@ -13747,7 +13747,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F6: L_65F6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x65F7;
         gb_tick(ctx, 8);
@@ -13756,7 +13756,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F7: L_65F7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13766,7 +13766,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65F8: L_65F8: {
         // LDH (0xFFD1),A
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gb_timed_fast_write8(ctx, 0xFFD1, ctx->a, 12);
         ctx->pc = 0x65FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13774,7 +13774,7 @@ static void surface_type_update(gb_context* ctx) {
     }
     case 0x65FA: L_65FA: {
         // RET
-        GBRT_COUNT_NATIVE(308);
+        GBRT_COUNT_NATIVE(312);
         gbrt_timed_ret(ctx);
         return;
     }

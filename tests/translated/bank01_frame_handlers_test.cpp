@@ -6,9 +6,9 @@
 //
 // The image is the home-bank one with the real 0x2D56 and
 // fixtures/frame_handler_stand_ins.sm83: 04:4211 (the walk towards 0xC2F0)
-// and the three tile-pair handlers 01:4313, 01:4361 and 01:43AF, which no
-// listing gives, each logging its call; tile_pair_handler_table holds their
-// addresses.
+// and the three tile-pair handlers 01:4313, 01:4361 and 01:43AF, each
+// logging its call (their listing is left out so that the dispatch's choice
+// shows); tile_pair_handler_table holds their addresses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,7 @@ constexpr u8 kWalk = 0x11, kPair0 = 0xA0;
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = builder()
+                                             .without_listing("animated_tile_pairs.sm83")
                                              .stand_ins({kit::fixture("frame_handler_stand_ins.sm83")})
                                              .patch("tile_pair_handler_table", {0x13, 0x43, 0x61, 0x43, 0xAF, 0x43})
                                              .build();

@@ -7,8 +7,9 @@
 //
 // The image is the home-bank one with the real hazard check 01:7614 (the
 // player invincible: it returns after its first test), the real 0x2D56, and
-// fixtures/position_trigger_stand_ins.sm83 for trigger A's middle bytes,
-// which no listing gives (run by the interpreter).
+// fixtures/position_trigger_stand_ins.sm83 for the head of trigger A's
+// middle (0x46EC-0x46FF: height test, state load), which no listing gives
+// (run by the interpreter).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,8 +50,8 @@ const kit::BuiltImage& image() {
 class Bank01PositionTriggers : public kit::TranslatedTest {
 protected:
     Bank01PositionTriggers()
-        : TranslatedTest(image(), {"position_trigger_a", "position_trigger_a_tail", "position_trigger_b",
-                                   "player_position_check"}) {}
+        : TranslatedTest(image(), {"position_trigger_a", "position_trigger_a_states", "position_trigger_a_tail",
+                                   "position_trigger_b", "player_position_check"}) {}
 };
 
 // One pass's input: the player's position, the state byte, 0xFFDB and, for
@@ -108,11 +109,11 @@ void run_rows(u16 entry, u16 state_byte, const char* span, const std::vector<Row
     kit::run_cases(image(), cases, kit::from_rom_bank(1));
 }
 
-// The check 01:48CB: from 0x0C20 with player_y <= 0x70 (0x0100 fails on its
-// high byte), state 0 starts 0x2E12 and returns before the level-end test;
-// state 1 from 0x0C64 starts 0x2E46 and goes to 2 (0x0D00: high bytes
-// decide); from state 1 on the level-end flag while 0xFFDB is 0; a state of
-// 2 or more never changes.
+// The check 01:48CB: from 0x0C20 with player_y <= 0x70 (0x0100 and 0x8010
+// fail on their high byte), state 0 starts 0x2E12 and returns before the
+// level-end test; state 1 from 0x0C64 starts 0x2E46 and goes to 2 (0x0D00:
+// high bytes decide); from state 1 on the level-end flag while 0xFFDB is 0;
+// a state of 2 or more never changes.
 TEST_F(Bank01PositionTriggers, PositionCheckStepsThroughItsStates) {
     run_rows(kCheck, kCheckState, "player_position_check",
              {
@@ -120,6 +121,7 @@ TEST_F(Bank01PositionTriggers, PositionCheckStepsThroughItsStates) {
                  {"at the threshold, state 0", {0x0C20, 0x0070, 0, 0, 0}, 1, 0x2E12, 0},
                  {"too low", {0x0C20, 0x0071, 0, 0, 0}, 0, kNoSequence, 0},
                  {"y 0x0100", {0x0C80, 0x0100, 0, 1, 0}, 1, kNoSequence, 0},
+                 {"y 0x8010: high byte 0x80", {0x0C20, 0x8010, 0, 0, 0}, 0, kNoSequence, 0},
                  {"x 0x0BFF", {0x0BFF, 0x0010, 0, 1, 0}, 1, kNoSequence, 0},
                  {"state 1 below the second threshold", {0x0C63, 0x0010, 0, 1, 0}, 1, kNoSequence, 1},
                  {"state 1 at the second threshold", {0x0C64, 0x0000, 0, 1, 0}, 2, 0x2E46, 1},
@@ -131,7 +133,8 @@ TEST_F(Bank01PositionTriggers, PositionCheckStepsThroughItsStates) {
 }
 
 // Trigger B 01:486F: from 0x1230 with player_ref_y exactly 0x0070 (player_y
-// plays no part); sequences 0x2E3C and, from 0x1268, 0x2E3F.
+// plays no part; 0x0170 and 0x8070 fail on their high byte); sequences
+// 0x2E3C and, from 0x1268, 0x2E3F.
 TEST_F(Bank01PositionTriggers, TriggerBNeedsTheReferenceHeightExactly) {
     run_rows(kTriggerB, kTriggerState, "position_trigger_b",
              {
@@ -140,6 +143,7 @@ TEST_F(Bank01PositionTriggers, TriggerBNeedsTheReferenceHeightExactly) {
                  {"reference 0x006F", {0x1230, 0x0070, 0x006F, 0, 0}, 0, kNoSequence, 0},
                  {"reference 0x0071", {0x1230, 0x0070, 0x0071, 1, 0}, 1, kNoSequence, 0},
                  {"reference 0x0170", {0x1300, 0x0070, 0x0170, 1, 0}, 1, kNoSequence, 0},
+                 {"reference 0x8070", {0x1230, 0x0070, 0x8070, 0, 0}, 0, kNoSequence, 0},
                  {"x 0x11FF", {0x11FF, 0x0070, 0x0070, 1, 0}, 1, kNoSequence, 0},
                  {"state 1 below the second threshold", {0x1267, 0x0070, 0x0070, 1, 0}, 1, kNoSequence, 1},
                  {"state 1 at the second threshold", {0x1268, 0x0070, 0x0070, 1, 0}, 2, 0x2E3F, 1},
@@ -151,7 +155,10 @@ TEST_F(Bank01PositionTriggers, TriggerBNeedsTheReferenceHeightExactly) {
 
 // Trigger A 01:46DA: from 0x1320 with player_y <= 0x70; state 0 starts
 // 0x2E14 and skips the level-end test; state 1 from 0x1342 raises
-// level_exit_armed and exit_object_hold and goes to 2 without a sequence.
+// level_exit_armed and exit_object_hold and goes to 2 without a sequence
+// (0x1330 and 0x1341 below it, 0x1350, 0x1400 and 0x1420 above it, high
+// bytes first); a state of 2 or more changes nothing but runs the level-end
+// test.
 // Every pass ends in the drop test: HL = player_ref_y + 0x00DC against DE =
 // player_y + 0x00C8; below HL >= DE the mode byte is 1 and the level's tile
 // set is copied. With player_y 0x40 the low sum carries (DE 0x0108): a
@@ -174,17 +181,28 @@ TEST_F(Bank01PositionTriggers, TriggerAStepsAndRunsItsDropTestOnEveryPass) {
         {"state 1 below the second threshold", {0x1341, 0x0070, 0x0100, 1, 0}, 1, kNoSequence, 1, 0, false},
         {"state 1 at the second threshold", {0x1342, 0x0070, 0x0100, 1, 0}, 2, kNoSequence, 1, 1, false},
         {"state 1 at 0x1400, 0xFFDB set", {0x1400, 0x0070, 0x0100, 1, 0x20}, 2, kNoSequence, 0, 1, false},
+        {"state 1 at 0x1420: the high byte decides", {0x1420, 0x0000, 0x0100, 1, 0}, 2, kNoSequence, 1, 1, false},
+        {"state 1 at 0x1330", {0x1330, 0x0070, 0x0100, 1, 0}, 1, kNoSequence, 1, 0, false},
+        {"state 1 at 0x1350: the low byte decides", {0x1350, 0x0070, 0x0100, 1, 0}, 2, kNoSequence, 1, 1, false},
+        {"state 0 at 0x1342, 0xFFDB 0", {0x1342, 0x0000, 0x0100, 0, 0}, 1, 0x2E14, 0, 0, false},
         {"state 2, equal sums", {0x1500, 0x0064, 0x0050, 2, 0}, 2, kNoSequence, 1, 0, false},
         {"state 2, DE one more", {0x1500, 0x0065, 0x0050, 2, 0}, 2, kNoSequence, 1, 0, true},
+        {"state 3 at 0x1342", {0x1342, 0x0070, 0x0100, 3, 0}, 3, kNoSequence, 1, 0, false},
+        {"state 0xFF, 0xFFDB set", {0x1400, 0x0070, 0x0100, 0xFF, 0x20}, 0xFF, kNoSequence, 0, 0, false},
     };
     std::vector<kit::Case> cases;
     for (const RowA& r : rows) {
         kit::Case k;
         k.name = r.name;
         k.entry = kTriggerA;
+        // Past the height test state 0 jumps to its start at 0x4711; the
+        // other states reach 0x4700 by falling through the interpreted head,
+        // and the interpreter goes on to the next taken jump.
+        const bool states = r.in.x >= 0x1320 && r.in.y <= 0x0070 && r.in.state == 0;
         k.spans = {"position_trigger_a", "position_trigger_a_tail", "hazard_cell_check"};
+        if (states) k.spans.push_back("position_trigger_a_states");
         k.require_spans_on = true;
-        k.max_interpreted_share = 0.6;  // the stand-in middle and the far call's return point
+        k.max_interpreted_share = 0.6;  // the stand-in head and the far call's return point
         k.setup = [r](gb_context* c) { base(c, r.in, kTriggerState); };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram(t, kTriggerState), r.state);
@@ -202,18 +220,21 @@ TEST_F(Bank01PositionTriggers, TriggerAStepsAndRunsItsDropTestOnEveryPass) {
 }
 
 // One pass of each handler in lockstep with the interpreter, each on the
-// path that runs most of its code.
+// path that runs most of its code; trigger A also in state 0.
 TEST_F(Bank01PositionTriggers, HandlersInLockstep) {
     struct Run {
         u16 entry, state_byte;
         Pass in;
         std::vector<std::string> spans;
         double interpreted;
+        u8 state_after = 2;
     };
     const Run runs[] = {
         {kCheck, kCheckState, {0x0C64, 0x0070, 0, 1, 0}, {"player_position_check"}, 0.0},
         {kTriggerB, kTriggerState, {0x1268, 0x0070, 0x0070, 1, 0}, {"position_trigger_b"}, 0.0},
         {kTriggerA, kTriggerState, {0x1342, 0x0070, 0x0010, 1, 0}, {"position_trigger_a", "position_trigger_a_tail"}, 0.6},
+        {kTriggerA, kTriggerState, {0x1342, 0x0070, 0x0010, 0, 0},
+         {"position_trigger_a", "position_trigger_a_states", "position_trigger_a_tail"}, 0.6, 1},
     };
     for (const Run& r : runs) {
         SCOPED_TRACE(r.entry);
@@ -222,7 +243,8 @@ TEST_F(Bank01PositionTriggers, HandlersInLockstep) {
         call.spans = r.spans;
         call.max_interpreted_share = r.interpreted;
         call.setup = [r](gb_context* c) { base(c, r.in, r.state_byte); };
-        kit::run_routine_lockstep(image(), call, [r](gb_context* t) { EXPECT_EQ(kit::ram(t, r.state_byte), 2); });
+        kit::run_routine_lockstep(image(), call,
+                                  [r](gb_context* t) { EXPECT_EQ(kit::ram(t, r.state_byte), r.state_after); });
     }
 }
 
