@@ -6,9 +6,10 @@
 // table entry of each cell, the latch, the acceleration and its caps, the
 // braking, the fraction carried, the facing and the camera offset.
 //
-// The image is the home-bank one plus fixtures/level_movement_stand_ins.sm83
-// (its cell lookup 04:4316 over a one-row map at 0xC835: the cell of
-// object_x >> 4), with surface_type_table and top_speed_table filled.
+// The image is the home-bank one (its cell lookup 04:4316 over a one-row map
+// at 0xC835: the cell of object_x >> 4) plus
+// fixtures/level_movement_stand_ins.sm83, with surface_type_table and
+// top_speed_table filled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,7 +61,6 @@ constexpr u16 kPastSurfaceTable = 0x6605;
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = home_bank::builder()
-                                             .without_listing("map_cell_probes.sm83")  // the stand-in cell lookup stands for bank 4's
                                              .stand_ins({kit::fixture("level_movement_stand_ins.sm83")})
                                              .patch("surface_type_table", kSurfaceTable)
                                              .patch("top_speed_table", kTopSpeeds)
