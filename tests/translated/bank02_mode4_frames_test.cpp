@@ -127,12 +127,20 @@ protected:
 // holds it (the contact's cool-down covers the rest).
 TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     g_joypad_dpad = 0xFF;
-    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // past the title
     auto t = machine(image_built().bytes, true), i = machine(image_built().bytes, false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get(), 0x16);
-    std::string d = run.until_pc(kSetUpCall, 1000000);
+    // Past the boot screen and the title: Start pressed in every other frame
+    // of the translated machine's clock (the boot screen takes only a new
+    // press), then held.
+    std::string d;
+    for (u64 k = 0; k < 4000000 && d.empty() && !(t->pc == kSetUpCall && !t->halted); ++k) {
+        g_joypad_buttons = (t->cycles / GB_CYCLES_PER_FRAME) % 2 ? 0xFF : static_cast<u8>(~(DV_BUTTON_START >> 4));
+        d = run.step();
+    }
+    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));
     ASSERT_EQ(d, "");
+    ASSERT_EQ(t->pc, kSetUpCall);
     ASSERT_EQ(kit::ram(t.get(), guest::scene_number), 0x16);
     for (gb_context* c : {t.get(), i.get()}) {
         kit::set_ram(c, guest::mode4_end_flag, 1);

@@ -64,12 +64,20 @@ void put_cursor(Lockstep& run, int c, int r) {
 TEST_F(Bank02PuzzleScene, FromTheLoopSetUpSlideAndWinWithTheBonus) {
     const kit::BuiltImage& img = puzzle_image::with_mode2_vblank();
     g_joypad_dpad = 0xFF;
-    g_joypad_buttons = buttons_line(DV_BUTTON_START);  // past the title, and through the opening's wait
     auto t = machine(img.bytes, true), i = machine(img.bytes, false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get(), kScene);
-    std::string d = run.until_pc(kSetUpCall, 2000000);
+    // Past the boot screen, the title and the opening's wait: Start pressed
+    // in every other frame of the translated machine's clock (the boot screen
+    // takes only a new press), then held.
+    std::string d;
+    for (u64 k = 0; k < 5000000 && d.empty() && !(t->pc == kSetUpCall && !t->halted); ++k) {
+        g_joypad_buttons = (t->cycles / GB_CYCLES_PER_FRAME) % 2 ? 0xFF : buttons_line(DV_BUTTON_START);
+        d = run.step();
+    }
+    g_joypad_buttons = buttons_line(DV_BUTTON_START);
     ASSERT_EQ(d, "");
+    ASSERT_EQ(t->pc, kSetUpCall);
     ASSERT_EQ(kit::ram(t.get(), guest::scene_number), kScene);
     ASSERT_EQ(kit::ram(t.get(), guest::difficulty_level), 1) << "the boot's difficulty: the 4 x 4 row";
     // The set-up expects the LCD off, as the end of the scene before leaves

@@ -23,6 +23,7 @@
 #include "support/native_count.h"
 #include "support/routine_harness.h"
 #include "support/scripted_run.h"
+#include "support/title_graphics.h"
 #include "support/translated_test.h"
 
 using namespace home_bank;
@@ -148,9 +149,26 @@ struct Player {
         if (ok) ok = dv_tick(buttons, frame.data(), frame.size()) != 0;
         idle(after);
     }
+    // Released until the boot screen (04:619A) has run `frames` frames, as
+    // the stand-in of its button-sequence check counts them.
+    void idle_until_boot_frames(u16 frames) {
+        for (int i = 0; i < 2000 && ok && kit::ram16(dv_current(), title_graphics::kSequenceCalls, 1) < frames; ++i) idle(1);
+    }
 };
 u8 ram(u16 addr) { return kit::ram(dv_current(), addr); }
 u16 ram16(u16 addr) { return kit::ram16(dv_current(), addr); }
+u16 boot_frames() { return kit::ram16(dv_current(), title_graphics::kSequenceCalls, 1); }
+u16 boot_pressed_at() { return kit::ram16(dv_current(), title_graphics::kPressedAtCount, 1); }
+
+// Start pressed for one frame so that the boot screen reads it in its
+// frame `frame` (its count after the step): the count the screen pushed
+// before the check, as the check's stand-in noted it.
+u16 press_start_in_boot_frame(Player& p, u16 frame) {
+    p.idle_until_boot_frames(static_cast<u16>(frame - 1));
+    EXPECT_EQ(boot_frames(), frame - 1);
+    p.press(DV_BUTTON_START, 1);
+    return static_cast<u16>(boot_pressed_at() + 1);
+}
 
 // Boot with a scripted player: the variant choice, the options menu, a
 // difficulty step, the music test twice, the password screen and a code.
@@ -158,6 +176,14 @@ TEST_F(Bank03StartUpScreens, BootWalksThroughTheScreensWithAScriptedJoypad) {
     ASSERT_EQ(dv_load(image_built().bytes.data(), image_built().bytes.size()), 1);
     const kit::CountMark from = kit::mark(dv_current());
     Player p;
+    // The boot screen: Start in its frame 0x77 is not looked at; the screen
+    // goes on, and a later Start ends it; IE is the boot's again.
+    EXPECT_EQ(press_start_in_boot_frame(p, 0x77), 0x77);
+    EXPECT_EQ(boot_frames(), 0x78) << "still running";
+    EXPECT_EQ(press_start_in_boot_frame(p, 0x7A), 0x7A);
+    p.idle(10);
+    EXPECT_EQ(boot_frames(), 0x7A) << "ended in frame 0x7A";
+    EXPECT_EQ(kit::bus_read(dv_current(), 0xFFFF), 0x03) << "the boot's IE";
     p.idle(150);
     ASSERT_EQ(ram(guest::game_mode), 0) << "the variant screen's loop";
     const u8 starts = kit::ram(dv_current(), sound_data::kSoundStarts);
@@ -225,6 +251,10 @@ TEST_F(Bank03StartUpScreens, BootWalksThroughTheScreensWithAScriptedJoypad) {
 TEST_F(Bank03StartUpScreens, BootWithNoCodeEnteredAppliesTheZeroCode) {
     ASSERT_EQ(dv_load(image_built().bytes.data(), image_built().bytes.size()), 1);
     Player p;
+    // Start in the boot screen's frame 0x78, the first it looks at, ends it.
+    EXPECT_EQ(press_start_in_boot_frame(p, 0x78), 0x78);
+    p.idle(10);
+    EXPECT_EQ(boot_frames(), 0x78);
     p.idle(150);
     p.press(DV_BUTTON_START, 150);
     EXPECT_EQ(ram(kVariant), 0);

@@ -91,12 +91,13 @@ protected:
         dv_close();
         TranslatedTest::TearDown();
     }
-    // Ticks with Start held until the boot has gone through the scene loop
-    // into the level set-up (game_mode 1).
-    bool boot_with_start(int max_ticks = 120) {
+    // Ticks with Start pressed every other frame (the boot screen takes only
+    // a new press, from its 0x78th frame on) until the boot has gone through
+    // the scene loop into the level set-up (game_mode 1).
+    bool boot_with_start(int max_ticks = 400) {
         std::vector<u8> frame(DV_FRAME_CAPACITY);
         for (int i = 0; i < max_ticks; i++) {
-            if (dv_tick(DV_BUTTON_START, frame.data(), frame.size()) == 0) return false;
+            if (dv_tick(i % 2 ? 0 : DV_BUTTON_START, frame.data(), frame.size()) == 0) return false;
             if (kit::ram(dv_current(), guest::game_mode) == 1) return true;
         }
         return false;
@@ -107,9 +108,29 @@ protected:
         if (!ctx) return nullptr;
         gbrt_check_spans(ctx);
         if (!translated) set_all_regions(ctx, 1);
-        g_joypad_dpad = 0xFF;
-        g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));
+        hold_start(true);
         return ctx;
+    }
+    static void hold_start(bool held) {
+        g_joypad_dpad = 0xFF;
+        g_joypad_buttons = held ? static_cast<u8>(~(DV_BUTTON_START >> 4)) : 0xFF;
+    }
+    // Start pressed in the even frames of the machine's clock, released in
+    // the odd ones: a new press every other frame for the boot screen.
+    static void pulse_start(const gb_context* ctx) { hold_start((ctx->cycles / GB_CYCLES_PER_FRAME) % 2 == 0); }
+    // Steps one machine to pc with Start pulsed (past the boot screen), then
+    // holds Start again. False when max_steps pass first.
+    static bool run_pulsing_to(gb_context* ctx, u16 pc, uint64_t max_steps) {
+        bool reached = false;
+        for (uint64_t k = 0; k < max_steps && !reached; ++k) {
+            if (ctx->pc == pc && !ctx->halted) reached = true;
+            else {
+                pulse_start(ctx);
+                translated_harness::step(ctx);
+            }
+        }
+        hold_start(true);
+        return reached;
     }
 };
 
@@ -323,8 +344,8 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
         SCOPED_TRACE("difficulty " + std::to_string(difficulty));
         test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
         ASSERT_TRUE(t && i);
-        ASSERT_TRUE(run_to(t.get(), 0x0A46, 400000));
-        ASSERT_TRUE(run_to(i.get(), 0x0A46, 400000));
+        ASSERT_TRUE(run_pulsing_to(t.get(), 0x0A46, 4000000));
+        ASSERT_TRUE(run_pulsing_to(i.get(), 0x0A46, 4000000));
         ASSERT_EQ(difference(t.get(), i.get()), "");
         for (gb_context* ctx : {t.get(), i.get()}) ctx->wram[0x1000 + (guest::difficulty_level - 0xD000)] = difficulty;
         Lockstep run(t.get(), i.get());
@@ -417,15 +438,27 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         ASSERT_EQ(t->span_off[region_index("boot")], 0);
         Lockstep run(t.get(), i.get(), request);
         const kit::CountMark from = kit::mark(t.get());
-        const std::string d = run.until_pc(kSceneLoop, 600000);
+        // Start pulsed by the translated machine's clock, the same for both
+        // (they step together), so that the boot screen takes it.
+        std::string d;
+        for (u64 k = 0; k < 4000000 && d.empty() && !(t->pc == kSceneLoop && !t->halted); ++k) {
+            pulse_start(t.get());
+            d = run.step();
+        }
+
+        hold_start(true);
         ASSERT_TRUE(d.empty()) << d;
+        ASSERT_EQ(t->pc, kSceneLoop);
         const u64 steps = run.steps;
         // The listings' code ran translated: only the stand-ins' instructions
-        // (the title loop, the VRAM fill's set-up) went to the interpreter.
+        // (the title loop, the VRAM fill's set-up, the boot screen's
+        // button-sequence check) went to the interpreter.
+        // (Steps of a halted machine run no instruction: about a third of
+        // them now, with the boot screen's frames.)
         EXPECT_GT(steps, 110000u) << "both clear loops and the VRAM fill";
-        EXPECT_GE(i->interpreted_instructions, steps - 10);
-        EXPECT_LT(t->interpreted_instructions * 20, i->interpreted_instructions);
         const kit::Counted counted = kit::since(from, t.get());
+        EXPECT_GE(i->interpreted_instructions + 10, counted.native_total + counted.interpreted);
+        EXPECT_LT(t->interpreted_instructions * 20, i->interpreted_instructions);
         for (const char* name : {"cartridge_entry", "boot", "game_init", "hw_init", "far_call", "copy_bytes_loop"}) {
             EXPECT_GT(counted.native_in(name), 0u) << name;
         }
@@ -464,8 +497,8 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
         SCOPED_TRACE("request " + std::to_string(c.request));
         test_image::context_ptr t(machine(password.bytes, true)), i(machine(password.bytes, false));
         ASSERT_TRUE(t && i);
-        ASSERT_TRUE(run_to(t.get(), kPasswordCall, 400000));
-        ASSERT_TRUE(run_to(i.get(), kPasswordCall, 400000));
+        ASSERT_TRUE(run_pulsing_to(t.get(), kPasswordCall, 4000000));
+        ASSERT_TRUE(run_pulsing_to(i.get(), kPasswordCall, 4000000));
         ASSERT_EQ(difference(t.get(), i.get()), "");
         Lockstep run(t.get(), i.get(), c.request);
         const kit::CountMark from = kit::mark(t.get());
@@ -522,7 +555,7 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
             ASSERT_TRUE(t && i);
             for (gb_context* ctx : {t.get(), i.get()}) {
-                ASSERT_TRUE(run_to(ctx, kPasswordCall, 400000));
+                ASSERT_TRUE(run_pulsing_to(ctx, kPasswordCall, 4000000));
                 ASSERT_TRUE(run_to(ctx, dma.start_at, 1000));
                 ctx->wram[0x1000 + (guest::previous_scene - 0xD000)] = kMarker;
                 ctx->wram[0x1000 + (kIntroPrevious - 0xD000)] = kMarker;

@@ -26,6 +26,7 @@
 #include "support/home_bank_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
+#include "support/scripted_run.h"
 #include "support/translated_harness.h"
 #include "support/translated_test.h"
 
@@ -211,6 +212,14 @@ void entry_state(gb_context* c, u8 wram_bank = 1, u8 vram_bank = 0) {
     kit::map_rom_bank(c, kEntryBank);
     select_wram(c, wram_bank);
     select_vram(c, vram_bank);
+}
+// The vertical blank on, with the sprite DMA routine in high RAM that its
+// handler calls: the title screen 0x3E8F calls (04:619A) waits for frames.
+void vblank_on(gb_context* c) {
+    for (u16 k = 0; k < 10; ++k) kit::set_ram(c, static_cast<u16>(0xFF80 + k), image_built().bytes.at(0x0B7D + k));
+    kit::set_ram(c, guest::stat_jump_vector, 0xD9);
+    kit::bus_write(c, 0xFFFF, 0x01);
+    c->ime = 1;
 }
 // The banks as the loader found them: shadows and registers.
 void expect_banks(const gb_context* c, u8 rom, u8 wram_bank, u8 vram_bank) {
@@ -473,17 +482,22 @@ TEST_F(HomeBankGraphicsLoaders, EachLoaderPutsItsScreensDataInPlace) {
              EXPECT_TRUE(holds(wram_of(c, 1), 0xD835, std::vector<u8>(0xD900 - 0xD835, kMark)));
          },
          {}},
-        {"0x3E8F, the title: font, tiles, maps, then the title screen with bank 4", 0x3E8F,
-         [](gb_context* c) { kit::set_ram(c, title_graphics::kTitleBankSeen, 0, 1); },
+        // The screen 04:619A, with no button pressed, waits out its 0x300
+        // frames.
+        {"0x3E8F, the title: font, tiles, maps, then the title screen with bank 4", 0x3E8F, vblank_on,
          [&](const gb_context* c) {
              banks_back(c);
-             EXPECT_TRUE(holds(vram_of(c, 0), 0x8C50, font()));
-             EXPECT_TRUE(holds(vram_of(c, 0), 0x9000, title_source(1)));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xCC1D, title_source(2)));
              EXPECT_TRUE(holds(wram_of(c, 1), 0xD005, title_source(3)));
-             EXPECT_EQ(kit::ram(c, title_graphics::kTitleBankSeen, 1), 0x04);
+             // The screen switched the LCD off on leaving, which fills VRAM
+             // bank 0 with 0xAA (the font and tiles are checked in the boot
+             // below, while the screen shows).
+             EXPECT_EQ(std::count(c->vram, c->vram + 0x2000, 0xAA), 0x2000);
          },
-         {"load_fixed_tile_block"}},
+         {"load_fixed_tile_block", "scene_screen_setup"},
+         0.0,
+         true,
+         900},
     };
     run_cases(cases);
 }
@@ -562,7 +576,9 @@ TEST_F(HomeBankGraphicsLoaders, EveryLoaderReturnsWithTheBanksOfEntry) {
             entry_state(c, 3, 1);
             put_descriptor(c, 0x1234);
             if (entry == 0x3AA6) c->hl = 0x4000;
+            if (entry == 0x3E8F) vblank_on(c);
         };
+        call.max_frames = 900;
         call.max_interpreted_share = 0.1;
         const kit::RoutineRun run = kit::run_checked(image_built(), call);
         EXPECT_GT(run.counted.native_total, 0u);
@@ -610,8 +626,11 @@ TEST_F(HomeBankGraphicsLoaders, LoadersInLockstepWithAVerticalBlankBetweenShadow
         Lockstep both(t.get(), i.get());
         Lockstep::VblankSeen seen;
         const auto returned = [trap](const gb_context* c) { return c->pc == trap && c->sp == 0xC100; };
-        const std::string d = r.inject ? both.until_raising_vblank(r.inject, false, returned, 400000, seen)
-                                       : both.until(returned, 400000);
+        // 0x3E8F's screen (04:619A), with no button pressed, waits out its
+        // 0x300 frames.
+        const uint64_t max_steps = r.entry == 0x3E8F ? 10000000 : 400000;
+        const std::string d = r.inject ? both.until_raising_vblank(r.inject, false, returned, max_steps, seen)
+                                       : both.until(returned, max_steps);
         ASSERT_EQ(d, "");
         EXPECT_EQ(seen.handler_runs > 0, r.inject != 0) << "the vertical-blank handler ran inside the loader";
         expect_banks(t.get(), kEntryBank, 1, 0);
@@ -640,25 +659,44 @@ TEST_F(HomeBankGraphicsLoaders, BootLoadsTheTitleThroughTheRealLoader) {
     ASSERT_EQ(t->pc, 0x0100);
     const kit::CountMark from = kit::mark(t.get());
     Lockstep both(t.get(), i.get());
-    bool title_ran = false;
+    // The screen takes a new Start from its frame 0x78 on: pressed on both
+    // machines once it has run 0x80 frames (as the stand-in of its
+    // button-sequence check counts them), so taken in frame 0x81. Meanwhile
+    // the font and the title's tiles stand in VRAM.
+    u8 lines[2][2];
+    kit::joypad_lines_of(0, lines[0]);
+    kit::joypad_lines_of(0, lines[1]);
+    t->joypad_source = lines[0];
+    i->joypad_source = lines[1];
+    bool title_ran = false, shown = false;
     std::string d;
-    for (uint64_t k = 0; k < 2000000 && d.empty() && t->pc != 0x0A23; ++k) {
-        if (t->pc == 0x619A) {
+    for (uint64_t k = 0; k < 8000000 && d.empty() && t->pc != 0x0A23; ++k) {
+        if (t->pc == 0x619A && !title_ran) {
             title_ran = true;
             EXPECT_EQ(t->rom_bank, 0x04);
         }
+        if (title_ran && kit::ram16(t.get(), title_graphics::kSequenceCalls, 1) >= 0x80) {
+            if (!shown) {
+                shown = true;
+                EXPECT_TRUE(holds(vram_of(t.get(), 0), 0x8C50, font()));
+                EXPECT_TRUE(holds(vram_of(t.get(), 0), 0x9000, title_source(1)));
+                EXPECT_TRUE(holds(vram_of(t.get(), 0), 0x9800, title_source(2), 0, 20)) << "the tile map's first row";
+            }
+            for (auto& l : lines) kit::joypad_lines_of(kit::kButtonStart, l);
+        }
         d = both.step();
     }
+    t->joypad_source = nullptr;
+    i->joypad_source = nullptr;
     ASSERT_EQ(d, "");
     ASSERT_EQ(t->pc, 0x0A23);
     EXPECT_TRUE(title_ran);
     const gb_context* c = t.get();
-    EXPECT_EQ(kit::ram(c, title_graphics::kTitleBankSeen, 1), 0x04);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(kit::ram16(c, title_graphics::kSequenceCalls, 1), 0x81) << "left on Start";
     EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 0x01);
     EXPECT_EQ(c->rom_bank, 0x01);
-    EXPECT_TRUE(holds(vram_of(c, 0), 0x8C50, font()));
-    EXPECT_TRUE(holds(vram_of(c, 0), 0x9000, title_source(1)));
-    EXPECT_EQ(kit::vram(c, 0, static_cast<u16>(0x9000 + title_source(1).size())), 0xAA) << "the rest as 0x0ACC filled it";
+    EXPECT_EQ(std::count(c->vram, c->vram + 0x2000, 0xAA), 0x2000) << "VRAM bank 0 as the screen's LCD-off left it";
     EXPECT_TRUE(holds(wram_of(c, 1), 0xCC1D, title_source(2)));
     EXPECT_TRUE(holds(wram_of(c, 1), 0xD005, title_source(3)));
     const kit::Counted counted = kit::since(from, t.get());

@@ -210,12 +210,20 @@ TEST_F(HomeBankSceneLoop, LevelStartRunsTheRealLoopIntoTheLevel) {
 // set-up's instructions run natively.
 TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     g_joypad_dpad = 0xFF;
-    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // past the title
     auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get(), 1);
-    std::string d = run.until_pc(kLoopEntry, 600000);
+    // Past the boot screen and the title: Start pressed in every other frame
+    // of the translated machine's clock (the boot screen takes only a new
+    // press), then held.
+    std::string d;
+    for (u64 k = 0; k < 4000000 && d.empty() && !(t->pc == kLoopEntry && !t->halted); ++k) {
+        g_joypad_buttons = (t->cycles / GB_CYCLES_PER_FRAME) % 2 ? 0xFF : static_cast<u8>(~(DV_BUTTON_START >> 4));
+        d = run.step();
+    }
+    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));
     ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kLoopEntry);
     for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, kSongStarts, 0);
     const kit::CountMark from = kit::mark(t.get());
 

@@ -427,13 +427,21 @@ TEST_F(HomeBankVblank, EveryTickOfTheBootedGameIsClockedByTheHandler) {
 // again.
 TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     g_joypad_dpad = 0xFF;
-    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));  // Start held: past the title
     constexpr u16 kLoopPoll = 0x24D2, kReti = 0x0E67;
     auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get());
-    std::string d = run.until_pc(kLoopPoll, 600000);
+    // Past the boot screen and the title: Start pressed in every other frame
+    // of the translated machine's clock (the boot screen takes only a new
+    // press), then held.
+    std::string d;
+    for (u64 k = 0; k < 4000000 && d.empty() && !(t->pc == kLoopPoll && !t->halted); ++k) {
+        g_joypad_buttons = (t->cycles / GB_CYCLES_PER_FRAME) % 2 ? 0xFF : static_cast<u8>(~(DV_BUTTON_START >> 4));
+        d = run.step();
+    }
+    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));
     ASSERT_TRUE(d.empty()) << d;
+    ASSERT_EQ(t->pc, kLoopPoll);
     EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address) | (kit::ram(t.get(), guest::sound_call_address_high) << 8), 0x4053) << "the boot's request";
     kit::DriverCalls calls;
     u16 from_pc = t->pc;

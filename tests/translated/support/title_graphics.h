@@ -1,9 +1,10 @@
 // The title graphics of the home-bank images: what the boot's title loader
 // (0x3E8F) unpacks before it calls the title screen (the font through
 // 0x3AC1, tiles, tile map and attribute map), packed as the data unpacker
-// reads them, since the loader passes no byte counts; and the title
-// screen's stand-in (fixtures/title_stand_ins.sm83), which notes the ROM
-// bank it runs with.
+// reads them, since the loader passes no byte counts; the screen's
+// palettes (13:6078) and its one-line text (title_line_text, 05:7502); and a stand-in for the button-sequence check that the
+// screen the loader then calls (04:619A) runs every frame
+// (fixtures/boot_screen_stand_ins.sm83).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,9 @@
 
 namespace title_graphics {
 
-constexpr uint16_t kTitleBankSeen = 0xDAFD;  // WRAM bank 1: the title screen's ROM bank
+// What the stand-in of the button-sequence check leaves in WRAM bank 1.
+constexpr uint16_t kSequenceCalls = 0xDAF8;   // 16-bit: its calls
+constexpr uint16_t kPressedAtCount = 0xDAFA;  // 16-bit: the screen's frame count (before the step) at the last press
 
 struct Source {
     uint8_t bank;
@@ -50,8 +53,17 @@ inline const std::vector<Source>& sources() {
     return s;
 }
 
+// The boot screen's 0x40 palette bytes: 0x40 + k.
+inline std::vector<uint8_t> boot_palettes() {
+    std::vector<uint8_t> p;
+    for (int k = 0; k < 0x40; ++k) p.push_back(static_cast<uint8_t>(0x40 + k));
+    return p;
+}
+
 inline void add_to(kit::ImageBuilder& b) {
-    b.stand_ins({kit::fixture("title_stand_ins.sm83")});
+    b.stand_ins({kit::fixture("boot_screen_stand_ins.sm83")});
+    b.patch_at(0x13, 0x6078, boot_palettes(), "boot screen palettes");
+    b.patch("title_line_text", {0x21, 0x22, 0x23, 0xFF});
     for (const Source& s : sources()) b.patch_at(s.bank, s.addr, s.stream.bytes, s.what);
 }
 

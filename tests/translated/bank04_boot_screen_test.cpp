@@ -1,0 +1,261 @@
+// The boot screen 04:619A as the title loader calls it (ROM bank 4, the LCD
+// off, the vertical blank on): its palettes, the BG map and attributes
+// built from the unpacked maps, then the wait for a new Start press, taken
+// from the screen's 0x78th frame on, or for 0x300 frames; IE back and the
+// LCD off at its return. The button-sequence check it runs every frame is a
+// stand-in (fixtures/boot_screen_stand_ins.sm83) that counts its calls and
+// notes the frame count the screen pushed at a new press.
+//
+// The image is the home-bank one: its title graphics give the tile map at
+// 0xCC1D, the attribute map at 0xD005 and the palettes at 13:6078.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apu.h"
+#include "ppu.h"
+#include "support/guest_memory.h"
+#include "support/guest_names.h"
+#include "support/guest_variables.h"
+#include "support/home_bank_image.h"
+#include "support/native_count.h"
+#include "support/routine_harness.h"
+#include "support/scripted_run.h"
+#include "support/title_graphics.h"
+#include "support/translated_harness.h"
+#include "support/translated_test.h"
+
+using namespace home_bank;
+
+namespace {
+
+constexpr u16 kBootScreen = 0x619A;
+constexpr u8 kIeBefore = 0x05;                 // vertical blank and timer
+constexpr u8 kSequenceStep = 0x33, kByteD7 = 0x44;  // 0xFFD5 and 0xFFD7 before the call
+
+class Bank04BootScreen : public kit::TranslatedTest {
+protected:
+    Bank04BootScreen() : TranslatedTest(built(), {"scene_screen_setup"}) {}
+};
+
+kit::RoutineCall boot_screen_call() {
+    kit::RoutineCall call;
+    call.entry = kBootScreen;
+    call.spans = {"scene_screen_setup"};
+    // The far calls' returns inside the home loaders and the first
+    // instruction after each interrupt return run in the interpreter.
+    call.max_interpreted_share = 0.05;
+    call.max_frames = 0x380;
+    call.setup = [](gb_context* c) {
+        kit::map_rom_bank(c, 4);
+        kit::map_wram_bank(c, 1);
+        kit::set_ram(c, guest::lcdc_shadow, 0x11);
+        kit::bus_write(c, 0xFF40, 0x11);
+        kit::bus_write(c, 0xFF0F, 0x00);
+        kit::bus_write(c, 0xFFFF, kIeBefore);
+        c->ime = 1;
+        for (u16 k = 0; k < 10; ++k) kit::set_ram(c, static_cast<u16>(0xFF80 + k), built().bytes.at(0x0B7D + k));
+        kit::set_ram(c, guest::stat_jump_vector, 0xD9);
+        kit::set_ram16(c, guest::sound_call_address, 0);
+        kit::set_ram(c, guest::sound_call_request, 0);
+        kit::set_ram(c, guest::joypad_held, 0);
+        kit::set_ram(c, 0xFFD5, kSequenceStep);
+        kit::set_ram(c, 0xFFD7, kByteD7);
+        kit::bus_write(c, 0xFF42, 0x21);
+        kit::bus_write(c, 0xFF43, 0x22);
+        kit::set_ram16(c, title_graphics::kSequenceCalls, 0);
+        kit::set_ram16(c, title_graphics::kPressedAtCount, 0xFFFF);
+        // Tiles a tidy fill would not leave: the map and its attributes.
+        for (u16 a = 0x9800; a < 0x9C00; ++a) {
+            kit::select_vram_bank(c, 1);
+            kit::bus_write(c, a, 0x77);
+            kit::select_vram_bank(c, 0);
+            kit::bus_write(c, a, 0x66);
+        }
+        kit::set_ram(c, guest::vram_bank_shadow, 0);
+    };
+    return call;
+}
+
+u16 sequence_calls(const gb_context* c) { return kit::ram16(c, title_graphics::kSequenceCalls, 1); }
+u16 pressed_at(const gb_context* c) { return kit::ram16(c, title_graphics::kPressedAtCount, 1); }
+
+// Buttons held while the check has been called `count` times, so that the
+// screen reads them in its next frame, the one whose pushed count is
+// `count` (its frame count after the step: count + 1).
+struct Press {
+    u16 count;
+    u8 buttons;
+};
+u8 buttons_at(const std::vector<Press>& presses, bool hold_start, u16 calls) {
+    u8 b = hold_start ? kit::kButtonStart : 0;
+    for (const Press& p : presses)
+        if (p.count == calls) b |= p.buttons;
+    return b;
+}
+
+// The call on both machines, the joypad lines of each set from its own
+// count of the check's calls: frame by frame to the return and the machines
+// compared then, or in lockstep, compared after every instruction; `at_first_frame`
+// sees the translated machine once the screen's first frame has run.
+kit::RoutineRun run_with_presses(const std::vector<Press>& presses, bool hold_start, bool lockstep,
+                                 const std::function<void(gb_context*)>& at_first_frame = {}) {
+    const kit::RoutineCall call = boot_screen_call();
+    kit::RoutineRun r;
+    kit::BreakpointOn breakpoint;
+    if (!kit::boot_pair(built(), call, r)) return r;
+    gb_context* machines[2] = {r.translated.get(), r.interpreted.get()};
+    u8 lines[2][2];
+    const u16 trap = built().return_trap;
+    for (int m = 0; m < 2; ++m) {
+        machines[m]->joypad_source = lines[m];
+        kit::joypad_lines_of(buttons_at(presses, hold_start, 0), lines[m]);
+        kit::enter(machines[m], call, trap);
+    }
+    const kit::CountMark from = kit::mark(machines[0]);
+    const u64 limit = static_cast<u64>(call.max_frames) * GB_CYCLES_PER_FRAME;
+    const u64 start = machines[0]->cycles;
+    bool first_seen = false;
+    const auto first_frame = [&](gb_context* t) {
+        if (!first_seen && sequence_calls(t) == 1 && t->pc == 0x6207) {
+            first_seen = true;
+            if (at_first_frame) at_first_frame(t);
+        }
+    };
+    if (lockstep) {
+        kit::Lockstep both(machines[0], machines[1]);
+        gb_context* t = machines[0];
+        while (!(t->pc == trap && !t->halted && t->sp == call.sp) && t->cycles - start < limit) {
+            for (int m = 0; m < 2; ++m) kit::joypad_lines_of(buttons_at(presses, hold_start, sequence_calls(machines[m])), lines[m]);
+            r.difference = both.step();
+            if (!r.difference.empty()) break;
+            first_frame(t);
+        }
+        r.returned = t->pc == trap && !t->halted && t->sp == call.sp && machines[1]->sp == call.sp;
+    } else {
+        const u16 stop = static_cast<u16>(trap + 1);
+        bool done[2] = {false, false};
+        for (u32 f = 0; f < call.max_frames && !(done[0] && done[1]); ++f)
+            for (int m = 0; m < 2; ++m) {
+                if (done[m]) continue;
+                kit::joypad_lines_of(buttons_at(presses, hold_start, sequence_calls(machines[m])), lines[m]);
+                if (machines[m]->frame_ready) gb_reset_frame(machines[m]);
+                gb_run_cycles_until(machines[m], GB_CYCLES_PER_FRAME, stop);
+                done[m] = machines[m]->pc == stop && machines[m]->sp == call.sp;
+            }
+        r.returned = done[0] && done[1];
+    }
+    for (gb_context* m : machines) m->joypad_source = nullptr;
+    r.counted = kit::since(from, machines[0]);
+    if (!lockstep && r.returned && r.counted.interpreted) --r.counted.interpreted;  // the trap, run after the return
+    if (!r.returned && r.difference.empty()) r.difference = "no return";
+    if (r.difference.empty()) {
+        for (gb_context* m : machines) gbrt_audio_sync(m);
+        r.difference = kit::machine_difference_of(machines[0], machines[1]);
+    }
+    EXPECT_TRUE(kit::matches_interpreter(r, call));
+    EXPECT_TRUE(!at_first_frame || first_seen) << "the screen's first frame";
+    return r;
+}
+
+// The screen as its first frame shows it: the BG map cleared to 0xC5, 18
+// rows of 20 tiles from 0xCC1D, row 17 from the text row at 0xC835, their
+// attributes from 0xD005 in VRAM bank 1, the palettes uploaded, the LCD
+// on, the scroll at 0; IE is no longer the caller's (the screen keeps the
+// vertical blank only, the fade-in sets its own).
+void expect_screen_shown(gb_context* c) {
+    EXPECT_NE(kit::bus_read(c, 0xFFFF), kIeBefore);
+    EXPECT_NE(kit::io_register(c, 0xFF40) & 0x80, 0) << "the LCD on";
+    EXPECT_EQ(kit::io_register(c, 0xFF42), 0);
+    EXPECT_EQ(kit::io_register(c, 0xFF43), 0);
+    EXPECT_EQ(kit::ram(c, guest::vram_bank_shadow), 0);
+    EXPECT_EQ(kit::io_register(c, 0xFF4F) & 1, 0);
+    EXPECT_EQ(kit::ram(c, 0xFFD5), 0);
+    EXPECT_EQ(kit::ram(c, 0xFFD7), 0);
+    for (u16 row = 0; row < 32; ++row)
+        for (u16 col = 0; col < 32; ++col) {
+            const u16 at = static_cast<u16>(0x9800 + 0x20 * row + col);
+            u8 tile = 0xC5, attribute = 0x77;
+            if (col < 20 && row < 18) {
+                tile = row == 17 ? kit::ram(c, static_cast<u16>(0xC835 + col), 1)
+                                 : kit::ram(c, static_cast<u16>(0xCC1D + 20 * row + col), 1);
+                attribute = kit::ram(c, static_cast<u16>(0xD005 + 20 * row + col), 1);
+            }
+            ASSERT_EQ(kit::vram(c, 0, at), tile) << "row " << row << " column " << col;
+            ASSERT_EQ(kit::vram(c, 1, at), attribute) << "attribute row " << row << " column " << col;
+        }
+    // The text row holds the one-line text among the 0xC5 of the fill.
+    std::vector<u8> row17;
+    for (u16 col = 0; col < 20; ++col) row17.push_back(kit::vram(c, 0, static_cast<u16>(0x9A20 + col)));
+    const std::vector<u8> text = {0xE5, 0xE6, 0xE7};  // codes 0x21-0x23 in the font from tile 0xC5 on
+    EXPECT_NE(std::search(row17.begin(), row17.end(), text.begin(), text.end()), row17.end());
+    EXPECT_EQ(std::count(row17.begin(), row17.end(), 0xC5), 17);
+    const std::vector<u8> palettes = title_graphics::boot_palettes();
+    for (u16 k = 0; k < 0x40; ++k) ASSERT_EQ(kit::ram(c, static_cast<u16>(0xD020 + k), 2), palettes[k]) << k;
+    for (int k = 0; k < 0x40; ++k) ASSERT_EQ(c->ppu->bg_palette_ram[k], palettes[static_cast<size_t>(k)]) << k;
+}
+
+// What the screen gives back: IE, the LCD off.
+void expect_screen_left(gb_context* c) {
+    EXPECT_EQ(kit::bus_read(c, 0xFFFF), kIeBefore) << "IE back";
+    EXPECT_EQ(kit::io_register(c, 0xFF40) & 0x80, 0) << "the LCD off";
+}
+
+struct Row {
+    const char* name;
+    std::vector<Press> presses;  // the screen's pushed count at the read, buttons
+    bool hold_start;             // Start held from the first frame on
+    u16 calls;                   // calls of the check: frames the screen ran
+    u16 last_press;              // the count the check noted at the last press
+    u8 presses_seen;             // 0xFFD5 after the stand-in's steps from 0
+};
+
+// Start is looked at from the screen's frame 0x78 on, only as a new press;
+// other buttons reach the check every frame but never end the screen;
+// without Start it lasts 0x300 frames.
+TEST_F(Bank04BootScreen, WaitsForANewStartFromFrame0x78OrFor0x300Frames) {
+    const std::vector<Row> rows = {
+        {"no button: 0x300 frames", {}, false, 0x300, 0xFFFF, 0},
+        {"Start in frame 0x77: not looked at", {{0x76, kit::kButtonStart}}, false, 0x300, 0x76, 1},
+        {"Start in frame 0x78: taken", {{0x77, kit::kButtonStart}}, false, 0x78, 0x77, 1},
+        {"A, then B in frame 0x78, Select later: none ends it",
+         {{0x10, kit::kButtonA}, {0x77, kit::kButtonB}, {0x200, kit::kButtonSelect}}, false, 0x300, 0x200, 3},
+        {"Start with A in frame 0x2FF: taken", {{0x2FE, kit::kButtonStart | kit::kButtonA}}, false, 0x2FF, 0x2FE, 1},
+        {"Start in frame 0x300: the time-out first", {{0x2FF, kit::kButtonStart}}, false, 0x300, 0x2FF, 1},
+        {"Start held from the first frame: one new press only", {}, true, 0x300, 0x00, 1},
+        {"Start held on from frame 0x77: not new in frame 0x78", {{0x76, kit::kButtonStart}, {0x77, kit::kButtonStart}}, false, 0x300, 0x76, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const kit::RoutineRun run = run_with_presses(r.presses, r.hold_start, false);
+        ASSERT_TRUE(run.returned) << run.difference;
+        gb_context* t = run.translated.get();
+        EXPECT_EQ(sequence_calls(t), r.calls);
+        EXPECT_EQ(pressed_at(t), r.last_press);
+        EXPECT_EQ(kit::ram(t, 0xFFD5), r.presses_seen);
+        expect_screen_left(t);
+    }
+}
+
+// Start in frame 0x78, in lockstep with the interpreter from the call to the
+// return, with the screen checked at its first frame; the native share.
+TEST_F(Bank04BootScreen, ShowsTheScreenAndTakesStartInFrame0x78InLockstep) {
+    const kit::RoutineRun run = run_with_presses({{0x77, kit::kButtonStart}}, false, true, expect_screen_shown);
+    ASSERT_TRUE(run.returned) << run.difference;
+    gb_context* t = run.translated.get();
+    EXPECT_EQ(sequence_calls(t), 0x78);
+    EXPECT_EQ(pressed_at(t), 0x77);
+    expect_screen_left(t);
+    const kit::Counted& counted = run.counted;
+    EXPECT_GT(counted.native_in("scene_screen_setup"), 0u);
+    std::printf("[ boot screen ] %llu native, %llu interpreted: native share %.4f\n",
+                static_cast<unsigned long long>(counted.native_total),
+                static_cast<unsigned long long>(counted.interpreted), 1.0 - counted.interpreted_share());
+    RecordProperty("native_share", std::to_string(1.0 - counted.interpreted_share()));
+}
+
+}  // namespace
