@@ -4689,7 +4689,7 @@ static void pick_actor_anim(gb_context* ctx) {
         GBRT_COUNT_NATIVE(454);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C03);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[558] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C03: L_6C03: {
@@ -4712,7 +4712,7 @@ static void pick_actor_anim(gb_context* ctx) {
         GBRT_COUNT_NATIVE(454);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C09);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[558] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C09: L_6C09: {

@@ -29014,7 +29014,7 @@ static void bg_map_streamer(gb_context* ctx) {
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E1B, 0x5DE0);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[490] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 12);
@@ -29044,7 +29044,7 @@ static void bg_map_streamer(gb_context* ctx) {
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E27, 0x5DE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[491] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE7, 12);

@@ -78,6 +78,12 @@ constexpr const char* kStartUpScreens = "title_screens.sm83";
 // count the callers of 03:7E86 (fixtures/home_bank_scene_stand_ins.sm83).
 constexpr const char* kPictureScreens = "picture_screens.sm83";
 
+// Bank 4's map cell probes, which the scene images leave out for a stand-in
+// cell lookup over a one-row map at 0xC835; bank 4's own tests put the
+// listing back and take the stand-in out.
+constexpr const char* kCellProbes = "map_cell_probes.sm83";
+constexpr const char* kCellLookup = "cell_lookup_stand_in.sm83";
+
 // The listings with the boot's and the frame clock's stand-ins, the
 // starting-lives table, the game-mode table, the title graphics, the sound
 // driver's data and the actor frames' shapes and attribute rows, but no scene
@@ -106,8 +112,10 @@ inline kit::ImageBuilder base_builder() {
 // graphics (screen_graphics.h); tests add their own patches to it.
 inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
+    // A stand-in cell lookup stands for bank 4's (kCellLookup).
+    b.without_listing(kCellProbes);
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
-                  kit::fixture("window_panel_head.sm83")});
+                  kit::fixture("window_panel_head.sm83"), kit::fixture(kCellLookup)});
     // The low byte of the player logic's second far call into bank 4 (the
     // cartridge's): the stand-in at 04:4050.
     b.patch_at(1, 0x652A, {0x50}, "the low byte of the far call at 01:6529");
