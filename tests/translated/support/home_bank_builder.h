@@ -83,6 +83,8 @@ constexpr const char* kPictureScreens = "picture_screens.sm83";
 // listing back and take the stand-in out.
 constexpr const char* kCellProbes = "map_cell_probes.sm83";
 constexpr const char* kCellLookup = "cell_lookup_stand_in.sm83";
+// Game mode 3's per-scene routine at 02:6933 (counting passes at 0xDAEF).
+constexpr const char* kMode3Routine = "mode3_routine_stand_in.sm83";
 
 // The listings with the boot's and the frame clock's stand-ins, the
 // starting-lives table, the game-mode table, the title graphics, the sound
@@ -115,7 +117,7 @@ inline kit::ImageBuilder builder() {
     // A stand-in cell lookup stands for bank 4's (kCellLookup).
     b.without_listing(kCellProbes);
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
-                  kit::fixture("window_panel_head.sm83"), kit::fixture(kCellLookup)});
+                  kit::fixture("window_panel_head.sm83"), kit::fixture(kCellLookup), kit::fixture(kMode3Routine)});
     // The low byte of the player logic's second far call into bank 4 (the
     // cartridge's): the stand-in at 04:4050.
     b.patch_at(1, 0x652A, {0x50}, "the low byte of the far call at 01:6529");
