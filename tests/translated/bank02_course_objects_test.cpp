@@ -374,6 +374,8 @@ TEST_F(Bank02CourseObjects, PlacementWaitsForAClearCourseAndTheSmallestGap) {
     const Record behind1{2, 0x20, kAt - 1, 5, 0x40};
     const Row rows[] = {
         {"all free: placed in record 0, the gap stays 0", kPlace, 0, {}, 0, 0, 0x0000},
+        {"a free record's old bytes are all replaced (x high byte 0)", kPlace, 0,
+         {Record{0, 0x33, 0x1234, 0x0F, 0x5577}, Record{}, Record{}}, 0, 0, 0x0000},
         {"a gap equal to the smallest (1)", kPlace, 1, {behind1, Record{}, Record{}}, 0, 1, 0x0001},
         {"a gap below the smallest (0x30)", kPlace, 0, {Record{1, 8, kAt - 0x2F, 0, 0}, Record{}, Record{}}, 0, -1, 0x002F},
         {"a gap of 0x30 at difficulty 0", kPlace, 0, {Record{}, Record{1, 8, kAt - 0x30, 0, 0}, Record{}}, 0, 0, 0x0030},
