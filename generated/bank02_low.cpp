@@ -17692,7 +17692,7 @@ static void mode4_player_step(gb_context* ctx) {
         GBRT_COUNT_NATIVE(413);
         gbrt_timed_call(ctx, 0x6A64, 0x4145);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[499] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
+        if (!off[473] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
         return;
     }
     case 0x4145: L_4145: {

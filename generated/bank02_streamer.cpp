@@ -6,11 +6,14 @@
 static void bg_map_streamer(gb_context* ctx);
 void func_02_5e1b(gb_context* ctx);
 void func_02_5e27(gb_context* ctx);
+void func_1506(gb_context* ctx);
+void func_1ab5(gb_context* ctx);
 void rst_08(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
-// Region bg_map_streamer: bank 0x02, 3206 instruction(s) in 3 routine(s):
+// Region bg_map_streamer: bank 0x02, 3268 instruction(s) in 4 routine(s):
 //   bg_map_streamer              0x4CC5-0x5C32  exact
+//   put_mode3_digit_groups       0x78B4-0x791E  reconstructed
 //   run_speed_step               0x5C55-0x5C8F  reconstructed
 //   vertical_move_step           0x5DC6-0x5E19  reconstructed
 // ---------------------------------------------------------------------------
@@ -28632,7 +28635,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // XOR A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C56;
         gb_tick(ctx, 4);
@@ -28641,7 +28644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28649,7 +28652,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28657,7 +28660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -28666,11 +28669,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[438] && gb_rom_bank_of(ctx, 0x5C6C) == 0x02) goto L_5C6C;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5C6C) == 0x02) goto L_5C6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -28679,7 +28682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28687,7 +28690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x5C62;
         gb_tick(ctx, 8);
@@ -28696,7 +28699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // CP 0x24
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_cp8(ctx, 0x24);
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -28705,11 +28708,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // JR C,2
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C68, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[438] && gb_rom_bank_of(ctx, 0x5C68) == 0x02) goto L_5C68;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5C68) == 0x02) goto L_5C68;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C66, 8);
@@ -28718,7 +28721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = 0x24;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -28727,7 +28730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28735,15 +28738,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C6A: L_5C6A: {
         // JR 32
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_jump(ctx, 0x5C8C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[438] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+        if (!off[439] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
         return;
     }
     case 0x5C6C: L_5C6C: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5C6E;
         gb_tick(ctx, 8);
@@ -28752,11 +28755,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C6E: L_5C6E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C78, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[438] && gb_rom_bank_of(ctx, 0x5C78) == 0x02) goto L_5C78;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5C78) == 0x02) goto L_5C78;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C70, 8);
@@ -28765,7 +28768,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28773,7 +28776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5C74;
         gb_tick(ctx, 8);
@@ -28782,11 +28785,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // JR C,17
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[438] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C76, 8);
@@ -28795,15 +28798,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // JR 7
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_jump(ctx, 0x5C7F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[438] && gb_rom_bank_of(ctx, 0x5C7F) == 0x02) goto L_5C7F;
+        if (!off[439] && gb_rom_bank_of(ctx, 0x5C7F) == 0x02) goto L_5C7F;
         return;
     }
     case 0x5C78: L_5C78: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28811,7 +28814,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x5C7D;
         gb_tick(ctx, 8);
@@ -28820,11 +28823,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7D: L_5C7D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[438] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C7F, 8);
@@ -28833,7 +28836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28841,7 +28844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5C84;
         gb_tick(ctx, 8);
@@ -28850,11 +28853,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // JP NC,0x5C8C
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C8C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[438] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+            if (!off[439] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C87, 12);
@@ -28863,7 +28866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         ctx->a = 0x04;
         ctx->pc = 0x5C89;
         gb_tick(ctx, 8);
@@ -28872,7 +28875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C89: L_5C89: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28880,7 +28883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(438);
+        GBRT_COUNT_NATIVE(439);
         gbrt_timed_rst(ctx, 0x0008, 0x5C8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -28888,7 +28891,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28896,7 +28899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // SRL A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DCA;
         gb_tick(ctx, 8);
@@ -28905,7 +28908,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5DCB;
         gb_tick(ctx, 4);
@@ -28914,7 +28917,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28922,7 +28925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCD: L_5DCD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5DCE;
         gb_tick(ctx, 4);
@@ -28931,7 +28934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5DCF;
         gb_tick(ctx, 4);
@@ -28940,7 +28943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5DD1;
         gb_tick(ctx, 8);
@@ -28949,7 +28952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD1: L_5DD1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28957,7 +28960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 4);
@@ -28966,7 +28969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -28975,7 +28978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 8);
@@ -28984,7 +28987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5DD9;
         gb_tick(ctx, 4);
@@ -28993,7 +28996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD9: L_5DD9: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29001,7 +29004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x5DDD;
         gb_tick(ctx, 8);
@@ -29010,11 +29013,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // CALL NZ,0x5E1B
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E1B, 0x5DE0);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[494] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
+            if (!off[498] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 12);
@@ -29023,7 +29026,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5DE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29031,7 +29034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5DE4;
         gb_tick(ctx, 8);
@@ -29040,11 +29043,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE4: L_5DE4: {
         // CALL NZ,0x5E27
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E27, 0x5DE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
+            if (!off[499] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE7, 12);
@@ -29053,7 +29056,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29061,7 +29064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // CP 0x82
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_cp8(ctx, 0x82);
         ctx->pc = 0x5DEB;
         gb_tick(ctx, 8);
@@ -29070,11 +29073,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DEB: L_5DEB: {
         // JR C,12
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DF9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[439] && gb_rom_bank_of(ctx, 0x5DF9) == 0x02) goto L_5DF9;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5DF9) == 0x02) goto L_5DF9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DED, 8);
@@ -29083,7 +29086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DED: L_5DED: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x5DEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29091,7 +29094,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x5DF0;
         gb_tick(ctx, 4);
@@ -29100,7 +29103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF0: L_5DF0: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x5DF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29108,7 +29111,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 4);
@@ -29117,7 +29120,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -29126,7 +29129,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5DF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29134,7 +29137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->h;
         ctx->pc = 0x5DF7;
         gb_tick(ctx, 4);
@@ -29143,7 +29146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF7: L_5DF7: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5DF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29151,7 +29154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29159,7 +29162,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB 0x3E
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x3E);
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 8);
@@ -29168,7 +29171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29176,7 +29179,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E01;
         gb_tick(ctx, 8);
@@ -29185,7 +29188,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -29194,11 +29197,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[439] && gb_rom_bank_of(ctx, 0x5E0A) == 0x02) goto L_5E0A;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5E0A) == 0x02) goto L_5E0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E05, 8);
@@ -29207,7 +29210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // LD A,0x3E
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x3E;
         ctx->pc = 0x5E07;
         gb_tick(ctx, 8);
@@ -29216,7 +29219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29224,13 +29227,13 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // RET
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5E0A: L_5E0A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29238,7 +29241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // SUB 0xA8
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0xA8);
         ctx->pc = 0x5E0E;
         gb_tick(ctx, 8);
@@ -29247,7 +29250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29255,7 +29258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E12;
         gb_tick(ctx, 8);
@@ -29264,7 +29267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -29273,7 +29276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // RET NZ
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -29284,7 +29287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LD A,0xA8
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0xA8;
         ctx->pc = 0x5E17;
         gb_tick(ctx, 8);
@@ -29293,7 +29296,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29301,7 +29304,564 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // RET
-        GBRT_COUNT_NATIVE(439);
+        GBRT_COUNT_NATIVE(440);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x78B4: L_78B4: {
+        // LD A,(0xDCDF)
+        GBRT_COUNT_NATIVE(438);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
+        ctx->pc = 0x78B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B7: L_78B7: {
+        // LD HL,0xDCD2
+        GBRT_COUNT_NATIVE(438);
+        ctx->hl = 0xDCD2;
+        ctx->pc = 0x78BA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BA: L_78BA: {
+        // CALL 0x1506
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_call(ctx, 0x1506, 0x78BD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
+        return;
+    }
+    case 0x78BD: L_78BD: {
+        // LD HL,0xDCD2
+        GBRT_COUNT_NATIVE(438);
+        ctx->hl = 0xDCD2;
+        ctx->pc = 0x78C0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C0: L_78C0: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C1: L_78C1: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x78C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C3: L_78C3: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x78C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C4: L_78C4: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C5: L_78C5: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x78C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C7: L_78C7: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x78C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C8: L_78C8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C9: L_78C9: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x78CB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78CB: L_78CB: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78CC: L_78CC: {
+        // LD A,(0xDCE9)
+        GBRT_COUNT_NATIVE(438);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
+        ctx->pc = 0x78CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78CF: L_78CF: {
+        // LD HL,0xDCCF
+        GBRT_COUNT_NATIVE(438);
+        ctx->hl = 0xDCCF;
+        ctx->pc = 0x78D2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D2: L_78D2: {
+        // CALL 0x1506
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_call(ctx, 0x1506, 0x78D5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
+        return;
+    }
+    case 0x78D5: L_78D5: {
+        // LD HL,0xDCCF
+        GBRT_COUNT_NATIVE(438);
+        ctx->hl = 0xDCCF;
+        ctx->pc = 0x78D8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D8: L_78D8: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D9: L_78D9: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x78DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DB: L_78DB: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x78DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DC: L_78DC: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DD: L_78DD: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x78DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DF: L_78DF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x78E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E0: L_78E0: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E1: L_78E1: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x78E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E3: L_78E3: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E4: L_78E4: {
+        // LD HL,0xC2FD
+        GBRT_COUNT_NATIVE(438);
+        ctx->hl = 0xC2FD;
+        ctx->pc = 0x78E7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E7: L_78E7: {
+        // LD A,(0xDCD9)
+        GBRT_COUNT_NATIVE(438);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
+        ctx->pc = 0x78EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EA: L_78EA: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(438);
+        ctx->c = ctx->a;
+        ctx->pc = 0x78EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EB: L_78EB: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EC: L_78EC: {
+        // SUB C
+        GBRT_COUNT_NATIVE(438);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x78ED;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78ED: L_78ED: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(438);
+        ctx->e = ctx->a;
+        ctx->pc = 0x78EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EE: L_78EE: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(438);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x78EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EF: L_78EF: {
+        // LD A,(0xDCDA)
+        GBRT_COUNT_NATIVE(438);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
+        ctx->pc = 0x78F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F2: L_78F2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(438);
+        ctx->c = ctx->a;
+        ctx->pc = 0x78F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F3: L_78F3: {
+        // POP AF
+        GBRT_COUNT_NATIVE(438);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x78F4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F4: L_78F4: {
+        // LD A,(0xC2FE)
+        GBRT_COUNT_NATIVE(438);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FE, 16);
+        ctx->pc = 0x78F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F7: L_78F7: {
+        // SBC A,C
+        GBRT_COUNT_NATIVE(438);
+        gb_sbc8(ctx, ctx->c);
+        ctx->pc = 0x78F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F8: L_78F8: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(438);
+        ctx->d = ctx->a;
+        ctx->pc = 0x78F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F9: L_78F9: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(438);
+        ctx->a = ctx->e;
+        ctx->pc = 0x78FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FA: L_78FA: {
+        // SRL D
+        GBRT_COUNT_NATIVE(438);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x78FC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FC: L_78FC: {
+        // RRA
+        GBRT_COUNT_NATIVE(438);
+        gb_rra(ctx);
+        ctx->pc = 0x78FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FD: L_78FD: {
+        // SRL D
+        GBRT_COUNT_NATIVE(438);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x78FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FF: L_78FF: {
+        // RRA
+        GBRT_COUNT_NATIVE(438);
+        gb_rra(ctx);
+        ctx->pc = 0x7900;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7900: L_7900: {
+        // SRL D
+        GBRT_COUNT_NATIVE(438);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x7902;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7902: L_7902: {
+        // RRA
+        GBRT_COUNT_NATIVE(438);
+        gb_rra(ctx);
+        ctx->pc = 0x7903;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7903: L_7903: {
+        // SRL D
+        GBRT_COUNT_NATIVE(438);
+        ctx->d = gb_srl(ctx, ctx->d);
+        ctx->pc = 0x7905;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7905: L_7905: {
+        // RRA
+        GBRT_COUNT_NATIVE(438);
+        gb_rra(ctx);
+        ctx->pc = 0x7906;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7906: L_7906: {
+        // LD HL,0xDCD5
+        GBRT_COUNT_NATIVE(438);
+        ctx->hl = 0xDCD5;
+        ctx->pc = 0x7909;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7909: L_7909: {
+        // CALL 0x1506
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_call(ctx, 0x1506, 0x790C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[154] && gb_rom_bank_of(ctx, 0x1506) == 0x00) return func_1506(ctx);
+        return;
+    }
+    case 0x790C: L_790C: {
+        // LD HL,0xDCD5
+        GBRT_COUNT_NATIVE(438);
+        ctx->hl = 0xDCD5;
+        ctx->pc = 0x790F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790F: L_790F: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7910;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7910: L_7910: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x7912;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7912: L_7912: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7913: L_7913: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7914;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7914: L_7914: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x7916;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7916: L_7916: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7917: L_7917: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7918: L_7918: {
+        // ADD A,0x02
+        GBRT_COUNT_NATIVE(438);
+        gb_add8(ctx, 0x02);
+        ctx->pc = 0x791A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791A: L_791A: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(438);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x791B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791B: L_791B: {
+        // CALL 0x1AB5
+        GBRT_COUNT_NATIVE(438);
+        gbrt_timed_call(ctx, 0x1AB5, 0x791E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1AB5) == 0x00) return func_1ab5(ctx);
+        return;
+    }
+    case 0x791E: L_791E: {
+        // RET
+        GBRT_COUNT_NATIVE(438);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -29480,3 +30040,25 @@ void func_02_5dcd(gb_context* ctx) { bg_map_streamer(ctx); }
 void func_02_5df9(gb_context* ctx) { bg_map_streamer(ctx); }
 void func_02_5e0a(gb_context* ctx) { bg_map_streamer(ctx); }
 void func_02_5e19(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78b4(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78ba(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78c1(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78c5(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78cb(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78cf(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78d5(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78d8(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78dc(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78df(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78e7(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78ea(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78eb(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78fc(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_78ff(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_7900(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_7902(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_7905(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_7909(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_790c(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_7912(gb_context* ctx) { bg_map_streamer(ctx); }
+void func_02_791a(gb_context* ctx) { bg_map_streamer(ctx); }

@@ -1,4 +1,5 @@
-// Scene 0x0B's course objects: the speed exchange of touching objects
+// Scene 0x0B's course objects: the frame's update (02:6BD9: drop, hit,
+// move, then the exchange pass), the speed exchange of touching objects
 // (02:6CD6), the records freed at the set-up (02:6E62), the placement
 // (02:6E71, and 02:6EC9 after the scan) and the free-record search (02:6F3A),
 // each a table of cases against the course's rules.
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr u16 kExchange = 0x6CD6, kClear = 0x6E62, kPlace = 0x6E71, kPlaceAfterScan = 0x6EC9, kFindFree = 0x6F3A;
+constexpr u16 kUpdate = 0x6BD9, kExchange = 0x6CD6, kClear = 0x6E62, kPlace = 0x6E71, kPlaceAfterScan = 0x6EC9, kFindFree = 0x6F3A;
 const u16 kObjects = kit::guest_addr("course_objects");
 const u16 kDistance = kit::guest_addr("course_distance");
 const u16 kLevel = kit::guest_addr("difficulty_level");
@@ -29,7 +30,8 @@ const u16 kOther = kit::guest_addr("course_other_index");
 class Bank02CourseObjects : public kit::TranslatedTest {
 protected:
     Bank02CourseObjects()
-        : TranslatedTest(course_objects::image_built(), {"exchange_course_object_speeds", "clear_course_objects",
+        : TranslatedTest(course_objects::image_built(), {"update_course_objects", "exchange_course_object_speeds",
+                                                         "clear_course_objects",
                                                          "place_course_object", "find_free_course_object"}) {}
 };
 
@@ -68,6 +70,137 @@ void expect_record(const gb_context* t, int k, const Record& want) {
     EXPECT_EQ(got.y, want.y);
     EXPECT_EQ(got.fraction, want.fraction);
     EXPECT_EQ(got.x, want.x);
+}
+
+const u16 kSpeed = kit::guest_addr("course_speed");
+const u16 kCooldown = kit::guest_addr("damage_cooldown");
+const u16 kImmunity = kit::guest_addr("damage_immunity_count");
+
+// The update with the player at course_distance 0x0480 (x 0x50 unless the
+// row says otherwise), the gauge at 0x40 and 3 health: one object in
+// record 0, the others free. Widths: type 1 0x10, type 2 0x18, type 3 0x20.
+TEST_F(Bank02CourseObjects, UpdateDropsHitsAndMovesAnObject) {
+    constexpr u16 kAt = 0x0480;
+    struct Row {
+        const char* name;
+        Record before;
+        Record after;  // type 0: dropped
+        bool hit;
+        u8 player_x = 0x50;
+        u16 distance = kAt;
+        u8 cooldown = 0;
+    };
+    const Row rows[] = {
+        {"0x2F behind: moves, not tested", {1, 0x18, 0x0451, 0x0A, 0x0050}, {1, 0x18, 0x0453, 0x02, 0x0050}, false},
+        {"0x30 behind: dropped before it moves", {1, 0x18, 0x0450, 0x0A, 0x0050}, {0, 0x18, 0x0450, 0x0A, 0x0050}, false},
+        {"0x130 behind: dropped", {1, 0x10, 0x0350, 0, 0x0050}, {0, 0x10, 0x0350, 0, 0x0050}, false},
+        {"0x1E behind, one pixel under the width: a hit, and it moves", {1, 0x10, 0x0462, 0, 0x005F},
+         {1, 0x10, 0x0463, 0, 0x005F}, true},
+        {"0x1F behind, the width away: no hit", {1, 0x10, 0x0461, 0, 0x0060}, {1, 0x10, 0x0462, 0, 0x0060}, false},
+        {"0x1F behind, one pixel under the width to the left", {1, 0x10, 0x0461, 0, 0x0041},
+         {1, 0x10, 0x0462, 0, 0x0041}, true},
+        {"0x1D behind, level sideways: not tested", {1, 0x10, 0x0463, 0, 0x0050}, {1, 0x10, 0x0464, 0, 0x0050}, false},
+        {"0x20 behind, level sideways: not tested", {1, 0x10, 0x0460, 0, 0x0050}, {1, 0x10, 0x0461, 0, 0x0050}, false},
+        {"level with the player: not tested", {1, 0x10, 0x0480, 0, 0x0050}, {1, 0x10, 0x0481, 0, 0x0050}, false},
+        {"x 0x0150 against 0x50: only the low bytes count", {1, 0x10, 0x0462, 0, 0x0150},
+         {1, 0x10, 0x0463, 0, 0x0150}, true},
+        {"x 0x00F0 against 0x10: 0xE0 apart", {3, 0x10, 0x0462, 0, 0x00F0}, {3, 0x10, 0x0463, 0, 0x00F0}, false, 0x10},
+        {"type 3: 0x1F away hits", {3, 0x10, 0x0462, 0, 0x006F}, {3, 0x10, 0x0463, 0, 0x006F}, true},
+        {"type 2: 0x18 away does not", {2, 0x10, 0x0462, 0, 0x0068}, {2, 0x10, 0x0463, 0, 0x0068}, false},
+        {"type 2: 0x17 away hits", {2, 0x10, 0x0462, 0, 0x0039}, {2, 0x10, 0x0463, 0, 0x0039}, true},
+        {"a hit while the player cools down still empties the gauge", {1, 0x10, 0x0462, 0, 0x0050},
+         {1, 0x10, 0x0463, 0, 0x0050}, true, 0x50, kAt, 5},
+        {"a lead of 0x27: kept", {1, 0x10, 0x04A7, 0, 0x0050}, {1, 0x10, 0x04A8, 0, 0x0050}, false},
+        {"a lead of 0x28: dropped", {1, 0x10, 0x04A8, 0, 0x0050}, {0, 0x10, 0x04A8, 0, 0x0050}, false},
+        {"a lead of 0x100: kept (its low byte is 0)", {1, 0x10, 0x0580, 0, 0x0050}, {1, 0x10, 0x0581, 0, 0x0050}, false},
+        {"a lead of 0x128: dropped", {1, 0x10, 0x05A8, 0, 0x0050}, {0, 0x10, 0x05A8, 0, 0x0050}, false},
+        {"speed 0xF8 with 0x0C: the carry is lost", {1, 0xF8, 0x0470, 0x0C, 0x0050}, {1, 0xF8, 0x0470, 0x04, 0x0050},
+         false},
+        {"a stray high nibble in the fraction is dropped", {1, 0x10, 0x0470, 0xF3, 0x0050},
+         {1, 0x10, 0x0471, 0x03, 0x0050}, false},
+        {"y carries into its high byte", {1, 0x20, 0x00FF, 0, 0x0050}, {1, 0x20, 0x0101, 0, 0x0050}, false, 0x50, 0x0110},
+    };
+    std::vector<kit::Case> cases;
+    for (const Row& r : rows) {
+        kit::Case c;
+        c.name = r.name;
+        c.entry = kUpdate;
+        c.spans = {"update_course_objects"};
+        if (r.hit) c.spans.push_back("player_damage");
+        c.max_interpreted_share = 0.3;  // the hit's sound request
+        c.setup = [r](gb_context* m) {
+            put_records(m, {r.before, Record{}, Record{}});
+            kit::set_ram16(m, kDistance, r.distance);
+            kit::set_ram(m, guest::player_x, r.player_x);
+            kit::set_ram(m, static_cast<u16>(guest::player_x + 1), 0x01);
+            kit::set_ram(m, kSpeed, 0x40);
+            kit::set_ram(m, guest::health, 3);
+            kit::set_ram(m, kCooldown, r.cooldown);
+            kit::set_ram(m, kImmunity, 0);
+        };
+        c.check = [r](gb_context* t) {
+            expect_record(t, 0, r.after);
+            EXPECT_EQ(kit::ram(t, record_at(1)), 0);
+            EXPECT_EQ(kit::ram(t, kSpeed), r.hit ? 0 : 0x40);
+            EXPECT_EQ(kit::ram(t, guest::health), r.hit && !r.cooldown ? 2 : 3);
+            EXPECT_EQ(kit::ram16(t, kRecord), record_at(2)) << "the last record's address";
+            EXPECT_EQ(kit::ram(t, kIndex), 3);
+        };
+        cases.push_back(c);
+    }
+    kit::run_cases(course_objects::image_built(), cases, kit::from_rom_bank(2));
+}
+
+// The exchange pass runs on the positions after this frame's moves, from
+// each object in use in turn; dropped and free records take no part.
+TEST_F(Bank02CourseObjects, UpdateExchangesSpeedsAfterTheMoves) {
+    constexpr u16 kAt = 0x0480;
+    struct Row {
+        const char* name;
+        Records before;
+        std::array<u8, 3> want_speeds;
+        std::array<u8, 3> want_types;
+    };
+    const Row rows[] = {
+        {"level after the moves: exchanged from both sides, kept",
+         {Record{1, 0x10, 0x0470, 0, 0x50}, Record{2, 0x00, 0x0471, 0, 0x60}, Record{}}, {0x10, 0x00, 0}, {1, 2, 0}},
+        {"level before the moves, one unit apart after: exchanged once",
+         {Record{1, 0x10, 0x0470, 0, 0x50}, Record{2, 0x00, 0x0470, 0, 0x60}, Record{}}, {0x00, 0x10, 0}, {1, 2, 0}},
+        {"the later record one unit ahead: exchanged once",
+         {Record{1, 0x00, 0x0470, 0, 0x50}, Record{}, Record{3, 0x20, 0x046F, 0, 0x40}}, {0x20, 0, 0x00}, {1, 0, 3}},
+        {"32 pixels apart: no exchange",
+         {Record{1, 0x00, 0x0470, 0, 0x50}, Record{2, 0x20, 0x046F, 0, 0x70}, Record{}}, {0x00, 0x20, 0}, {1, 2, 0}},
+        {"one unit ahead of an object dropped this frame: no exchange",
+         {Record{1, 0x00, 0x0451, 0, 0x50}, Record{2, 0x20, 0x0450, 0, 0x50}, Record{}}, {0x00, 0x20, 0}, {1, 0, 0}},
+        {"all three free", {}, {0, 0, 0}, {0, 0, 0}},
+    };
+    std::vector<kit::Case> cases;
+    for (const Row& r : rows) {
+        kit::Case c;
+        c.name = r.name;
+        c.entry = kUpdate;
+        c.spans = {"update_course_objects"};
+        if (r.want_types[0] || r.want_types[1] || r.want_types[2]) c.spans.push_back("exchange_course_object_speeds");
+        c.setup = [r](gb_context* m) {
+            put_records(m, r.before);
+            kit::set_ram16(m, kDistance, kAt);
+            kit::set_ram(m, guest::player_x, 0x90);
+            kit::set_ram(m, kSpeed, 0x40);
+            kit::set_ram16(m, kRecord, 0xEEEE);
+            kit::set_ram(m, kIndex, 0xEE);
+        };
+        c.check = [r](gb_context* t) {
+            for (int k = 0; k < 3; k++) {
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(record_at(k) + 1)), r.want_speeds[k]) << "speed of record " << k;
+                EXPECT_EQ(kit::ram(t, record_at(k)), r.want_types[k]) << "type of record " << k;
+            }
+            EXPECT_EQ(kit::ram(t, kSpeed), 0x40);
+            EXPECT_EQ(kit::ram16(t, kRecord), record_at(2));
+            EXPECT_EQ(kit::ram(t, kIndex), 3);
+        };
+        cases.push_back(c);
+    }
+    kit::run_cases(course_objects::image_built(), cases, kit::from_rom_bank(2));
 }
 
 // The current object is record 0 (speed 0x11); record 1 (speed 0x22) and
@@ -241,6 +374,8 @@ TEST_F(Bank02CourseObjects, PlacementWaitsForAClearCourseAndTheSmallestGap) {
     const Record behind1{2, 0x20, kAt - 1, 5, 0x40};
     const Row rows[] = {
         {"all free: placed in record 0, the gap stays 0", kPlace, 0, {}, 0, 0, 0x0000},
+        {"a free record's old bytes are all replaced (x high byte 0)", kPlace, 0,
+         {Record{0, 0x33, 0x1234, 0x0F, 0x5577}, Record{}, Record{}}, 0, 0, 0x0000},
         {"a gap equal to the smallest (1)", kPlace, 1, {behind1, Record{}, Record{}}, 0, 1, 0x0001},
         {"a gap below the smallest (0x30)", kPlace, 0, {Record{1, 8, kAt - 0x2F, 0, 0}, Record{}, Record{}}, 0, -1, 0x002F},
         {"a gap of 0x30 at difficulty 0", kPlace, 0, {Record{}, Record{1, 8, kAt - 0x30, 0, 0}, Record{}}, 0, 0, 0x0030},

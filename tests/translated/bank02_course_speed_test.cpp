@@ -1,14 +1,16 @@
-// Scene 0x0B's distance (02:69B2), drive step (02:6A0C) and course band
-// (02:6B04), each a table of cases against the rules of the course: half
-// the gauge in sixteenths of a unit per frame, blocks of eight units, the
-// goal flag on equality only; steering only with a gauge above 0; x kept on
-// the screen and the gauge cut off the band.
+// Scene 0x0B's distance (02:69B2), drive step (02:6A0C), speed gauge
+// (02:6A18) and course band (02:6B04), each a table of cases against the
+// rules of the course: half the gauge in sixteenths of a unit per frame,
+// blocks of eight units, the goal flag on equality only; steering only with
+// a gauge above 0; the gauge by the buttons within 0-0x6F; x kept on the
+// screen and the gauge cut off the band.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/course_image.h"
+#include "support/course_objects_image.h"
 #include "support/guest_memory.h"
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr u16 kDistanceStep = 0x69B2, kDrive = 0x6A0C, kClamp = 0x6B04;
+constexpr u16 kDistanceStep = 0x69B2, kDrive = 0x6A0C, kGauge = 0x6A18, kClamp = 0x6B04;
 const u16 kSpeed = kit::guest_addr("course_speed");
 const u16 kDistance = kit::guest_addr("course_distance");
 const u16 kFraction = kit::guest_addr("course_distance_fraction");
@@ -25,6 +27,7 @@ const u16 kStep = kit::guest_addr("course_distance_step");
 const u16 kBlock = kit::guest_addr("course_block");
 const u16 kGoal = kit::guest_addr("course_goal");
 const u16 kGoalReached = kit::guest_addr("course_goal_reached");
+const u16 kTimerStarted = kit::guest_addr("course_timer_started");
 
 class Bank02CourseSpeed : public kit::TranslatedTest {
 protected:
@@ -105,6 +108,62 @@ TEST_F(Bank02CourseSpeed, DriveSteersOnlyWithAGauge) {
         cases.push_back(c);
     }
     kit::run_cases(course::image_built(), cases, kit::from_rom_bank(2));
+}
+
+// The gauge runs on the image with every listing (the order-of-calls image
+// above keeps a stand-in in its place).
+class Bank02CourseGauge : public kit::TranslatedTest {
+protected:
+    Bank02CourseGauge() : TranslatedTest(course_objects::image_built(), {"update_course_speed"}) {}
+};
+
+TEST_F(Bank02CourseGauge, ButtonsMoveTheGaugeWithinItsBoundsAndBStartsTheCountdown) {
+    constexpr u8 kA = 0x01, kB = 0x02;
+    struct Row {
+        const char* name;
+        u8 held, speed, started;
+        u8 want_speed, want_started, want_step;
+    };
+    const Row rows[] = {
+        {"A brakes by 4", kA, 0x30, 0, 0x2C, 0, 0xFC},
+        {"A and B: A wins, the countdown stays off", kA | kB, 0x30, 0, 0x2C, 0, 0xFC},
+        {"B accelerates by 2 and starts the countdown", kB, 0x30, 0, 0x32, 1, 0x02},
+        {"B with the countdown running", kB, 0x30, 1, 0x32, 1, 0x02},
+        {"no button: 1 less", 0x00, 0x30, 0, 0x2F, 0, 0xFF},
+        {"the other buttons count as none", 0xFC, 0x30, 0, 0x2F, 0, 0xFF},
+        {"A at 0 stays 0", kA, 0x00, 0, 0x00, 0, 0xFC},
+        {"A at 3 stays 0", kA, 0x03, 0, 0x00, 0, 0xFC},
+        {"A at 4 gives 0", kA, 0x04, 0, 0x00, 0, 0xFC},
+        {"no button at 0 stays 0", 0x00, 0x00, 0, 0x00, 0, 0xFF},
+        {"B at 0x6D gives 0x6F", kB, 0x6D, 0, 0x6F, 1, 0x02},
+        {"B at 0x6E stops at 0x6F", kB, 0x6E, 0, 0x6F, 1, 0x02},
+        {"B at 0x6F stays 0x6F", kB, 0x6F, 0, 0x6F, 1, 0x02},
+        {"no button at 0x6F gives 0x6E", 0x00, 0x6F, 0, 0x6E, 0, 0xFF},
+        {"a gauge of 0x80 comes back to 0x6F", 0x00, 0x80, 0, 0x6F, 0, 0xFF},
+        {"A at 0xF4: 0xF0 counts as below 0", kA, 0xF4, 0, 0x00, 0, 0xFC},
+        {"A at 0xF3: 0xEF counts as above 0x6F", kA, 0xF3, 0, 0x6F, 0, 0xFC},
+    };
+    std::vector<kit::Case> cases;
+    for (const Row& r : rows) {
+        kit::Case c;
+        c.name = r.name;
+        c.entry = kGauge;
+        c.spans = {"update_course_speed"};
+        c.setup = [r](gb_context* m) {
+            kit::set_ram(m, guest::joypad_held, r.held);
+            kit::set_ram(m, kSpeed, r.speed);
+            kit::set_ram(m, kTimerStarted, r.started);
+        };
+        c.check = [r](gb_context* t) {
+            EXPECT_EQ(kit::ram(t, kSpeed), r.want_speed);
+            EXPECT_EQ(t->a, r.want_speed);
+            EXPECT_EQ(kit::ram(t, kTimerStarted), r.want_started);
+            EXPECT_EQ(t->b, r.want_step);
+            EXPECT_EQ(t->c, r.held);
+        };
+        cases.push_back(c);
+    }
+    kit::run_cases(course_objects::image_built(), cases, kit::from_rom_bank(2));
 }
 
 TEST_F(Bank02CourseSpeed, CourseBandKeepsXOnScreenAndCutsTheGaugeAtTheEdges) {

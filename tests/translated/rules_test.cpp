@@ -148,6 +148,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank02_course_setup_test",
                                             "translated_bank02_course_frame_step_test",
                                             "translated_bank02_course_speed_test",
+                                            "translated_bank02_course_digits_test",
+                                            "translated_bank02_course_scene_test",
                                             "translated_bank01_input_scripts_test",
                                             "translated_bank01_player_damage_test",
                                             "translated_bank01_player_input_test",

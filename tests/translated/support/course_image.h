@@ -1,7 +1,7 @@
 // The synthetic cartridge of game mode 3's course tests: the home-bank image
 // with the course's stand-ins (fixtures/course_stand_ins.sm83, each noting
 // its id in a call log; the mode-3 routines of bank 2's tail and the
-// course's objects, drift and sprites, which have tests of their own, are
+// course's gauge, digits, objects, drift and sprites, which have tests of their own, are
 // left out for them, so that the order of the course's calls shows), the rows of course_row_table for difficulty levels
 // 0-2 and for the wrapped level 0x50, and the row-block tables of the
 // course's picture. Kind k's upper block (60 bytes) lies in the fixed page,
@@ -57,6 +57,8 @@ inline const kit::BuiltImage& image_built() {
             .without_listing("course_placement.sm83")
             .without_listing("course_sprites.sm83")
             .without_listing("course_steering.sm83")
+            .without_listing("course_gauge.sm83")
+            .without_listing("course_digits.sm83")
             .stand_ins({kit::fixture("course_stand_ins.sm83")})
             .patch_at(2, kit::guest_addr("course_upper_rows_table"), words(upper), "the upper row blocks of kinds 0-7")
             .patch_at(2, kit::guest_addr("course_lower_rows_table"), words(lower), "the lower row blocks of kinds 0-3");

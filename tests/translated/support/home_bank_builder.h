@@ -78,12 +78,13 @@ constexpr const char* kStartUpScreens = "title_screens.sm83";
 // count the callers of 03:7E86 (fixtures/home_bank_scene_stand_ins.sm83).
 constexpr const char* kPictureScreens = "picture_screens.sm83";
 
-// Bank 4's map cell probes (04:429C-435D), left out of the shared images:
-// their levels are one row deep, and the stand-in cell lookup at 04:4316
-// (fixtures/cell_lookup_stand_in.sm83) reads the cell of object_x >> 4 in the
-// row at 0xC835. The object tests take the real probes instead.
-constexpr const char* kMapCellProbes = "map_cell_probes.sm83";
-enum class CellLookup { OneRowStandIn, RealProbes };
+// Bank 4's map cell probes (04:429C-435D), which the scene images leave out for a stand-in
+// cell lookup over a one-row map at 0xC835; bank 4's own tests put the
+// listing back and take the stand-in out.
+constexpr const char* kCellProbes = "map_cell_probes.sm83";
+constexpr const char* kCellLookup = "cell_lookup_stand_in.sm83";
+// Game mode 3's per-scene routine at 02:6933 (counting passes at 0xDAEF).
+constexpr const char* kMode3Routine = "mode3_routine_stand_in.sm83";
 
 // The listings with the boot's and the frame clock's stand-ins, the
 // starting-lives table, the game-mode table, the title graphics, the sound
@@ -107,17 +108,16 @@ inline kit::ImageBuilder base_builder() {
     return b;
 }
 
-// The home bank's listings with the stand-ins (the scene stand-ins, what
-// game mode 4's set-up and frame reach and, unless the real probes are
-// asked for, the one-row cell lookup), the starting-lives table, the test
+// The home bank's listings with the stand-ins (the scene stand-ins and what
+// game mode 4's set-up and frame reach), the starting-lives table, the test
 // levels, game mode 3's data (course_data.h) and the start-up screens'
 // graphics (screen_graphics.h); tests add their own patches to it.
-inline kit::ImageBuilder builder(CellLookup cells = CellLookup::OneRowStandIn) {
+inline kit::ImageBuilder builder() {
     kit::ImageBuilder b = base_builder();
+    // A stand-in cell lookup stands for bank 4's (kCellLookup).
+    b.without_listing(kCellProbes);
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
-                  kit::fixture("window_panel_head.sm83")});
-    if (cells == CellLookup::OneRowStandIn)
-        b.without_listing(kMapCellProbes).stand_ins({kit::fixture("cell_lookup_stand_in.sm83")});
+                  kit::fixture("window_panel_head.sm83"), kit::fixture(kCellLookup), kit::fixture(kMode3Routine)});
     // The low byte of the player logic's second far call into bank 4 (the
     // cartridge's): the stand-in at 04:4050.
     b.patch_at(1, 0x652A, {0x50}, "the low byte of the far call at 01:6529");

@@ -94,6 +94,12 @@ ImageBuilder& ImageBuilder::with_listing(const std::string& file_name) {
     return *this;
 }
 
+ImageBuilder& ImageBuilder::without_stand_in(const std::string& file_name) {
+    std::erase_if(stand_ins_,
+                  [&](const std::string& p) { return std::filesystem::path(p).filename().string() == file_name; });
+    return *this;
+}
+
 ImageBuilder& ImageBuilder::patch(const std::string& table, const std::vector<uint8_t>& bytes) {
     patches_.push_back(Patch{table, 0, 0, true, bytes});
     return *this;

@@ -46,6 +46,9 @@ public:
     ImageBuilder& without_listing(const std::string& file_name);
     // Puts a listing file left out by without_listing back.
     ImageBuilder& with_listing(const std::string& file_name);
+    // Takes a stand-in file given so far out (named by its file name), for
+    // a test that puts the listing it stands for back.
+    ImageBuilder& without_stand_in(const std::string& file_name);
     // Fills the ROM table the listings name `table` (its address; its bank is
     // `table`_bank, or 0 in the home bank).
     ImageBuilder& patch(const std::string& table, const std::vector<uint8_t>& bytes);

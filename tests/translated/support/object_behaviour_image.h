@@ -64,7 +64,9 @@ inline kit::BuiltImage build() {
     type_record[0x0D] = kTypeHandler >> 8;
     std::vector<uint8_t> frames;
     for (int i = 0; i < 6; ++i) frames.push_back(popup_frame(i));
-    return home_bank::builder(home_bank::CellLookup::RealProbes)
+    return home_bank::builder()
+        .with_listing(home_bank::kCellProbes)
+        .without_stand_in(home_bank::kCellLookup)
         .stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")})
         .patch_at(3, kit::guest_addr("behaviour_class_table"), behaviour_rows(), "behaviour rows 0-7")
         .patch("object_type_table", {kTypeRecord & 0xFF, kTypeRecord >> 8})
