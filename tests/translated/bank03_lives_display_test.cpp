@@ -4,6 +4,7 @@
 // the interpreter, and once in lockstep.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,9 @@ TEST_F(Bank03LivesDisplay, InLockstep) {
     };
     const kit::RoutineRun run = kit::run_routine_lockstep(image(), call, [r](gb_context* t) { check_buffer(t, r); });
     EXPECT_GT(run.counted.native_in("put_lives_digits"), 50u);
+    std::printf("lives digits through 0x1AB5: %llu native, %llu interpreted\n",
+                static_cast<unsigned long long>(run.counted.native_total),
+                static_cast<unsigned long long>(run.counted.interpreted));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // meant to give, and each handler once in lockstep.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -395,6 +396,9 @@ TEST_F(Bank03SolidHandlers, InLockstep) {
             EXPECT_EQ(ram16(t, kWorkPointer), record_at(r.touch.index)) << "work_pointer restored";
         });
         for (const std::string& s : r.handler->spans) EXPECT_GT(run.counted.native_in(s), 0u) << s;
+        std::printf("%s through the dispatch: %llu native, %llu interpreted\n", r.name.c_str(),
+                    static_cast<unsigned long long>(run.counted.native_total),
+                    static_cast<unsigned long long>(run.counted.interpreted));
     }
 }
 
