@@ -45,7 +45,7 @@ constexpr u8 kType = 0x03;
 constexpr u16 kTypeRecord = 0x7F40;  // bank 1
 constexpr u8 kTopOffset = 0x20;
 constexpr u16 kObjectY = 0x0140, kObjectX = 0x0260, kTop = kObjectY - kTopOffset;
-constexpr u16 kStartXValue = 0x0251;
+constexpr u16 kStartXValue = 0x0351;  // another high byte than the player's
 constexpr u8 kSlot = 0x21;
 
 struct Handler {
@@ -173,6 +173,7 @@ void run_rows(const std::vector<Row>& rows, double share = 0.0) {
 std::function<void(const gb_context*, const Touch&)> pushes(bool back, bool state) {
     return [back, state](const gb_context* t, const Touch& r) {
         EXPECT_EQ(ram16(t, kPlayerX), back ? kStartXValue : r.player_x) << "player_x";
+        EXPECT_EQ(ram16(t, kPlayerY), r.player_y) << "player_y";
         EXPECT_EQ(kit::ram(t, kVertical), state ? 0x20 : r.vertical) << "vertical state";
         EXPECT_EQ(kit::ram(t, kPlatform), r.platform);
     };
@@ -363,6 +364,7 @@ TEST_F(Bank03SolidHandlers, GrabPlatform) {
             {"11 right", &kGrab, at(kObjectX + 11), near(true)},
             {"12 right", &kGrab, at(kObjectX + 12), away},
             {"0xFB left: the high byte's sign", &kGrab, at(kObjectX - 0xFB), away},
+            {"0x105 right: a positive high byte", &kGrab, at(kObjectX + 0x105), near(true)},
             {"near, 4 below the top", &kGrab, at(kObjectX + 2, kTop + 4), near(false)},
             {"near, record 0", &kGrab, at(kObjectX - 3, kTop - 1, 0), near(true)},
             {"12 left, record 7", &kGrab, at(kObjectX - 12, kTop, 7), away},
