@@ -42,6 +42,9 @@ static void put_hex_digit_tile_region(gb_context* ctx);
 static void mode_screen_loop(gb_context* ctx);
 static void landing_test_region(gb_context* ctx);
 static void health_pickups_region(gb_context* ctx);
+static void pushback_handler_region(gb_context* ctx);
+static void platform_handlers_region(gb_context* ctx);
+static void grab_platform_region(gb_context* ctx);
 static void text_variant_select_region(gb_context* ctx);
 static void title_menu_region(gb_context* ctx);
 static void step_menu_cursor_horizontal_region(gb_context* ctx);
@@ -92,10 +95,13 @@ void func_148e(gb_context* ctx);
 void func_1496(gb_context* ctx);
 void func_14a1(gb_context* ctx);
 void func_14b3(gb_context* ctx);
+void func_14c2(gb_context* ctx);
 void func_196b(gb_context* ctx);
 void func_1997(gb_context* ctx);
 void func_1ac6(gb_context* ctx);
 void func_2b5a(gb_context* ctx);
+void func_2d11(gb_context* ctx);
+void func_2f67(gb_context* ctx);
 void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
 void func_3359(gb_context* ctx);
@@ -108,6 +114,7 @@ void func_35b5(gb_context* ctx);
 void func_3641(gb_context* ctx);
 void func_370a(gb_context* ctx);
 void func_371e(gb_context* ctx);
+void func_3732(gb_context* ctx);
 void func_3910(gb_context* ctx);
 void func_3930(gb_context* ctx);
 void func_395a(gb_context* ctx);
@@ -3647,7 +3654,7 @@ static void air_pose_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(557);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[629] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[635] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
@@ -4478,7 +4485,7 @@ static void scene16_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(561);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[629] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[635] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
@@ -12237,7 +12244,7 @@ static void mode_screen_loop(gb_context* ctx) {
         GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7CFB, 0x7C88);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[653] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
+        if (!off[659] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
         return;
     }
     case 0x7C88: L_7C88: {
@@ -12552,7 +12559,7 @@ static void mode_screen_loop(gb_context* ctx) {
         GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7D11, 0x7CC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[655] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
+        if (!off[661] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
         return;
     }
     case 0x7CC5: L_7CC5: {
@@ -13964,6 +13971,2605 @@ void func_03_6f7f(gb_context* ctx) { health_pickups_region(ctx); }
 void func_03_6f81(gb_context* ctx) { health_pickups_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region pushback_handler_region: bank 0x03, 30 instruction(s) in 1 routine(s):
+//   pushback_wide                0x6DFE-0x6E31  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_6dfe(gb_context* ctx) { pushback_handler_region(ctx); }
+static void pushback_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6DFE: L_6DFE: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(606);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x6E01;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E01: L_6E01: {
+        // AND A
+        GBRT_COUNT_NATIVE(606);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6E02;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E02: L_6E02: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(606);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6E10, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[606] && gb_rom_bank_of(ctx, 0x6E10) == 0x03) goto L_6E10;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6E04, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E04: L_6E04: {
+        // LD HL,0xDF7A
+        GBRT_COUNT_NATIVE(606);
+        ctx->hl = 0xDF7A;
+        ctx->pc = 0x6E07;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E07: L_6E07: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(606);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x6E08;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E08: L_6E08: {
+        // LD (0xFFF6),A
+        GBRT_COUNT_NATIVE(606);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
+        ctx->pc = 0x6E0B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E0B: L_6E0B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(606);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6E0C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E0C: L_6E0C: {
+        // LD (0xFFF7),A
+        GBRT_COUNT_NATIVE(606);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
+        ctx->pc = 0x6E0F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E0F: L_6E0F: {
+        // RET
+        GBRT_COUNT_NATIVE(606);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6E10: L_6E10: {
+        // INC HL
+        GBRT_COUNT_NATIVE(606);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6E11;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E11: L_6E11: {
+        // INC HL
+        GBRT_COUNT_NATIVE(606);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6E12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E12: L_6E12: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(606);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6E13;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E13: L_6E13: {
+        // INC HL
+        GBRT_COUNT_NATIVE(606);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6E14;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E14: L_6E14: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(606);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6E15;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E15: L_6E15: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(606);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6E17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E17: L_6E17: {
+        // SUB C
+        GBRT_COUNT_NATIVE(606);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6E18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E18: L_6E18: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(606);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6E1A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E1A: L_6E1A: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(606);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6E1E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[606] && gb_rom_bank_of(ctx, 0x6E1E) == 0x03) goto L_6E1E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6E1C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E1C: L_6E1C: {
+        // CPL
+        GBRT_COUNT_NATIVE(606);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x6E1D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E1D: L_6E1D: {
+        // INC A
+        GBRT_COUNT_NATIVE(606);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6E1E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E1E: L_6E1E: {
+        // CP 0x13
+        GBRT_COUNT_NATIVE(606);
+        gb_cp8(ctx, 0x13);
+        ctx->pc = 0x6E20;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E20: L_6E20: {
+        // JR C,11
+        GBRT_COUNT_NATIVE(606);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6E2D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[606] && gb_rom_bank_of(ctx, 0x6E2D) == 0x03) goto L_6E2D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6E22, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E22: L_6E22: {
+        // LD HL,0xDF7A
+        GBRT_COUNT_NATIVE(606);
+        ctx->hl = 0xDF7A;
+        ctx->pc = 0x6E25;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E25: L_6E25: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(606);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x6E26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E26: L_6E26: {
+        // LD (0xFFF6),A
+        GBRT_COUNT_NATIVE(606);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
+        ctx->pc = 0x6E29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E29: L_6E29: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(606);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6E2A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E2A: L_6E2A: {
+        // LD (0xFFF7),A
+        GBRT_COUNT_NATIVE(606);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
+        ctx->pc = 0x6E2D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E2D: L_6E2D: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(606);
+        ctx->a = 0x20;
+        ctx->pc = 0x6E2F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E2F: L_6E2F: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(606);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x6E31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6E31: L_6E31: {
+        // RET
+        GBRT_COUNT_NATIVE(606);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6e10(gb_context* ctx) { pushback_handler_region(ctx); }
+void func_03_6e1e(gb_context* ctx) { pushback_handler_region(ctx); }
+void func_03_6e2d(gb_context* ctx) { pushback_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region platform_handlers_region: bank 0x03, 163 instruction(s) in 4 routine(s):
+//   pushback_narrow              0x6FAC-0x6FD3  reconstructed
+//   pushback_narrow_low          0x6FD6-0x6FE1  reconstructed
+//   platform_latch               0x6FE5-0x7058  reconstructed
+//   platform_offset              0x7059-0x70BF  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_6fac(gb_context* ctx) { platform_handlers_region(ctx); }
+static void platform_handlers_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6FAC: L_6FAC: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(607);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6FAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FAD: L_6FAD: {
+        // CP 0x51
+        GBRT_COUNT_NATIVE(607);
+        gb_cp8(ctx, 0x51);
+        ctx->pc = 0x6FAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FAF: L_6FAF: {
+        // JR NC,37
+        GBRT_COUNT_NATIVE(607);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6FD6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x6FD6) == 0x03) goto L_6FD6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6FB1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB1: L_6FB1: {
+        // INC HL
+        GBRT_COUNT_NATIVE(607);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6FB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB2: L_6FB2: {
+        // INC HL
+        GBRT_COUNT_NATIVE(607);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6FB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB3: L_6FB3: {
+        // LD C,(HL)
+        GBRT_COUNT_NATIVE(607);
+        gb_tick(ctx, 7);
+        ctx->c = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6FB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB4: L_6FB4: {
+        // INC HL
+        GBRT_COUNT_NATIVE(607);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x6FB5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB5: L_6FB5: {
+        // LD B,(HL)
+        GBRT_COUNT_NATIVE(607);
+        gb_tick(ctx, 7);
+        ctx->b = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6FB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB6: L_6FB6: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(607);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6FB8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB8: L_6FB8: {
+        // SUB C
+        GBRT_COUNT_NATIVE(607);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x6FB9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FB9: L_6FB9: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(607);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x6FBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FBB: L_6FBB: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(607);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6FBF, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x6FBF) == 0x03) goto L_6FBF;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6FBD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FBD: L_6FBD: {
+        // CPL
+        GBRT_COUNT_NATIVE(607);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x6FBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FBE: L_6FBE: {
+        // INC A
+        GBRT_COUNT_NATIVE(607);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6FBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FBF: L_6FBF: {
+        // CP 0x09
+        GBRT_COUNT_NATIVE(607);
+        gb_cp8(ctx, 0x09);
+        ctx->pc = 0x6FC1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FC1: L_6FC1: {
+        // JR C,11
+        GBRT_COUNT_NATIVE(607);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6FCE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x6FCE) == 0x03) goto L_6FCE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6FC3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FC3: L_6FC3: {
+        // LD HL,0xDF7A
+        GBRT_COUNT_NATIVE(607);
+        ctx->hl = 0xDF7A;
+        ctx->pc = 0x6FC6;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FC6: L_6FC6: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(607);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x6FC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FC7: L_6FC7: {
+        // LD (0xFFF6),A
+        GBRT_COUNT_NATIVE(607);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
+        ctx->pc = 0x6FCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FCA: L_6FCA: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(607);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6FCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FCB: L_6FCB: {
+        // LD (0xFFF7),A
+        GBRT_COUNT_NATIVE(607);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
+        ctx->pc = 0x6FCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FCE: L_6FCE: {
+        // LD HL,0xFFDB
+        GBRT_COUNT_NATIVE(607);
+        ctx->hl = 0xFFDB;
+        ctx->pc = 0x6FD1;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FD1: L_6FD1: {
+        // LD (HL),0x20
+        GBRT_COUNT_NATIVE(607);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x20);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6FD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FD3: L_6FD3: {
+        // RET
+        GBRT_COUNT_NATIVE(607);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6FD6: L_6FD6: {
+        // LD HL,0xDF7A
+        GBRT_COUNT_NATIVE(608);
+        ctx->hl = 0xDF7A;
+        ctx->pc = 0x6FD9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FD9: L_6FD9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(608);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x6FDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FDA: L_6FDA: {
+        // LD (0xFFF6),A
+        GBRT_COUNT_NATIVE(608);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
+        ctx->pc = 0x6FDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FDD: L_6FDD: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(608);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6FDE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FDE: L_6FDE: {
+        // LD (0xFFF7),A
+        GBRT_COUNT_NATIVE(608);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
+        ctx->pc = 0x6FE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FE1: L_6FE1: {
+        // RET
+        GBRT_COUNT_NATIVE(608);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6FE5: L_6FE5: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(609);
+        ctx->b = ctx->h;
+        ctx->pc = 0x6FE6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FE6: L_6FE6: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6FE7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FE7: L_6FE7: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(609);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x6FE9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FE9: L_6FE9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(609);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6FEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FEA: L_6FEA: {
+        // LD A,(BC)
+        GBRT_COUNT_NATIVE(609);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->bc);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6FEB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FEB: L_6FEB: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(609);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x6FED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FED: L_6FED: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(609);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6FEF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FEF: L_6FEF: {
+        // JR C,4
+        GBRT_COUNT_NATIVE(609);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6FF5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x6FF5) == 0x03) goto L_6FF5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6FF1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FF1: L_6FF1: {
+        // CALL 0x2D11
+        GBRT_COUNT_NATIVE(609);
+        gbrt_timed_call(ctx, 0x2D11, 0x6FF4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[262] && gb_rom_bank_of(ctx, 0x2D11) == 0x00) return func_2d11(ctx);
+        return;
+    }
+    case 0x6FF4: L_6FF4: {
+        // RET
+        GBRT_COUNT_NATIVE(609);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6FF5: L_6FF5: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
+        ctx->pc = 0x6FF7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FF7: L_6FF7: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(609);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x6FF9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FF9: L_6FF9: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(609);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6FFA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FFA: L_6FFA: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x6FFC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FFC: L_6FFC: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(609);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x6FFE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FFE: L_6FFE: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(609);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6FFF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6FFF: L_6FFF: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(609);
+        ctx->c = ctx->l;
+        ctx->pc = 0x7000;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7000: L_7000: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7001;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7001: L_7001: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(609);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
+        ctx->pc = 0x7003;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7003: L_7003: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(609);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7004;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7004: L_7004: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(609);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
+        ctx->pc = 0x7006;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7006: L_7006: {
+        // INC HL
+        GBRT_COUNT_NATIVE(609);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x7007;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7007: L_7007: {
+        // CALL 0x3732
+        GBRT_COUNT_NATIVE(609);
+        gbrt_timed_call(ctx, 0x3732, 0x700A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
+        return;
+    }
+    case 0x700A: L_700A: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x700C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x700C: L_700C: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(609);
+        ctx->e = ctx->a;
+        ctx->pc = 0x700D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x700D: L_700D: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
+        ctx->pc = 0x7010;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7010: L_7010: {
+        // SUB E
+        GBRT_COUNT_NATIVE(609);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x7011;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7011: L_7011: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(609);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7012;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7012: L_7012: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7014;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7014: L_7014: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(609);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7015;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7015: L_7015: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
+        ctx->pc = 0x7018;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7018: L_7018: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(609);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x7019;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7019: L_7019: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(609);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x701B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x701B: L_701B: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(609);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x701E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x701E) == 0x03) goto L_701E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x701D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x701D: L_701D: {
+        // INC L
+        GBRT_COUNT_NATIVE(609);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x701E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x701E: L_701E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = ctx->l;
+        ctx->pc = 0x701F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x701F: L_701F: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(609);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x7021;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7021: L_7021: {
+        // RET NC
+        GBRT_COUNT_NATIVE(609);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7022, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7022: L_7022: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(609);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x7023;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7023: L_7023: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = ctx->c;
+        ctx->pc = 0x7024;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7024: L_7024: {
+        // SUB 0x42
+        GBRT_COUNT_NATIVE(609);
+        gb_sub8(ctx, 0x42);
+        ctx->pc = 0x7026;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7026: L_7026: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(609);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7027;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7027: L_7027: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7028;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7028: L_7028: {
+        // SBC A,0xDD
+        GBRT_COUNT_NATIVE(609);
+        gb_sbc8(ctx, 0xDD);
+        ctx->pc = 0x702A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702A: L_702A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(609);
+        ctx->b = ctx->a;
+        ctx->pc = 0x702B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702B: L_702B: {
+        // SRL B
+        GBRT_COUNT_NATIVE(609);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x702D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702D: L_702D: {
+        // RR C
+        GBRT_COUNT_NATIVE(609);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x702F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x702F: L_702F: {
+        // SRL B
+        GBRT_COUNT_NATIVE(609);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x7031;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7031: L_7031: {
+        // RR C
+        GBRT_COUNT_NATIVE(609);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x7033;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7033: L_7033: {
+        // SRL B
+        GBRT_COUNT_NATIVE(609);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x7035;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7035: L_7035: {
+        // RR C
+        GBRT_COUNT_NATIVE(609);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x7037;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7037: L_7037: {
+        // SRL B
+        GBRT_COUNT_NATIVE(609);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x7039;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7039: L_7039: {
+        // RR C
+        GBRT_COUNT_NATIVE(609);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x703B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x703B: L_703B: {
+        // XOR A
+        GBRT_COUNT_NATIVE(609);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x703C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x703C: L_703C: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(609);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x703E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x703E: L_703E: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(609);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x7041;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7041: L_7041: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = ctx->c;
+        ctx->pc = 0x7042;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7042: L_7042: {
+        // LDH (0xFFDC),A
+        GBRT_COUNT_NATIVE(609);
+        gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
+        ctx->pc = 0x7044;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7044: L_7044: {
+        // POP BC
+        GBRT_COUNT_NATIVE(609);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7045;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7045: L_7045: {
+        // LD HL,0x000D
+        GBRT_COUNT_NATIVE(609);
+        ctx->hl = 0x000D;
+        ctx->pc = 0x7048;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7048: L_7048: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(609);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x7049;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7049: L_7049: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(609);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x704A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x704A: L_704A: {
+        // AND A
+        GBRT_COUNT_NATIVE(609);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x704B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x704B: L_704B: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(609);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7050, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x7050) == 0x03) goto L_7050;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x704D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x704D: L_704D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = 0x01;
+        ctx->pc = 0x704F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x704F: L_704F: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(609);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7050;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7050: L_7050: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7052;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7052: L_7052: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(609);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x7054;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7054: L_7054: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(609);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7056;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7056: L_7056: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(609);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
+        ctx->pc = 0x7058;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7058: L_7058: {
+        // RET
+        GBRT_COUNT_NATIVE(609);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7059: L_7059: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
+        ctx->pc = 0x705B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x705B: L_705B: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(610);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x705D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x705D: L_705D: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(610);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x705E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x705E: L_705E: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x7060;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7060: L_7060: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(610);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7062;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7062: L_7062: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(610);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7063, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7063: L_7063: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(610);
+        ctx->c = ctx->l;
+        ctx->pc = 0x7064;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7064: L_7064: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7065;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7065: L_7065: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(610);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x7067;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7067: L_7067: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(610);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
+        ctx->pc = 0x7069;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7069: L_7069: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(610);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x706A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706A: L_706A: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(610);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x706C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706C: L_706C: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(610);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
+        ctx->pc = 0x706E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706E: L_706E: {
+        // INC HL
+        GBRT_COUNT_NATIVE(610);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x706F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x706F: L_706F: {
+        // CALL 0x3732
+        GBRT_COUNT_NATIVE(610);
+        gbrt_timed_call(ctx, 0x3732, 0x7072);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
+        return;
+    }
+    case 0x7072: L_7072: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
+        ctx->pc = 0x7075;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7075: L_7075: {
+        // ADD A,0x10
+        GBRT_COUNT_NATIVE(610);
+        gb_add8(ctx, 0x10);
+        ctx->pc = 0x7077;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7077: L_7077: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(610);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7078;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7078: L_7078: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
+        ctx->pc = 0x707B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x707B: L_707B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(610);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x707D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x707D: L_707D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(610);
+        ctx->h = ctx->a;
+        ctx->pc = 0x707E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x707E: L_707E: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7080;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7080: L_7080: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(610);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7081;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7081: L_7081: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7082;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7082: L_7082: {
+        // SUB E
+        GBRT_COUNT_NATIVE(610);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x7083;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7083: L_7083: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(610);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7084;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7084: L_7084: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7086;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7086: L_7086: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(610);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7087;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7087: L_7087: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7088;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7088: L_7088: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(610);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x7089;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7089: L_7089: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(610);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x708B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x708B: L_708B: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(610);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x708E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x708E) == 0x03) goto L_708E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x708D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x708D: L_708D: {
+        // INC L
+        GBRT_COUNT_NATIVE(610);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x708E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x708E: L_708E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = ctx->l;
+        ctx->pc = 0x708F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x708F: L_708F: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(610);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x7091;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7091: L_7091: {
+        // RET NC
+        GBRT_COUNT_NATIVE(610);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7092, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7092: L_7092: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = ctx->c;
+        ctx->pc = 0x7093;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7093: L_7093: {
+        // SUB 0x42
+        GBRT_COUNT_NATIVE(610);
+        gb_sub8(ctx, 0x42);
+        ctx->pc = 0x7095;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7095: L_7095: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(610);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7096;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7096: L_7096: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7097;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7097: L_7097: {
+        // SBC A,0xDD
+        GBRT_COUNT_NATIVE(610);
+        gb_sbc8(ctx, 0xDD);
+        ctx->pc = 0x7099;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7099: L_7099: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(610);
+        ctx->b = ctx->a;
+        ctx->pc = 0x709A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x709A: L_709A: {
+        // SRL B
+        GBRT_COUNT_NATIVE(610);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x709C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x709C: L_709C: {
+        // RR C
+        GBRT_COUNT_NATIVE(610);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x709E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x709E: L_709E: {
+        // SRL B
+        GBRT_COUNT_NATIVE(610);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x70A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A0: L_70A0: {
+        // RR C
+        GBRT_COUNT_NATIVE(610);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x70A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A2: L_70A2: {
+        // SRL B
+        GBRT_COUNT_NATIVE(610);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x70A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A4: L_70A4: {
+        // RR C
+        GBRT_COUNT_NATIVE(610);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x70A6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A6: L_70A6: {
+        // SRL B
+        GBRT_COUNT_NATIVE(610);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x70A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70A8: L_70A8: {
+        // RR C
+        GBRT_COUNT_NATIVE(610);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x70AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70AA: L_70AA: {
+        // XOR A
+        GBRT_COUNT_NATIVE(610);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x70AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70AB: L_70AB: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(610);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x70AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70AD: L_70AD: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(610);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x70B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B0: L_70B0: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = ctx->c;
+        ctx->pc = 0x70B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B1: L_70B1: {
+        // LDH (0xFFDC),A
+        GBRT_COUNT_NATIVE(610);
+        gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
+        ctx->pc = 0x70B3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B3: L_70B3: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x70B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B5: L_70B5: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(610);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x70B7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B7: L_70B7: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(610);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x70B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70B9: L_70B9: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(610);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x70BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70BB: L_70BB: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(610);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x70BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70BD: L_70BD: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(610);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
+        ctx->pc = 0x70BF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70BF: L_70BF: {
+        // RET
+        GBRT_COUNT_NATIVE(610);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_6fbf(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_6fce(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_6fd6(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_6fe5(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_6ff5(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_701e(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_7050(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_7059(gb_context* ctx) { platform_handlers_region(ctx); }
+void func_03_708e(gb_context* ctx) { platform_handlers_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region grab_platform_region: bank 0x03, 92 instruction(s) in 1 routine(s):
+//   grab_platform                0x70E0-0x7170  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_70e0(gb_context* ctx) { grab_platform_region(ctx); }
+static void grab_platform_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x70E0: L_70E0: {
+        // SUB 0x42
+        GBRT_COUNT_NATIVE(611);
+        gb_sub8(ctx, 0x42);
+        ctx->pc = 0x70E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70E2: L_70E2: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->l = ctx->a;
+        ctx->pc = 0x70E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70E3: L_70E3: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = ctx->h;
+        ctx->pc = 0x70E4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70E4: L_70E4: {
+        // SBC A,0xDD
+        GBRT_COUNT_NATIVE(611);
+        gb_sbc8(ctx, 0xDD);
+        ctx->pc = 0x70E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70E6: L_70E6: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->h = ctx->a;
+        ctx->pc = 0x70E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70E7: L_70E7: {
+        // CALL 0x14C2
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_call(ctx, 0x14C2, 0x70EA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
+        return;
+    }
+    case 0x70EA: L_70EA: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = ctx->l;
+        ctx->pc = 0x70EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70EB: L_70EB: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
+        ctx->pc = 0x70ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70ED: L_70ED: {
+        // POP HL
+        GBRT_COUNT_NATIVE(611);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x70EE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70EE: L_70EE: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x70EF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70EF: L_70EF: {
+        // CALL 0x7171
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_call(ctx, 0x7171, 0x70F2);
+        return;
+    }
+    case 0x70F2: L_70F2: {
+        // POP HL
+        GBRT_COUNT_NATIVE(611);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x70F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F3: L_70F3: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(611);
+        ctx->b = ctx->h;
+        ctx->pc = 0x70F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F4: L_70F4: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(611);
+        ctx->c = ctx->l;
+        ctx->pc = 0x70F5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F5: L_70F5: {
+        // INC HL
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x70F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F6: L_70F6: {
+        // INC HL
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x70F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F7: L_70F7: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x70F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70F9: L_70F9: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(611);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x70FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70FA: L_70FA: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->e = ctx->a;
+        ctx->pc = 0x70FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70FB: L_70FB: {
+        // INC HL
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x70FC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70FC: L_70FC: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x70FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70FE: L_70FE: {
+        // SBC A,(HL)
+        GBRT_COUNT_NATIVE(611);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sbc8(ctx, v);
+        ctx->pc = 0x70FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x70FF: L_70FF: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(611);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7101;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7101: L_7101: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7102;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7102: L_7102: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(611);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7106, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[611] && gb_rom_bank_of(ctx, 0x7106) == 0x03) goto L_7106;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7104, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7104: L_7104: {
+        // CPL
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x7105;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7105: L_7105: {
+        // INC A
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7106;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7106: L_7106: {
+        // CP 0x0C
+        GBRT_COUNT_NATIVE(611);
+        gb_cp8(ctx, 0x0C);
+        ctx->pc = 0x7108;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7108: L_7108: {
+        // JR NC,88
+        GBRT_COUNT_NATIVE(611);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7162, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[611] && gb_rom_bank_of(ctx, 0x7162) == 0x03) goto L_7162;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x710A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x710A: L_710A: {
+        // LD H,B
+        GBRT_COUNT_NATIVE(611);
+        ctx->h = ctx->b;
+        ctx->pc = 0x710B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x710B: L_710B: {
+        // LD L,C
+        GBRT_COUNT_NATIVE(611);
+        ctx->l = ctx->c;
+        ctx->pc = 0x710C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x710C: L_710C: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
+        ctx->pc = 0x710E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x710E: L_710E: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(611);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x7110;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7110: L_7110: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(611);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7111, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7111: L_7111: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x7113;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7113: L_7113: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(611);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7115;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7115: L_7115: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(611);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7116, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7116: L_7116: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7117;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7117: L_7117: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
+        ctx->pc = 0x7119;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7119: L_7119: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(611);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x711A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711A: L_711A: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
+        ctx->pc = 0x711C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711C: L_711C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x711D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x711D: L_711D: {
+        // CALL 0x3732
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_call(ctx, 0x3732, 0x7120);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
+        return;
+    }
+    case 0x7120: L_7120: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7122;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7122: L_7122: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7123;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7123: L_7123: {
+        // LD A,(0xFFF8)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
+        ctx->pc = 0x7126;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7126: L_7126: {
+        // SUB E
+        GBRT_COUNT_NATIVE(611);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x7127;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7127: L_7127: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7128;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7128: L_7128: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x712A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x712A: L_712A: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->d = ctx->a;
+        ctx->pc = 0x712B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x712B: L_712B: {
+        // LD A,(0xFFF9)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
+        ctx->pc = 0x712E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x712E: L_712E: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(611);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x712F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x712F: L_712F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(611);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7131;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7131: L_7131: {
+        // JR Z,1
+        GBRT_COUNT_NATIVE(611);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7134, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[611] && gb_rom_bank_of(ctx, 0x7134) == 0x03) goto L_7134;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7133, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7133: L_7133: {
+        // INC L
+        GBRT_COUNT_NATIVE(611);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7134;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7134: L_7134: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7135;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7135: L_7135: {
+        // CP 0x04
+        GBRT_COUNT_NATIVE(611);
+        gb_cp8(ctx, 0x04);
+        ctx->pc = 0x7137;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7137: L_7137: {
+        // RET NC
+        GBRT_COUNT_NATIVE(611);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7138, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7138: L_7138: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = ctx->c;
+        ctx->pc = 0x7139;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7139: L_7139: {
+        // SUB 0x42
+        GBRT_COUNT_NATIVE(611);
+        gb_sub8(ctx, 0x42);
+        ctx->pc = 0x713B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x713B: L_713B: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->c = ctx->a;
+        ctx->pc = 0x713C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x713C: L_713C: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = ctx->b;
+        ctx->pc = 0x713D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x713D: L_713D: {
+        // SBC A,0xDD
+        GBRT_COUNT_NATIVE(611);
+        gb_sbc8(ctx, 0xDD);
+        ctx->pc = 0x713F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x713F: L_713F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7140;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7140: L_7140: {
+        // SRL B
+        GBRT_COUNT_NATIVE(611);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x7142;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7142: L_7142: {
+        // RR C
+        GBRT_COUNT_NATIVE(611);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x7144;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7144: L_7144: {
+        // SRL B
+        GBRT_COUNT_NATIVE(611);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x7146;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7146: L_7146: {
+        // RR C
+        GBRT_COUNT_NATIVE(611);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x7148;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7148: L_7148: {
+        // SRL B
+        GBRT_COUNT_NATIVE(611);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x714A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x714A: L_714A: {
+        // RR C
+        GBRT_COUNT_NATIVE(611);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x714C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x714C: L_714C: {
+        // SRL B
+        GBRT_COUNT_NATIVE(611);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x714E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x714E: L_714E: {
+        // RR C
+        GBRT_COUNT_NATIVE(611);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x7150;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7150: L_7150: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = ctx->c;
+        ctx->pc = 0x7151;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7151: L_7151: {
+        // LDH (0xFFDC),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
+        ctx->pc = 0x7153;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7153: L_7153: {
+        // XOR A
+        GBRT_COUNT_NATIVE(611);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7154;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7154: L_7154: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x7156;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7156: L_7156: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x7159;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7159: L_7159: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x715B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x715B: L_715B: {
+        // LDH (0xFFF8),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
+        ctx->pc = 0x715D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x715D: L_715D: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(611);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x715F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x715F: L_715F: {
+        // LDH (0xFFF9),A
+        GBRT_COUNT_NATIVE(611);
+        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
+        ctx->pc = 0x7161;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7161: L_7161: {
+        // RET
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7162: L_7162: {
+        // LD D,B
+        GBRT_COUNT_NATIVE(611);
+        ctx->d = ctx->b;
+        ctx->pc = 0x7163;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7163: L_7163: {
+        // LD E,C
+        GBRT_COUNT_NATIVE(611);
+        ctx->e = ctx->c;
+        ctx->pc = 0x7164;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7164: L_7164: {
+        // CALL 0x2F67
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_call(ctx, 0x2F67, 0x7167);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
+        return;
+    }
+    case 0x7167: L_7167: {
+        // LD HL,0xC2C0
+        GBRT_COUNT_NATIVE(611);
+        ctx->hl = 0xC2C0;
+        ctx->pc = 0x716A;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x716A: L_716A: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(611);
+        ctx->e = ctx->a;
+        ctx->pc = 0x716B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x716B: L_716B: {
+        // LD D,0x00
+        GBRT_COUNT_NATIVE(611);
+        ctx->d = 0x00;
+        ctx->pc = 0x716D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x716D: L_716D: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(611);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x716E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x716E: L_716E: {
+        // XOR A
+        GBRT_COUNT_NATIVE(611);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x716F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x716F: L_716F: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(611);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7170;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7170: L_7170: {
+        // RET
+        GBRT_COUNT_NATIVE(611);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7106(gb_context* ctx) { grab_platform_region(ctx); }
+void func_03_7134(gb_context* ctx) { grab_platform_region(ctx); }
+void func_03_7162(gb_context* ctx) { grab_platform_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region text_variant_select_region: bank 0x03, 61 instruction(s) in 1 routine(s):
 //   text_variant_select_screen   0x7696-0x7727  reconstructed
 // ---------------------------------------------------------------------------
@@ -13975,7 +16581,7 @@ static void text_variant_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7696: L_7696: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x0B2F, 0x7699);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -13983,7 +16589,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // CALL 0x3981
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3981, 0x769C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x3981) == 0x00) return func_3981(ctx);
@@ -13991,7 +16597,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x6038;
         ctx->pc = 0x769F;
         gb_tick(ctx, 12);
@@ -14000,7 +16606,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x13;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -14009,7 +16615,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x40;
         ctx->pc = 0x76A3;
         gb_tick(ctx, 8);
@@ -14018,7 +16624,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A3: L_76A3: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0xD020;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 12);
@@ -14027,7 +16633,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x196B, 0x76A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -14035,7 +16641,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x4F38;
         ctx->pc = 0x76AC;
         gb_tick(ctx, 12);
@@ -14044,7 +16650,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AC: L_76AC: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x13;
         ctx->pc = 0x76AE;
         gb_tick(ctx, 8);
@@ -14053,7 +16659,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x40;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -14062,7 +16668,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0xD060;
         ctx->pc = 0x76B3;
         gb_tick(ctx, 12);
@@ -14071,7 +16677,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x1997, 0x76B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -14079,7 +16685,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // XOR A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76B7;
         gb_tick(ctx, 4);
@@ -14088,7 +16694,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B7: L_76B7: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x76BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14096,7 +16702,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BA: L_76BA: {
         // XOR A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 4);
@@ -14105,7 +16711,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x76BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14113,7 +16719,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x0B2F, 0x76C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -14121,7 +16727,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x00;
         ctx->pc = 0x76C2;
         gb_tick(ctx, 8);
@@ -14130,7 +16736,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C2: L_76C2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x76C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14138,7 +16744,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C5: L_76C5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0x9800;
         ctx->pc = 0x76C8;
         gb_tick(ctx, 12);
@@ -14147,7 +16753,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C8: L_76C8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x12;
         ctx->pc = 0x76CA;
         gb_tick(ctx, 8);
@@ -14156,7 +16762,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CA: L_76CA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x14;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 8);
@@ -14165,7 +16771,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xC835;
         ctx->pc = 0x76CF;
         gb_tick(ctx, 12);
@@ -14174,7 +16780,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CF: L_76CF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x01;
         ctx->pc = 0x76D1;
         gb_tick(ctx, 8);
@@ -14183,7 +16789,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D1: L_76D1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3641, 0x76D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -14191,7 +16797,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D4: L_76D4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x01;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 8);
@@ -14200,7 +16806,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14208,7 +16814,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14219,7 +16825,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0x9800;
         ctx->pc = 0x76DD;
         gb_tick(ctx, 12);
@@ -14228,7 +16834,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DD: L_76DD: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x12;
         ctx->pc = 0x76DF;
         gb_tick(ctx, 8);
@@ -14237,7 +16843,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DF: L_76DF: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x14;
         ctx->pc = 0x76E1;
         gb_tick(ctx, 8);
@@ -14246,7 +16852,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E1: L_76E1: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x76E4;
         gb_tick(ctx, 12);
@@ -14255,7 +16861,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E4: L_76E4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x01;
         ctx->pc = 0x76E6;
         gb_tick(ctx, 8);
@@ -14264,7 +16870,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E6: L_76E6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3641, 0x76E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -14272,7 +16878,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E9: L_76E9: {
         // XOR A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76EA;
         gb_tick(ctx, 4);
@@ -14281,7 +16887,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EA: L_76EA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14289,7 +16895,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EC: L_76EC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14300,7 +16906,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EE: L_76EE: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3FE9, 0x76F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) return func_3fe9(ctx);
@@ -14308,15 +16914,15 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F1: L_76F1: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7897, 0x76F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[610] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[616] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x76F4: L_76F4: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x39CD, 0x76F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14324,7 +16930,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F7: L_76F7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x1474, 0x76FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -14332,7 +16938,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FA: L_76FA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x14A1, 0x76FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -14340,7 +16946,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FD: L_76FD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x0B3B, 0x7700);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -14348,7 +16954,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7700: L_7700: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x03;
         ctx->pc = 0x7702;
         gb_tick(ctx, 8);
@@ -14357,23 +16963,23 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7702: L_7702: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7859, 0x7705);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[608] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[614] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x7705: L_7705: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7897, 0x7708);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[610] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[616] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x7708: L_7708: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x39CD, 0x770B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14381,7 +16987,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770B: L_770B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x770D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14389,7 +16995,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770D: L_770D: {
         // INC A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x770E;
         gb_tick(ctx, 4);
@@ -14398,7 +17004,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770E: L_770E: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14406,7 +17012,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7710: L_7710: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14414,7 +17020,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7712: L_7712: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7714;
         gb_tick(ctx, 8);
@@ -14423,11 +17029,11 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7714: L_7714: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[606] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7716, 8);
@@ -14436,7 +17042,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7716: L_7716: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x06;
         ctx->pc = 0x7718;
         gb_tick(ctx, 8);
@@ -14445,7 +17051,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7718: L_7718: {
         // RST 10H
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0010, 0x7719);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14453,7 +17059,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7719: L_7719: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x148E, 0x771C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14461,7 +17067,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771C: L_771C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x01;
         ctx->pc = 0x771E;
         gb_tick(ctx, 8);
@@ -14470,7 +17076,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771E: L_771E: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14478,7 +17084,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7721: L_7721: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14486,7 +17092,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7724: L_7724: {
         // LD (0xDEF6),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xDEF6, ctx->a, 16);
         ctx->pc = 0x7727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14494,7 +17100,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7727: L_7727: {
         // RET
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14520,7 +17126,7 @@ static void title_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7764: L_7764: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x0B2F, 0x7767);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -14528,7 +17134,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7767: L_7767: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = 0x00;
         ctx->pc = 0x7769;
         gb_tick(ctx, 8);
@@ -14537,7 +17143,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14545,7 +17151,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LD A,(0xDEE6)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE6, 16);
         ctx->pc = 0x776F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14553,7 +17159,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // AND A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -14562,7 +17168,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // RET NZ
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14573,15 +17179,15 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x78B4, 0x7774);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[611] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
+        if (!off[617] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
         return;
     }
     case 0x7774: L_7774: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x14A1, 0x7777);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -14589,7 +17195,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x0B3B, 0x777A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -14597,7 +17203,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->b = 0x02;
         ctx->pc = 0x777C;
         gb_tick(ctx, 8);
@@ -14606,23 +17212,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x7859, 0x777F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[608] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[614] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x777F: L_777F: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x7882, 0x7782);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[609] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[615] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x7782: L_7782: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x39CD, 0x7785);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14630,7 +17236,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,(0xFFDD)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x7788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14638,7 +17244,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7788: L_7788: {
         // INC A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7789;
         gb_tick(ctx, 4);
@@ -14647,7 +17253,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LD (0xFFDD),A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x778C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14655,7 +17261,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x778F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14663,7 +17269,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778F: L_778F: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7791;
         gb_tick(ctx, 8);
@@ -14672,11 +17278,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7791: L_7791: {
         // JR Z,-31
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
             return;
         }
         gbrt_timed_jump(ctx, 0x7793, 8);
@@ -14685,7 +17291,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7793: L_7793: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = 0x06;
         ctx->pc = 0x7795;
         gb_tick(ctx, 8);
@@ -14694,7 +17300,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // RST 10H
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_rst(ctx, 0x0010, 0x7796);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14702,7 +17308,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7796: L_7796: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x148E, 0x7799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14710,7 +17316,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7799: L_7799: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x779C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14718,7 +17324,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779C: L_779C: {
         // AND A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x779D;
         gb_tick(ctx, 4);
@@ -14727,11 +17333,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x779F, 8);
@@ -14740,7 +17346,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779F: L_779F: {
         // CALL 0x77AE
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x77AE, 0x77A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[593] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
@@ -14748,15 +17354,15 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A2: L_77A2: {
         // JR -61
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[607] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[613] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     case 0x77A4: L_77A4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x77A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14764,7 +17370,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x77A8;
         gb_tick(ctx, 8);
@@ -14773,7 +17379,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A8: L_77A8: {
         // RET Z
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14784,7 +17390,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A9: L_77A9: {
         // CALL 0x77BF
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_call(ctx, 0x77BF, 0x77AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[595] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
@@ -14792,10 +17398,10 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77AC: L_77AC: {
         // JR -71
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[607] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[613] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     }
@@ -14819,7 +17425,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7859: L_7859: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x785B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14827,7 +17433,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785B: L_785B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->c = ctx->a;
         ctx->pc = 0x785C;
         gb_tick(ctx, 4);
@@ -14836,7 +17442,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785C: L_785C: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x785F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14844,7 +17450,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785F: L_785F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->l = ctx->a;
         ctx->pc = 0x7860;
         gb_tick(ctx, 4);
@@ -14853,7 +17459,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7860: L_7860: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7862;
         gb_tick(ctx, 8);
@@ -14862,11 +17468,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[608] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
             return;
         }
         gbrt_timed_jump(ctx, 0x7864, 8);
@@ -14875,7 +17481,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x7866;
         gb_tick(ctx, 8);
@@ -14884,11 +17490,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7866: L_7866: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[608] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7868, 8);
@@ -14897,7 +17503,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7868: L_7868: {
         // INC A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7869;
         gb_tick(ctx, 4);
@@ -14906,7 +17512,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7869: L_7869: {
         // CP B
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x786A;
         gb_tick(ctx, 4);
@@ -14915,11 +17521,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786A: L_786A: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[608] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x786C, 8);
@@ -14928,7 +17534,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786C: L_786C: {
         // XOR A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x786D;
         gb_tick(ctx, 4);
@@ -14937,7 +17543,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786D: L_786D: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x786F;
         gb_tick(ctx, 8);
@@ -14946,11 +17552,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786F: L_786F: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[608] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7871, 8);
@@ -14959,7 +17565,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7871: L_7871: {
         // DEC A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7872;
         gb_tick(ctx, 4);
@@ -14968,7 +17574,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7872: L_7872: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7874;
         gb_tick(ctx, 8);
@@ -14977,11 +17583,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[608] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7876, 8);
@@ -14990,7 +17596,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7876: L_7876: {
         // LD A,B
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = ctx->b;
         ctx->pc = 0x7877;
         gb_tick(ctx, 4);
@@ -14999,7 +17605,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // DEC A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7878;
         gb_tick(ctx, 4);
@@ -15008,7 +17614,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7878: L_7878: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x787B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15016,7 +17622,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787B: L_787B: {
         // CP L
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x787C;
         gb_tick(ctx, 4);
@@ -15025,7 +17631,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787C: L_787C: {
         // RET Z
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15036,7 +17642,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787D: L_787D: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x05;
         ctx->pc = 0x787F;
         gb_tick(ctx, 8);
@@ -15045,7 +17651,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // RST 10H
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0010, 0x7880);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15053,7 +17659,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7880: L_7880: {
         // RET
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15076,7 +17682,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7882: L_7882: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15084,7 +17690,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7885: L_7885: {
         // AND A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7886;
         gb_tick(ctx, 4);
@@ -15093,11 +17699,11 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7886: L_7886: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x788D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[609] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7888, 8);
@@ -15106,7 +17712,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7888: L_7888: {
         // LD HL,0x9050
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         ctx->hl = 0x9050;
         ctx->pc = 0x788B;
         gb_tick(ctx, 12);
@@ -15115,15 +17721,15 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x788B: L_788B: {
         // JR 3
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_jump(ctx, 0x7890, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[609] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
+        if (!off[615] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
         return;
     }
     case 0x788D: L_788D: {
         // LD HL,0x9008
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         ctx->hl = 0x9008;
         ctx->pc = 0x7890;
         gb_tick(ctx, 12);
@@ -15132,7 +17738,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7890: L_7890: {
         // LD A,H
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = ctx->h;
         ctx->pc = 0x7891;
         gb_tick(ctx, 4);
@@ -15141,7 +17747,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7891: L_7891: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15149,7 +17755,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7893: L_7893: {
         // LD A,L
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = ctx->l;
         ctx->pc = 0x7894;
         gb_tick(ctx, 4);
@@ -15158,7 +17764,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7894: L_7894: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15166,7 +17772,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7896: L_7896: {
         // RET
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15188,7 +17794,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7897: L_7897: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x789A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15196,7 +17802,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LD HL,0x5820
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         ctx->hl = 0x5820;
         ctx->pc = 0x789D;
         gb_tick(ctx, 12);
@@ -15205,7 +17811,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // AND A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x789E;
         gb_tick(ctx, 4);
@@ -15214,11 +17820,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789E: L_789E: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[610] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[616] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A0, 8);
@@ -15227,7 +17833,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A0: L_78A0: {
         // LD HL,0x5850
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         ctx->hl = 0x5850;
         ctx->pc = 0x78A3;
         gb_tick(ctx, 12);
@@ -15236,7 +17842,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A3: L_78A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x78A5;
         gb_tick(ctx, 8);
@@ -15245,11 +17851,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A5: L_78A5: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[610] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[616] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A7, 8);
@@ -15258,7 +17864,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A7: L_78A7: {
         // LD HL,0x5880
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         ctx->hl = 0x5880;
         ctx->pc = 0x78AA;
         gb_tick(ctx, 12);
@@ -15267,15 +17873,15 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // JP 0x78AD
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_jump(ctx, 0x78AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[610] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+        if (!off[616] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
         return;
     }
     case 0x78AD: L_78AD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->h;
         ctx->pc = 0x78AE;
         gb_tick(ctx, 4);
@@ -15284,7 +17890,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AE: L_78AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x78B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15292,7 +17898,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B0: L_78B0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->l;
         ctx->pc = 0x78B1;
         gb_tick(ctx, 4);
@@ -15301,7 +17907,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B1: L_78B1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x78B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15309,7 +17915,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B3: L_78B3: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15333,15 +17939,15 @@ static void setup_title_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78B4: L_78B4: {
         // CALL 0x7969
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x7969, 0x78B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
+        if (!off[618] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
         return;
     }
     case 0x78B7: L_78B7: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         ctx->hl = 0x9A20;
         ctx->pc = 0x78BA;
         gb_tick(ctx, 12);
@@ -15350,7 +17956,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BA: L_78BA: {
         // LD DE,0x7B49
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         ctx->de = 0x7B49;
         ctx->pc = 0x78BD;
         gb_tick(ctx, 12);
@@ -15359,7 +17965,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x3930, 0x78C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -15367,7 +17973,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x78FA, 0x78C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[599] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
@@ -15375,15 +17981,15 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C3: L_78C3: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x7882, 0x78C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[609] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[615] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x78C6: L_78C6: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x39CD, 0x78C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15391,7 +17997,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x1474, 0x78CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -15399,7 +18005,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // RET
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15420,7 +18026,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7969: L_7969: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x796A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15428,7 +18034,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x796B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15436,7 +18042,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796B: L_796B: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = 0xBD;
         ctx->pc = 0x796D;
         gb_tick(ctx, 8);
@@ -15445,7 +18051,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x0BDC, 0x7970);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -15453,7 +18059,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // CALL 0x3E3E
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x3E3E, 0x7973);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[100] && gb_rom_bank_of(ctx, 0x3E3E) == 0x00) return func_3e3e(ctx);
@@ -15461,7 +18067,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->de = 0x9800;
         ctx->pc = 0x7976;
         gb_tick(ctx, 12);
@@ -15470,7 +18076,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = 0x12;
         ctx->pc = 0x7978;
         gb_tick(ctx, 8);
@@ -15479,7 +18085,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = 0x14;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -15488,7 +18094,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x797D;
         gb_tick(ctx, 12);
@@ -15497,7 +18103,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = 0x01;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -15506,7 +18112,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x3641, 0x7982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15514,7 +18120,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD HL,0x61B8
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = 0x61B8;
         ctx->pc = 0x7985;
         gb_tick(ctx, 12);
@@ -15523,7 +18129,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7985: L_7985: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = 0x13;
         ctx->pc = 0x7987;
         gb_tick(ctx, 8);
@@ -15532,7 +18138,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = 0x40;
         ctx->pc = 0x7989;
         gb_tick(ctx, 8);
@@ -15541,7 +18147,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7989: L_7989: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->de = 0xD020;
         ctx->pc = 0x798C;
         gb_tick(ctx, 12);
@@ -15550,7 +18156,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798C: L_798C: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x196B, 0x798F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -15558,7 +18164,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798F: L_798F: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7992;
         gb_tick(ctx, 12);
@@ -15567,7 +18173,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7992: L_7992: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = 0x13;
         ctx->pc = 0x7994;
         gb_tick(ctx, 8);
@@ -15576,7 +18182,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = 0x40;
         ctx->pc = 0x7996;
         gb_tick(ctx, 8);
@@ -15585,7 +18191,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7996: L_7996: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->de = 0xD060;
         ctx->pc = 0x7999;
         gb_tick(ctx, 12);
@@ -15594,7 +18200,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7999: L_7999: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x1997, 0x799C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -15602,7 +18208,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x799E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15610,7 +18216,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799E: L_799E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x799F;
@@ -15619,7 +18225,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = 0x01;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -15628,7 +18234,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15636,7 +18242,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A3: L_79A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15647,7 +18253,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->de = 0x9800;
         ctx->pc = 0x79A8;
         gb_tick(ctx, 12);
@@ -15656,7 +18262,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A8: L_79A8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = 0x12;
         ctx->pc = 0x79AA;
         gb_tick(ctx, 8);
@@ -15665,7 +18271,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = 0x14;
         ctx->pc = 0x79AC;
         gb_tick(ctx, 8);
@@ -15674,7 +18280,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = 0xD005;
         ctx->pc = 0x79AF;
         gb_tick(ctx, 12);
@@ -15683,7 +18289,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = 0x01;
         ctx->pc = 0x79B1;
         gb_tick(ctx, 8);
@@ -15692,7 +18298,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B1: L_79B1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x3641, 0x79B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15700,7 +18306,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // POP AF
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15713,7 +18319,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15721,7 +18327,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B7: L_79B7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15732,7 +18338,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x395A, 0x79BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -15740,7 +18346,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD HL,0x8BD0
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = 0x8BD0;
         ctx->pc = 0x79BF;
         gb_tick(ctx, 12);
@@ -15749,7 +18355,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BF: L_79BF: {
         // LD BC,0x0430
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->bc = 0x0430;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 12);
@@ -15758,7 +18364,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15768,7 +18374,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // CPL
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15779,7 +18385,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C4: L_79C4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15787,7 +18393,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x79C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15795,7 +18401,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->b;
         ctx->pc = 0x79C7;
         gb_tick(ctx, 4);
@@ -15804,7 +18410,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // OR C
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x79C8;
         gb_tick(ctx, 4);
@@ -15813,11 +18419,11 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
+            if (!off[618] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CA, 8);
@@ -15826,7 +18432,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // POP BC
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15834,7 +18440,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // POP HL
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15842,7 +18448,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CC: L_79CC: {
         // RET
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15861,7 +18467,7 @@ void func_03_79cb(gb_context* ctx) { load_title_graphics_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(613);
+    GBRT_COUNT_NATIVE(619);
     gbrt_timed_ret(ctx);
 }
 
@@ -15871,7 +18477,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(614);
+    GBRT_COUNT_NATIVE(620);
     gbrt_timed_ret(ctx);
 }
 
@@ -15891,7 +18497,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -15900,7 +18506,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -15909,7 +18515,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -15918,7 +18524,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15928,7 +18534,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -15937,7 +18543,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -15946,11 +18552,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -15959,13 +18565,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15973,7 +18579,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -15982,7 +18588,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15993,7 +18599,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(622);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -16002,7 +18608,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -16010,13 +18616,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16024,7 +18630,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -16033,11 +18639,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[617] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[623] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -16046,13 +18652,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16060,7 +18666,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -16069,11 +18675,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[617] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[623] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -16082,21 +18688,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[619] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[625] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -16105,7 +18711,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(624);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -16114,7 +18720,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(624);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -16123,7 +18729,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(624);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16133,7 +18739,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(624);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -16142,19 +18748,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(624);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[619]) return;
+        if (off[625]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(625);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -16163,7 +18769,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -16171,7 +18777,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16195,7 +18801,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16203,7 +18809,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -16212,7 +18818,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -16221,7 +18827,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16231,7 +18837,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16239,7 +18845,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -16248,7 +18854,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16259,7 +18865,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -16277,7 +18883,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -16286,7 +18892,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16297,7 +18903,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16305,7 +18911,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -16314,7 +18920,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -16323,7 +18929,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -16332,7 +18938,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -16341,7 +18947,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -16350,7 +18956,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -16359,7 +18965,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16369,7 +18975,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -16378,7 +18984,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16386,7 +18992,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -16394,7 +19000,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16412,7 +19018,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16420,7 +19026,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(628);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -16429,7 +19035,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(628);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16437,7 +19043,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -16445,7 +19051,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16470,7 +19076,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -16478,7 +19084,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16486,7 +19092,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -16495,11 +19101,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[629] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[635] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -16508,7 +19114,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16516,7 +19122,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -16525,11 +19131,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[629] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[635] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -16538,7 +19144,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -16547,7 +19153,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16555,7 +19161,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -16564,11 +19170,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -16577,7 +19183,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -16586,15 +19192,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -16603,7 +19209,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16611,7 +19217,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -16620,11 +19226,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -16633,7 +19239,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -16642,15 +19248,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -16659,7 +19265,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -16668,7 +19274,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16676,13 +19282,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16690,7 +19296,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -16699,7 +19305,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16710,7 +19316,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16718,7 +19324,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -16727,7 +19333,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16738,7 +19344,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -16747,7 +19353,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16755,7 +19361,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16763,7 +19369,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -16772,7 +19378,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16782,7 +19388,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -16791,7 +19397,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16802,7 +19408,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -16811,7 +19417,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16819,7 +19425,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -16828,15 +19434,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16844,7 +19450,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -16853,7 +19459,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16864,7 +19470,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16872,7 +19478,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -16881,7 +19487,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16892,7 +19498,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -16901,7 +19507,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16909,7 +19515,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16917,7 +19523,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -16926,7 +19532,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16936,7 +19542,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -16945,7 +19551,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16956,7 +19562,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -16965,7 +19571,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16973,7 +19579,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -16982,7 +19588,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -16990,7 +19596,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -16998,7 +19604,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -17007,15 +19613,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17023,7 +19629,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -17032,7 +19638,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17043,7 +19649,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17051,7 +19657,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -17060,7 +19666,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17071,7 +19677,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -17080,7 +19686,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17088,7 +19694,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17096,7 +19702,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -17105,7 +19711,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17115,7 +19721,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -17124,7 +19730,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17135,7 +19741,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -17144,7 +19750,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17152,7 +19758,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -17161,15 +19767,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17177,7 +19783,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -17186,7 +19792,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17197,7 +19803,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17205,7 +19811,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -17214,7 +19820,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17225,7 +19831,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -17234,7 +19840,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17242,7 +19848,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17250,7 +19856,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -17259,7 +19865,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17269,7 +19875,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -17278,7 +19884,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17289,7 +19895,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -17298,7 +19904,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17306,7 +19912,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -17315,7 +19921,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -17323,7 +19929,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -17331,7 +19937,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -17340,15 +19946,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17356,7 +19962,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -17365,7 +19971,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17376,7 +19982,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17384,7 +19990,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -17393,7 +19999,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17404,7 +20010,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -17413,7 +20019,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17421,7 +20027,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17429,7 +20035,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -17438,7 +20044,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17448,7 +20054,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -17457,7 +20063,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17468,7 +20074,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -17477,7 +20083,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17485,7 +20091,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -17494,7 +20100,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -17502,7 +20108,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -17510,17 +20116,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(633);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[628]) return;
+        if (off[634]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -17529,7 +20135,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(634);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17539,7 +20145,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -17548,7 +20154,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17556,7 +20162,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -7,8 +7,8 @@
 //
 // The image is the home-bank one with fixtures/hazard_stand_ins.sm83: the
 // bank-1 mover the hazard's inline far call reaches (its operand bytes are
-// written here: 01:7B10), a one-tile sprite writer, the lives digits, and
-// the drivers in the spare bank 0x37. The data: the start and delay tables,
+// written here: 01:7B10), a one-tile sprite writer and the drivers in the
+// spare bank 0x37; the lives digits are bank 3's own. The data: the start and delay tables,
 // the two frame lists, object type 1 with its frame list and tiles, and the
 // sprite writer table.
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ const u16 kSpriteMaps = kit::guest_addr("sprite_map_pointers");
 constexpr u16 kCallerSp = 0xDFF0;
 
 // The fixture's bytes and drivers.
-constexpr u16 kMoverCalls = 0xDAE0, kDigitsCalls = 0xDAE2, kDigitsBank = 0xDAE3, kFramesLeft = 0xDAE8;
+constexpr u16 kMoverCalls = 0xDAE0, kFramesLeft = 0xDAE8;
 constexpr u8 kDriverBank = 0x37;
 constexpr u16 kFramesDriver = 0x4000, kAfterHazard = 0x4010, kFrameEnd = 0x4017;
 
@@ -493,21 +493,31 @@ TEST_F(Bank02Hazard, NoHazardNoSprite) {
     EXPECT_EQ(t->flag_z, 1);
 }
 
-// The lives digits through the fixed far call, from bank 2.
+// The lives digits through the fixed far call, from bank 2: the real
+// routine writes the digit tiles and the hearts into hud_row_buffer, and
+// bank 2 is mapped again afterwards.
 TEST_F(Bank02Hazard, RefreshLivesDigits) {
     kit::RoutineCall call;
     call.entry = 0x44B5;
     call.sp = kCallerSp;
-    call.spans = {"refresh_lives_digits", "bank_restore"};
-    call.max_interpreted_share = 0.5;  // the digits stand-in
+    call.spans = {"refresh_lives_digits", "bank_restore", "put_lives_digits"};
     call.setup = [](gb_context* c) {
         map_banks(c, 2);
-        kit::bus_write(c, kDigitsCalls, 0);
+        for (u16 k = 0; k < 40; ++k) kit::bus_write(c, static_cast<u16>(guest::hud_row_buffer + k), 0xEE);
+        kit::bus_write(c, guest::lives_count, 12);
+        kit::bus_write(c, guest::health, 1);
+        kit::bus_write(c, kit::guest_addr("health_max"), 3);
     };
     const kit::RoutineRun run = kit::run_checked(image_built(), call);
     const gb_context* t = run.translated.get();
-    EXPECT_EQ(kit::ram(t, kDigitsCalls), 1);
-    EXPECT_EQ(kit::ram(t, kDigitsBank), 2) << "called from bank 2";
+    for (u16 k = 0; k < 40; ++k) {
+        u8 want = 0xEE;
+        if (k == 27) want = 0x03;  // tens: 1
+        if (k == 28) want = 0x04;  // ones: 2
+        if (k >= 10 && k < 13) want = k == 10 ? 0x10 : 0x12;
+        if (k >= 30 && k < 33) want = k == 30 ? 0x11 : 0x13;
+        EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::hud_row_buffer + k)), want) << "hud_row_buffer + " << k;
+    }
     EXPECT_EQ(t->rom_bank, 2);
     EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2);
 }

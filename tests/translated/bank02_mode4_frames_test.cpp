@@ -46,10 +46,12 @@ constexpr u16 kEdgeCounter = 0xDCDF;
 const u16 kSelector = kit::guest_addr("behaviour_selector");
 const u16 kFlipRequest = kit::guest_addr("actor_flip_request");
 constexpr u16 kWork9 = 0xFFD9, kWork7 = 0xFFD7;
-// Marks of the stand-ins: mode 4's (0xDAD0-0xDAD2), the lives digits'
-// (03:5687) and the actor's (the actor logic 03:67D6 that 0x34FF reaches).
-constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2, kDigitsCalls = 0xDAD6;
+// Marks of the stand-ins: mode 4's (0xDAD0-0xDAD2); the actor logic
+// (03:67D6, which 0x34FF reaches) and the lives digits (03:5687) are counted
+// by their entries.
+constexpr u16 kBank1StepCalls = 0xDAD0, kMoverSelector = 0xDAD1, kMoverCalls = 0xDAD2;
 constexpr u16 kActorLogic = 0x67D6;  // the bank-3 actor logic that 0x34FF calls
+constexpr u16 kLivesDigits = 0x5687;
 // The player step 02:6A64 is the real momentum step: each call moves the
 // player through apply_horizontal_speed once, 21 instructions on every path,
 // so its natively run instructions count the calls.
@@ -153,7 +155,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
         kit::set_ram(c, kSceneListBank, 0x33);
         kit::set_ram16(c, guest::player_x, 0x0123);
         kit::set_ram16(c, guest::player_y, 0x0456);
-        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls})
+        for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls})
             kit::set_ram(c, a, 0);
     }
     const u8 frames_before = kit::ram(t.get(), guest::frame_counter);
@@ -161,9 +163,10 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
 
     // The set-up.
     // The actor logic's entries, from the far call of 0x34FF.
-    int logic_calls = 0;
-    const auto count_logic = [&logic_calls](const gb_context* c) {
+    int logic_calls = 0, digits_calls = 0;
+    const auto count_logic = [&logic_calls, &digits_calls](const gb_context* c) {
         if (c->pc == kActorLogic && kit::mapped_rom_bank(c) == 3) ++logic_calls;
+        if (c->pc == kLivesDigits && kit::mapped_rom_bank(c) == 3) ++digits_calls;
     };
     d = run.until(
         [&count_logic](const gb_context* c) {
@@ -195,7 +198,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(kit::ram(m, kMoverCalls), 8);
     EXPECT_EQ(kit::ram(m, kMoverSelector), 4);
     EXPECT_EQ(logic_calls, 8) << "the actor logic in every start-up frame";
-    EXPECT_EQ(kit::ram(m, kDigitsCalls), 10) << "the HUD load's (in the graphics loader), the set-up's, each frame's";
+    EXPECT_EQ(digits_calls, 10) << "the HUD load's (in the graphics loader), the set-up's, each frame's";
     // Rows 0-1 of the view buffer: tiles from 0xCB05 (fixed bank),
     // attributes from 0xD260 in WRAM bank 2 (not bank 1's bytes there).
     int wrong = 0;
@@ -246,7 +249,7 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
     EXPECT_EQ(kit::ram(m, kMoverCalls), 8 + 119);
     EXPECT_EQ(logic_calls, 8 + 119);
     EXPECT_EQ(kit::ram(m, kHazardActive), 0) << "no hazard before distance 0xFF";
-    EXPECT_EQ(kit::ram(m, kDigitsCalls), 10 + 119) << "the ending frame requests the scene instead";
+    EXPECT_EQ(digits_calls, 10 + 119) << "the ending frame requests the scene instead";
     EXPECT_EQ(kit::ram(m, guest::object_y), 0x40);
     EXPECT_EQ(kit::ram(m, guest::script_step), 0);
     EXPECT_EQ(kit::ram16(m, guest::object_x), x) << "inside the clamp: left alone";
@@ -286,13 +289,14 @@ TEST_F(Bank02Mode4Frames, SceneFromTheLoopSetUpAndRunToTheEndInLockstep) {
 // A machine in game mode 4 as the scene loop runs it: ROM bank 2, WRAM bank
 // 1, the LCD on (lcdc_shadow too, which the vertical blank writes back), the
 // vertical-blank interrupt on with the sprite DMA routine in high RAM, the
-// LCD STAT vector a RETI, scene 0x16.
+// LCD STAT vector a RETI, scene 0x16, three hearts at most.
 void mode4_machine(gb_context* c) {
     static const u8 kDma[10] = {0x3E, 0xC0, 0xE0, 0x46, 0x3E, 0x28, 0x3D, 0x20, 0xFD, 0xC9};
     for (int k = 0; k < 10; k++) c->hram[k] = kDma[k];
     kit::set_ram(c, guest::stat_jump_vector, 0xD9);
     kit::set_ram(c, guest::game_mode, 4);
     kit::set_ram(c, guest::scene_number, 0x16);
+    kit::set_ram(c, kit::guest_addr("health_max"), 3);  // as the boot sets it: the hearts the status bar draws
     kit::map_rom_bank(c, 2);
     kit::map_wram_bank(c, 1);
     kit::select_vram_bank(c, 0);
@@ -302,7 +306,7 @@ void mode4_machine(gb_context* c) {
     kit::bus_write(c, 0xFFFF, 0x01);
     c->io[0x0F] = 0;
     c->ime = 1;
-    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls, kDigitsCalls})
+    for (u16 a : {kBank1StepCalls, kMoverSelector, kMoverCalls})
         kit::set_ram(c, a, 0);
 }
 
@@ -354,6 +358,8 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
             kit::set_ram16(c, guest::mode4_distance_end, kEnd);
             kit::set_ram(c, guest::mode4_end_flag, f.end_flag);
             kit::set_ram(c, guest::health, f.health);
+            kit::set_ram(c, guest::lives_count, 5);
+            for (u16 a = guest::hud_row_buffer; a < guest::hud_row_buffer + 40; a++) kit::set_ram(c, a, kBufferMark);
             kit::set_ram(c, guest::failure_flag, 0);
             kit::set_ram(c, guest::scene_change_request, 0xFF);
             kit::set_ram(c, guest::frame_counter, 0x41);
@@ -377,7 +383,8 @@ TEST_F(Bank02Mode4Frames, FrameRunsOnlyWhatTheEndFlagAndHealthAllow) {
         EXPECT_EQ(kit::ram(c, guest::mode4_end_flag), f.end_flag_out);
         EXPECT_EQ(kit::ram(c, guest::scene_change_request), f.request);
         EXPECT_EQ(kit::ram(c, guest::failure_flag), f.failure);
-        EXPECT_EQ(kit::ram(c, kDigitsCalls), f.digits);
+        EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::hud_row_buffer + 27)), f.digits ? 0x02 : kBufferMark) << "lives tens";
+        EXPECT_EQ(kit::ram(c, static_cast<u16>(guest::hud_row_buffer + 28)), f.digits ? 0x07 : kBufferMark) << "lives ones";
         EXPECT_EQ(kit::ram(c, guest::health), f.health);
         int view = 0, map = 0;
         for (u16 a = guest::tile_map_buffer + 80; a < guest::tile_map_buffer + 640; a++) view += kit::ram(c, a) != kBufferMark;

@@ -28,8 +28,9 @@ namespace {
 constexpr u16 kFrameStep = 0x6126;
 constexpr u8 kGrid = 4, kTiles = 4, kEmpty = 16, kUnitFrames = 8, kScene = 0x1D;
 constexpr u16 kOam = 0xC000, kOamEnd = 0xC0A0;
-// The lives digits' stand-in (03:5687) counts its calls here.
-constexpr u16 kDigitsCalls = 0xDAD6;
+// The status bar's row buffer, marked before a frame: the lives digits
+// (03:5687) write the digit tiles at row 1, columns 7 and 8.
+constexpr u8 kRowMark = 0xEE;
 
 const u16 kCells = kit::guest_addr("puzzle_cells");
 const u16 kState = kit::guest_addr("slide_state");
@@ -93,7 +94,8 @@ void put_board(gb_context* m, const Frame& f) {
     kit::set_ram(m, guest::failure_flag, 0);
     kit::set_ram(m, kTimeUp, 0);
     kit::set_ram(m, guest::lives_count, 3);
-    kit::set_ram(m, kDigitsCalls, 0);
+    kit::set_ram(m, kit::guest_addr("health_max"), 3);
+    for (u16 a = guest::hud_row_buffer; a < guest::hud_row_buffer + 40; ++a) kit::set_ram(m, a, kRowMark);
     kit::set_ram(m, kit::guest_addr("lcdc_shadow"), 0x91);
     kit::bus_write(m, 0xFF40, 0x91);
     kit::bus_write(m, 0xFF0F, 0x00);
@@ -102,7 +104,8 @@ void put_board(gb_context* m, const Frame& f) {
 }
 
 void expect_frame(const gb_context* t, const Frame& f) {
-    EXPECT_EQ(kit::ram(t, kDigitsCalls), 1) << "the status-bar values once";
+    EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::hud_row_buffer + 27)), 0x02) << "the status-bar values: lives tens";
+    EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::hud_row_buffer + 28)), 0x05) << "lives ones";
     EXPECT_EQ(kit::ram(t, kState), f.state_out);
     if (f.cursor) {
         // The cursor frame around (2, 1): its top-left corner sprite first.

@@ -73,6 +73,21 @@ void caller_state(gb_context* ctx, u16 pc, u8 bank = kCallerBank) {
     ctx->pc = pc;
 }
 
+// The image with the fixed stub 0x1A0B's target (03:584F) replaced by a
+// fake that records the A it sees at kSeenStubA, sets DE and HL and returns
+// A = 0x10 with carry set: the real routine's check span switches off, and
+// the interpreter runs the fake.
+const kit::BuiltImage& fake_stub_target() {
+    static const kit::BuiltImage img = [] {
+        kit::BuiltImage b = built();
+        const std::vector<u8> fake = {0xEA, kSeenStubA & 0xFF, kSeenStubA >> 8, 0x11, 0x01, 0xDE, 0x21,
+                                      0x02, 0x4E, 0x3E, 0xF0, 0xC6, 0x20, 0xC9};
+        for (size_t k = 0; k < fake.size(); ++k) b.bytes.at(3 * 0x4000u + (0x584Fu - 0x4000u) + k) = fake[k];
+        return b;
+    }();
+    return img;
+}
+
 class HomeBankFarCall : public kit::TranslatedTest {
 protected:
     HomeBankFarCall() : TranslatedTest(built(), {"far_call"}) {}
@@ -103,7 +118,7 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
     stub_call.setup = [](gb_context* c) { caller_state(c, kStubDriver, kDriverBank); };
     stub_call.spans = {"bank_restore"};
     stub_call.max_interpreted_share = 0.5;
-    const kit::RoutineRun stub_run = kit::run_checked(built(), stub_call);
+    const kit::RoutineRun stub_run = kit::run_checked(fake_stub_target(), stub_call);
     EXPECT_EQ(stub_run.counted.interpreted, 8u) << "only the stand-ins are interpreted";
     EXPECT_EQ(stub_run.cycles, kStubOverhead + kStubTargetCost + kDriverReturn);
 
@@ -736,7 +751,7 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto t = machine(image(), true), i = machine(image(), false);
+        auto t = machine(fake_stub_target().bytes, true), i = machine(fake_stub_target().bytes, false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             caller_state(ctx, kInlineCall, kDriverBank);

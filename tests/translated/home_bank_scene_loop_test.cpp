@@ -510,7 +510,13 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
     };
     const Special specials[] = {{0x1D, 0x6126, 0x406B, 2}, {0x0B, 0x6933, 0x4080, 3}, {0x16, 0x40BE, 0x4074, 4}};
     const u16 kFrameCounter = kit::guest_addr("frame_counter");
-    constexpr u16 kSpecialPasses = 0xDAEF, kDigitsCalls = 0xDAD6;
+    constexpr u16 kSpecialPasses = 0xDAEF;
+    // The puzzle's passes are counted by the lives digits (03:5687), which
+    // it calls once a pass: 18 instructions a call and 21 a heart, all native.
+    const auto digits_calls = [](const kit::CountMark& mark, const gb_context* c) {
+        const u64 hearts = kit::ram(c, kit::guest_addr("health_max"));
+        return native_since(mark, "put_lives_digits") / (18 + 21 * hearts);
+    };
     const std::vector<u8> mode4_image = with_mode4_data();
     for (const Special& sp : specials) {
         SCOPED_TRACE("scene " + std::to_string(sp.scene));
@@ -535,16 +541,20 @@ TEST_F(HomeBankSceneLoop, SpecialScenesAndTheEndOfTheGame) {
         EXPECT_EQ(kit::ram16(ctx, guest::last_sound_call), sp.music);
         EXPECT_EQ(kit::ram(ctx, guest::game_mode), sp.mode);
         EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0xFF);
-        // The puzzle's frame refreshes the status-bar values once a pass
-        // (the lives digits' stand-in counts them).
-        const u16 counter = real_routine ? kFrameCounter : puzzle ? kDigitsCalls : kSpecialPasses;
+        // The puzzle's frame refreshes the status-bar values once a pass.
+        const u16 counter = real_routine ? kFrameCounter : kSpecialPasses;
         const u8 passes = kit::ram(ctx, counter);
+        const kit::CountMark before_ticks = kit::mark(ctx);
         ticks(10, 0);
         ctx = dv_current();
         // At double speed, which the boot switches on, game mode 4's frame
         // (its view and the view's upload) fits in one tick.
         EXPECT_EQ(ctx->double_speed, 1);
-        EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), 10);
+        if (puzzle) {
+            EXPECT_EQ(digits_calls(before_ticks, ctx), 10u);
+        } else {
+            EXPECT_EQ(static_cast<u8>(kit::ram(ctx, counter) - passes), 10);
+        }
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), sp.scene);
         if (real_routine) {
             EXPECT_GT(native_since(from, "level_frame_step"), 0u);

@@ -603,6 +603,9 @@ TEST_F(HomeBankSceneSetup, SetUpStartUpAndFadeInMatchTheInterpreterWithInterrupt
             // otherwise copy a band of the marker bytes' height (0xDEF8)
             // with interrupts on, longer than a frame.
             kit::set_ram(ctx, 0xDEF7, 0, 1);
+            // Three hearts, as the boot sets health_max: the status bar's
+            // lives digits (03:5687) in each level frame draw that many.
+            kit::set_ram(ctx, kit::guest_addr("health_max"), 3, 1);
             ctx->io[0x0F] = 0;
             kit::bus_write(ctx, 0xFFFF, 0x01);
             kit::map_rom_bank(ctx, kDriverBank);

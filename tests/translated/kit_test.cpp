@@ -111,10 +111,14 @@ TEST(RoutineHarness, PassesOnlyTranslatedRunsThatMatchWithinTheirBound) {
         << verdict.message();
 
     // A routine that calls stand-ins (interpreted) is over a bound of 0.
+    // (The fixed far-call stub to 03:584F, whose routine a changed byte, the
+    // mask of its first AND, switches off.)
+    kit::BuiltImage target_off = home_bank::built();
+    target_off.bytes[3 * 0x4000 + (0x5853 - 0x4000)] = 0xFF;
     kit::RoutineCall setup;
-    setup.entry = 0x1A0B;  // the fixed far-call stub to 03:584F, a stand-in
+    setup.entry = 0x1A0B;
     setup.max_frames = 60;
-    kit::RoutineRun mixed = kit::run_routine(home_bank::built(), setup);
+    kit::RoutineRun mixed = kit::run_routine(target_off, setup);
     ASSERT_TRUE(mixed.returned) << mixed.difference;
     EXPECT_EQ(mixed.difference, "");
     EXPECT_GT(mixed.counted.interpreted, 0u);

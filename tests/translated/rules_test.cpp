@@ -131,6 +131,8 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank03_object_frames_test",
                                             "translated_bank03_touch_handlers_test",
                                             "translated_bank03_actor_logic_test",
+                                            "translated_bank03_lives_display_test",
+                                            "translated_bank03_solid_handlers_test",
                                             "translated_bank02_bg_map_streamer_test",
                                             "translated_bank02_run_speed_step_test",
                                             "translated_bank02_free_movement_test",

@@ -96,6 +96,7 @@ inline void mode3_machine(gb_context* c) {
     for (int k = 0; k < 10; k++) c->hram[k] = kDma[k];
     kit::set_ram(c, kit::guest_addr("stat_jump_vector"), 0xD9);
     kit::set_ram(c, kit::guest_addr("game_mode"), 3);
+    kit::set_ram(c, kit::guest_addr("health_max"), 3);  // as the boot sets it: the hearts the status bar draws
     kit::map_rom_bank(c, 2);
     kit::map_wram_bank(c, 1);
     kit::select_vram_bank(c, 0);
