@@ -357,7 +357,9 @@ static_assert([] {
 
 } // namespace
 
-void gb_interpret(gb_context* ctx, u16 pc) {
+// Cross-jumping would fold the instructions' copies of the next-instruction jump
+// back into one shared jump.
+[[gnu::optimize("no-crossjumping")]] void gb_interpret(gb_context* ctx, u16 pc) {
     ctx->pc = pc;
     gb_rom_view& view = t_fetch_view;
     if (!gb_rom_view_current(ctx, view)) gb_rom_view_make(ctx, &view);
