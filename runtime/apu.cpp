@@ -112,9 +112,13 @@ void clock_sweep(gb_apu* apu) {
 // taken and keeps the remainder in the timer.
 u32 take_steps(u32* timer, u32 cycles, u32 period) {
     const u64 total = static_cast<u64>(*timer) + cycles;
-    if (total < period) { // no step: most spans between samples are shorter than a period
-        *timer = static_cast<u32>(total);
-        return 0;
+    if (total < 2ull * period) {
+        // At most one step: most spans between samples are shorter than a
+        // period. Whether the step comes is taken without a branch, as it
+        // comes and goes from one span to the next.
+        const u32 step = total >= period ? 1u : 0u;
+        *timer = static_cast<u32>(total) - (period & (0u - step));
+        return step;
     }
     if (total <= 0xFFFFFFFFu) { // the usual span: a 32-bit division is the quicker one
         const u32 total32 = static_cast<u32>(total);

@@ -53,7 +53,9 @@ u32 cycles_until_sample(const gb_apu* apu) {
 
 i32 square_value(u8 enabled, u8 nrx2, u8 nrx1, i32 duty_pos, i32 volume) {
     if (enabled != 1 || nrx2 < 0x10) return 0;
-    return gb_audio_square_bit(nrx1, duty_pos) ? volume : -volume;
+    // +volume on a 1 bit, -volume on a 0 bit, without a branch (the bit
+    // changes with the waveform).
+    return (2 * static_cast<i32>(gb_audio_square_bit(nrx1, duty_pos)) - 1) * volume;
 }
 
 i32 wave_value(const gb_apu* apu) {
@@ -69,7 +71,7 @@ i32 wave_value(const gb_apu* apu) {
 
 i32 noise_value(const gb_apu* apu) {
     if (apu->ch4_enabled != 1 || apu->nr42 < 0x10) return 0;
-    return (apu->lfsr & 1) ? -apu->ch4_volume : apu->ch4_volume;
+    return (1 - 2 * static_cast<i32>(apu->lfsr & 1)) * apu->ch4_volume; // -volume on a 1 bit
 }
 
 // One DC-blocking filter step: y = x - x' + y' * 255/256 (rounded down).

@@ -190,7 +190,7 @@ GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock) {
     return gb_cb_opcodes[op].cycles;
 }
 
-// The instruction kinds of the main switch.
+// The instruction kinds: each has its code in gb_interpret.
 enum gb_interp_kind : u8 {
     K_LD_R_D8,
     K_LD_HL_D8,
@@ -221,7 +221,8 @@ enum gb_interp_kind : u8 {
     K_INC_R,
     K_DEC_R,
     K_INC_DEC_HL,
-    K_ALU_D8,
+    K_ALU_D8, // eight kinds, one for each operation (opcode bits 3-5)
+    K_ALU_D8_LAST = K_ALU_D8 + 7,
     K_RLCA,
     K_RRCA,
     K_RLA,
@@ -248,18 +249,23 @@ enum gb_interp_kind : u8 {
     K_LD_R_HL,
     K_LD_HL_R,
     K_LD_R_R,
-    K_ALU_HL,
-    K_ALU_R,
+    K_ALU_HL, // eight kinds, as K_ALU_D8
+    K_ALU_HL_LAST = K_ALU_HL + 7,
+    K_ALU_R, // eight kinds, as K_ALU_D8
+    K_ALU_R_LAST = K_ALU_R + 7,
     K_UNUSED,
 };
 
-// What each opcode does, as one dense switch value, so the main switch
-// becomes a single table jump.
+// What each opcode does, as its kind.
 constexpr std::array<u8, 256> k_opcode_kind = [] {
     std::array<u8, 256> kinds{};
     kinds.fill(K_UNUSED);
     const auto set = [&kinds](gb_interp_kind kind, std::initializer_list<u8> opcodes) {
         for (u8 op : opcodes) kinds[op] = kind;
+    };
+    // The ALU kinds: one per operation, so no second jump picks it.
+    const auto set_alu = [&kinds](gb_interp_kind first, std::initializer_list<u8> opcodes) {
+        for (u8 op : opcodes) kinds[op] = static_cast<u8>(first + ((op >> 3) & 7));
     };
     set(K_LD_R_D8, {0x06, 0x0E, 0x16, 0x1E, 0x26, 0x2E, 0x3E});
     set(K_LD_HL_D8, {0x36});
@@ -290,7 +296,7 @@ constexpr std::array<u8, 256> k_opcode_kind = [] {
     set(K_INC_R, {0x04, 0x0C, 0x14, 0x1C, 0x24, 0x2C, 0x3C});
     set(K_DEC_R, {0x05, 0x0D, 0x15, 0x1D, 0x25, 0x2D, 0x3D});
     set(K_INC_DEC_HL, {0x34, 0x35});
-    set(K_ALU_D8, {0xC6, 0xCE, 0xD6, 0xDE, 0xE6, 0xEE, 0xF6, 0xFE});
+    set_alu(K_ALU_D8, {0xC6, 0xCE, 0xD6, 0xDE, 0xE6, 0xEE, 0xF6, 0xFE});
     set(K_RLCA, {0x07});
     set(K_RRCA, {0x0F});
     set(K_RLA, {0x17});
@@ -319,21 +325,28 @@ constexpr std::array<u8, 256> k_opcode_kind = [] {
     set(K_LD_R_R, {0x41, 0x42, 0x43, 0x44, 0x45, 0x47, 0x48, 0x49, 0x4A, 0x4B, 0x4C, 0x4D, 0x4F, 0x50, 0x51, 0x52,
                    0x53, 0x54, 0x55, 0x57, 0x58, 0x59, 0x5A, 0x5B, 0x5C, 0x5D, 0x5F, 0x60, 0x61, 0x62, 0x63, 0x64,
                    0x65, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x6C, 0x6D, 0x6F, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7F});
-    set(K_ALU_HL, {0x86, 0x8E, 0x96, 0x9E, 0xA6, 0xAE, 0xB6, 0xBE});
-    set(K_ALU_R, {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8F,
-                  0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9F,
-                  0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAF,
-                  0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB, 0xBC, 0xBD, 0xBF});
+    set_alu(K_ALU_HL, {0x86, 0x8E, 0x96, 0x9E, 0xA6, 0xAE, 0xB6, 0xBE});
+    set_alu(K_ALU_R, {0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x87, 0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8F,
+                      0x90, 0x91, 0x92, 0x93, 0x94, 0x95, 0x97, 0x98, 0x99, 0x9A, 0x9B, 0x9C, 0x9D, 0x9F,
+                      0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA7, 0xA8, 0xA9, 0xAA, 0xAB, 0xAC, 0xAD, 0xAF,
+                      0xB0, 0xB1, 0xB2, 0xB3, 0xB4, 0xB5, 0xB7, 0xB8, 0xB9, 0xBA, 0xBB, 0xBC, 0xBD, 0xBF});
     return kinds;
 }();
 
-// What the main loop looks up for an opcode, in one load: the kind (low
-// byte) and the table cycles (high byte).
-const std::array<u16, 256> k_opcode_step = [] {
-    std::array<u16, 256> steps{};
-    for (u32 op = 0; op < 256; op++) steps[op] = static_cast<u16>(k_opcode_kind[op] | (gb_opcodes[op].cycles << 8));
-    return steps;
+// The table cycles of each opcode, charged after its code unless the code
+// takes them over.
+const std::array<u8, 256> k_opcode_cycles = [] {
+    std::array<u8, 256> cycles{};
+    for (u32 op = 0; op < 256; op++) cycles[op] = static_cast<u8>(gb_opcodes[op].cycles);
+    return cycles;
 }();
+
+// The code of each opcode, from the code of each kind.
+std::array<const void*, 256> gb_interp_op_labels(const void* const* kind_labels) {
+    std::array<const void*, 256> labels{};
+    for (u32 op = 0; op < 256; op++) labels[op] = kind_labels[k_opcode_kind[op]];
+    return labels;
+}
 
 // Exactly the eleven opcodes without an instruction are left over.
 static_assert([] {
@@ -344,7 +357,9 @@ static_assert([] {
 
 } // namespace
 
-void gb_interpret(gb_context* ctx, u16 pc) {
+// Cross-jumping would fold the instructions' copies of the next-instruction jump
+// back into one shared jump.
+[[gnu::optimize("no-crossjumping")]] void gb_interpret(gb_context* ctx, u16 pc) {
     ctx->pc = pc;
     gb_rom_view& view = t_fetch_view;
     if (!gb_rom_view_current(ctx, view)) gb_rom_view_make(ctx, &view);
@@ -357,7 +372,55 @@ void gb_interpret(gb_context* ctx, u16 pc) {
     if (ctx->entry_trace_enabled == 1) gbrt_log_trace(ctx, bank, pc);
     const bool trace = gbrt_trace_enabled == 1;
 
-    while (!ctx->yield_flag) {
+    // Each instruction's code ends by fetching the next one where it can (an
+    // opcode in a mapped ROM bank, no trace) and jumping straight to that
+    // one's code: one indirect jump per instruction kind rather than one
+    // shared by all, which the host predicts far better.
+    static const void* const kind_labels[] = {
+        &&op_LD_R_D8,     &&op_LD_HL_D8,  &&op_LD_BC_A,  &&op_LD_DE_A,  &&op_LD_A_BC,  &&op_LD_A_DE,   &&op_LD_HLI_A,
+        &&op_LD_A_HLI,    &&op_LDH_A8_A,  &&op_LDH_A_A8, &&op_LDH_C_A,  &&op_LDH_A_C,  &&op_LD_A16_A,  &&op_LD_A_A16,
+        &&op_LD_RR_D16,   &&op_LD_A16_SP, &&op_LD_SP_HL, &&op_INC_RR,   &&op_DEC_RR,   &&op_ADD_HL_RR, &&op_ADD_SP_R8,
+        &&op_LD_HL_SP_R8, &&op_PUSH_RR,   &&op_PUSH_AF,  &&op_POP_RR,   &&op_POP_AF,   &&op_INC_R,     &&op_DEC_R,
+        &&op_INC_DEC_HL,  &&op_ALU_D8_0,  &&op_ALU_D8_1, &&op_ALU_D8_2, &&op_ALU_D8_3, &&op_ALU_D8_4,  &&op_ALU_D8_5,
+        &&op_ALU_D8_6,    &&op_ALU_D8_7,  &&op_RLCA,     &&op_RRCA,     &&op_RLA,      &&op_RRA,       &&op_DAA,
+        &&op_CPL,         &&op_SCF,       &&op_CCF,      &&op_NOP,      &&op_DI,       &&op_EI,        &&op_STOP,
+        &&op_HALT,        &&op_PREFIX_CB, &&op_JR,       &&op_JP,       &&op_CALL,     &&op_JP_HL,     &&op_RET,
+        &&op_RETI,        &&op_RET_CC,    &&op_RST,      &&op_LD_B_B,   &&op_LD_R_HL,  &&op_LD_HL_R,   &&op_LD_R_R,
+        &&op_ALU_HL_0,    &&op_ALU_HL_1,  &&op_ALU_HL_2, &&op_ALU_HL_3, &&op_ALU_HL_4, &&op_ALU_HL_5,  &&op_ALU_HL_6,
+        &&op_ALU_HL_7,    &&op_ALU_R_0,   &&op_ALU_R_1,  &&op_ALU_R_2,  &&op_ALU_R_3,  &&op_ALU_R_4,   &&op_ALU_R_5,
+        &&op_ALU_R_6,     &&op_ALU_R_7,   &&op_UNUSED};
+    static_assert(sizeof kind_labels / sizeof kind_labels[0] == K_UNUSED + 1, "a label for every kind");
+    static const std::array<const void*, 256> op_labels = gb_interp_op_labels(kind_labels);
+
+    u16 at;
+    u8 op;
+    u32 pending;
+    bool ends;
+
+// After an instruction: its last cycles, then the next instruction, or the
+// end of the stretch.
+#define GB_INTERP_NEXT                                                                                                 \
+    do {                                                                                                               \
+        if (pending) clock.charge(ctx, pending);                                                                       \
+        if (ends || ctx->exit_flag || ctx->yield_flag) goto finish;                                                    \
+        at = ctx->pc;                                                                                                  \
+        if (at < 0x8000 && !trace) {                                                                                   \
+            const u8* window = clock.rom_window[at >> 14];                                                             \
+            if (window && !ctx->halt_bug) {                                                                            \
+                rounds++;                                                                                              \
+                op = window[at & 0x3FFF];                                                                              \
+                ctx->pc = static_cast<u16>(at + 1);                                                                    \
+                pending = k_opcode_cycles[op];                                                                         \
+                ends = false;                                                                                          \
+                goto* op_labels[op];                                                                                   \
+            }                                                                                                          \
+        }                                                                                                              \
+        goto head;                                                                                                     \
+    } while (0)
+
+head:
+    if (ctx->yield_flag) goto finish;
+    {
         // The debug instruction limit is counted once per dispatch pass by
         // the dispatcher, not here, so an interpreted stretch counts once.
         if (trace) [[unlikely]] {
@@ -368,8 +431,7 @@ void gb_interpret(gb_context* ctx, u16 pc) {
         }
         rounds++;
 
-        const u16 at = ctx->pc;
-        u8 op;
+        at = ctx->pc;
         if (ctx->halt_bug) {
             // The HALT bug: this byte is read again as the next one.
             op = clock.peek(ctx, at);
@@ -391,340 +453,411 @@ void gb_interpret(gb_context* ctx, u16 pc) {
                 goto next;
             ctx->pc = static_cast<u16>(at + 1);
         }
-
-        {
-            const u32 step = k_opcode_step[op];
-            u32 pending = step >> 8;
-            bool ends = false;
-
-            switch (static_cast<u8>(step)) {
-            // --- 8-bit loads ---------------------------------------------------
-            case K_LD_R_D8: {
-                const u8 n = gb_interp_next(ctx, clock);
-                gb_interp_store_reg(ctx, clock, (op >> 3) & 7, n);
-                break;
-            }
-            case K_LD_HL_D8: {
-                const u8 n = gb_interp_next(ctx, clock);
-                clock.write(ctx, ctx->hl, n, pending);
-                pending = 0;
-                break;
-            }
-            case K_LD_BC_A:
-                clock.write(ctx, ctx->bc, ctx->a, pending);
-                pending = 0;
-                break;
-            case K_LD_DE_A:
-                clock.write(ctx, ctx->de, ctx->a, pending);
-                pending = 0;
-                break;
-            case K_LD_A_BC:
-                ctx->a = clock.read(ctx, ctx->bc, pending);
-                pending = 0;
-                break;
-            case K_LD_A_DE:
-                ctx->a = clock.read(ctx, ctx->de, pending);
-                pending = 0;
-                break;
-            case K_LD_HLI_A:
-                clock.pay(ctx);
-                gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
-                clock.resume(ctx);
-                pending = 0;
-                break;
-            case K_LD_A_HLI:
-                clock.pay(ctx);
-                ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
-                clock.resume(ctx);
-                pending = 0;
-                break;
-            case K_LDH_A8_A: {
-                const u8 n = gb_interp_next(ctx, clock);
-                clock.write(ctx, static_cast<u16>(0xFF00 + n), ctx->a, pending);
-                pending = 0;
-                break;
-            }
-            case K_LDH_A_A8: {
-                const u8 n = gb_interp_next(ctx, clock);
-                ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + n), pending);
-                pending = 0;
-                if (at == k_hook_start_scene && gb_interp_hook_site(ctx, at, op)) {
-                    ctx->a = dorvex_apply_start_scene(ctx, ctx->a);
-                }
-                break;
-            }
-            case K_LDH_C_A:
-                clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending);
-                pending = 0;
-                break;
-            case K_LDH_A_C:
-                ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending);
-                pending = 0;
-                break;
-            case K_LD_A16_A: {
-                const u16 addr = gb_interp_next16(ctx, clock);
-                u8 value = ctx->a;
-                if (at == k_hook_intro_previous && gb_interp_hook_site(ctx, at, op)) {
-                    value = dorvex_scene_intro_previous(value);
-                }
-                clock.write(ctx, addr, value, pending);
-                pending = 0;
-                break;
-            }
-            case K_LD_A_A16: {
-                const u16 addr = gb_interp_next16(ctx, clock);
-                ctx->a = clock.read(ctx, addr, pending);
-                pending = 0;
-                break;
-            }
-
-            // --- 16-bit loads and arithmetic -------------------------------------
-            case K_LD_RR_D16: *gb_interp_pair(ctx, op >> 4) = gb_interp_next16(ctx, clock); break;
-            case K_LD_A16_SP: {
-                const u16 addr = gb_interp_next16(ctx, clock);
-                clock.poke(ctx, addr, static_cast<u8>(ctx->sp & 0xFF));
-                clock.poke(ctx, static_cast<u16>(addr + 1), static_cast<u8>(ctx->sp >> 8));
-                break;
-            }
-            case K_LD_SP_HL: ctx->sp = ctx->hl; break;
-            case K_INC_RR:
-                clock.pay(ctx);
-                gbrt_timed_inc16(ctx, gb_interp_pair(ctx, op >> 4));
-                clock.resume(ctx);
-                pending = 0;
-                break;
-            case K_DEC_RR:
-                clock.pay(ctx);
-                gbrt_timed_dec16(ctx, gb_interp_pair(ctx, op >> 4));
-                clock.resume(ctx);
-                pending = 0;
-                break;
-            case K_ADD_HL_RR: gb_add16(ctx, *gb_interp_pair(ctx, op >> 4)); break;
-            case K_ADD_SP_R8:
-                clock.pay(ctx);
-                gbrt_timed_add_sp(ctx, ctx->pc);
-                clock.resume(ctx);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
-                pending = 0;
-                break;
-            case K_LD_HL_SP_R8:
-                clock.pay(ctx);
-                gbrt_timed_ld_hl_sp_n(ctx, ctx->pc);
-                clock.resume(ctx);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
-                pending = 0;
-                break;
-
-            // --- stack -------------------------------------------------------------
-            case K_PUSH_RR:
-                clock.pay(ctx);
-                gbrt_timed_push16(ctx, *gb_interp_pair(ctx, (op >> 4) & 3));
-                clock.resume(ctx);
-                pending = 0;
-                break;
-            case K_PUSH_AF:
-                ctx->f = gb_flags_byte(ctx);
-                clock.pay(ctx);
-                gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
-                clock.resume(ctx);
-                pending = 0;
-                break;
-            case K_POP_RR:
-                clock.pay(ctx);
-                *gb_interp_pair(ctx, (op >> 4) & 3) = gbrt_timed_pop16(ctx);
-                clock.resume(ctx);
-                pending = 0;
-                break;
-            case K_POP_AF: {
-                clock.pay(ctx);
-                const u16 value = gbrt_timed_pop16(ctx);
-                clock.resume(ctx);
-                ctx->a = static_cast<u8>(value >> 8);
-                gb_set_flags_byte(ctx, static_cast<u8>(value));
-                pending = 0;
-                break;
-            }
-
-            // --- 8-bit arithmetic ------------------------------------------------
-            case K_INC_R: {
-                u8& r = gb_interp_reg(ctx, (op >> 3) & 7);
-                r = gb_inc8(ctx, r);
-                break;
-            }
-            case K_DEC_R: {
-                u8& r = gb_interp_reg(ctx, (op >> 3) & 7);
-                r = gb_dec8(ctx, r);
-                break;
-            }
-            case K_INC_DEC_HL: {
-                const u8 value = clock.read(ctx, ctx->hl, 8);
-                clock.poke(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
-                pending = 4;
-                break;
-            }
-            case K_ALU_D8: {
-                const u8 n = gb_interp_next(ctx, clock);
-                gb_interp_alu(ctx, (op >> 3) & 7, n);
-                break;
-            }
-
-            // --- accumulator and flag operations -------------------------------
-            case K_RLCA: gb_rlca(ctx); break;
-            case K_RRCA: gb_rrca(ctx); break;
-            case K_RLA: gb_rla(ctx); break;
-            case K_RRA: gb_rra(ctx); break;
-            case K_DAA: gb_daa(ctx); break;
-            case K_CPL:
-                ctx->a = static_cast<u8>(~ctx->a);
-                ctx->flag_n = 1;
-                ctx->flag_h = 1;
-                break;
-            case K_SCF:
-                ctx->flag_n = 0;
-                ctx->flag_h = 0;
-                ctx->flag_c = 1;
-                break;
-            case K_CCF:
-                ctx->flag_n = 0;
-                ctx->flag_h = 0;
-                ctx->flag_c = ctx->flag_c ? 0 : 1;
-                break;
-
-            // --- CPU control -------------------------------------------------------
-            case K_NOP: break;
-            case K_DI:
-                ctx->ime = 0;
-                ctx->ei_pending = 0;
-                break;
-            case K_EI:
-                // The tick that follows completes it: no ticks merge across.
-                clock.pay(ctx);
-                ctx->ei_pending = 1;
-                clock.look(ctx);
-                break;
-            case K_STOP:
-                clock.pay(ctx);
-                gb_stop(ctx);
-                clock.resume(ctx);
-                ctx->pc = static_cast<u16>(ctx->pc + 1);
-                break;
-            case K_HALT:
-                clock.pay(ctx);
-                gbrt_execute_halt(ctx, ctx->pc, pending);
-                pending = 0;
-                ends = true;
-                break;
-            case K_PREFIX_CB: pending = gb_interp_cb(ctx, clock); break;
-
-            // --- jumps, calls, returns ---------------------------------------------
-            case K_JR: {
-                const i8 e = static_cast<i8>(gb_interp_next(ctx, clock));
-                if (op == 0x18 || gb_interp_condition(ctx, (op >> 3) & 3)) {
-                    const u16 target = static_cast<u16>(ctx->pc + e);
-                    gb_interp_trace_target(ctx, target);
-                    ctx->pc = target;
-                    pending = gb_opcodes[op].cycles_taken;
-                    ends = true;
-                }
-                break;
-            }
-            case K_JP: {
-                const u16 target = gb_interp_fetch16(ctx, clock);
-                pending = 0;
-                if (op == 0xC3 || gb_interp_condition(ctx, (op >> 3) & 3)) {
-                    gb_interp_trace_target(ctx, target);
-                    clock.pay(ctx);
-                    gbrt_timed_jump(ctx, target, 4);
-                    ends = true;
-                }
-                break;
-            }
-            case K_CALL: {
-                const u16 target = gb_interp_fetch16(ctx, clock);
-                pending = 0;
-                if (op == 0xCD || gb_interp_condition(ctx, (op >> 3) & 3)) {
-                    gb_interp_trace_target(ctx, target);
-                    clock.pay(ctx);
-                    gbrt_timed_call_after_imm16(ctx, target, ctx->pc);
-                    ends = true;
-                }
-                break;
-            }
-            case K_JP_HL:
-                gb_interp_trace_target(ctx, ctx->hl);
-                clock.pay(ctx);
-                gbrt_timed_jump(ctx, ctx->hl, 4);
-                pending = 0;
-                ends = true;
-                break;
-            case K_RET:
-                clock.pay(ctx);
-                gbrt_timed_ret(ctx);
-                pending = 0;
-                ends = true;
-                break;
-            case K_RETI:
-                clock.pay(ctx);
-                gbrt_timed_reti(ctx);
-                pending = 0;
-                ends = true;
-                break;
-            case K_RET_CC:
-                if (gb_interp_condition(ctx, (op >> 3) & 3)) {
-                    clock.pay(ctx);
-                    gbrt_timed_ret_cc(ctx);
-                    pending = 0;
-                    ends = true;
-                }
-                break;
-            case K_RST:
-                clock.pay(ctx);
-                gbrt_timed_rst(ctx, op & 0x38, ctx->pc);
-                pending = 0;
-                ends = true;
-                break;
-
-            // --- register to register loads (0x40-0x7F) and ALU (0x80-0xBF) -------
-            case K_LD_B_B:
-                if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
-                break;
-            case K_LD_R_HL: {
-                u8 value = clock.read(ctx, ctx->hl, pending);
-                pending = 0;
-                if (at == k_hook_initial_lives && gb_interp_hook_site(ctx, at, op)) {
-                    const u8 lives = dorvex_initial_lives();
-                    if (lives != 0) value = lives;
-                }
-                gb_interp_reg(ctx, (op >> 3) & 7) = value;
-                break;
-            }
-            case K_LD_HL_R:
-                clock.write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
-                pending = 0;
-                break;
-            case K_LD_R_R: gb_interp_reg(ctx, (op >> 3) & 7) = gb_interp_reg(ctx, op & 7); break;
-            case K_ALU_HL:
-                gb_interp_alu(ctx, (op >> 3) & 7, clock.read(ctx, ctx->hl, pending));
-                pending = 0;
-                break;
-            case K_ALU_R: gb_interp_alu(ctx, (op >> 3) & 7, gb_interp_reg(ctx, op & 7)); break;
-            case K_UNUSED:
-                // One of the opcodes without an instruction.
-                std::fprintf(stderr, "[GB] Interpreter (0x%04X): Executed unused opcode 0x%02X\n", at, op);
-                break;
-            default:
-                // Every kind the table holds has its case: the table jump
-                // needs no range check.
-                __builtin_unreachable();
-            }
-
-            if (pending) clock.charge(ctx, pending);
-            if (ends) break;
-        }
-    next:
-        if (ctx->exit_flag) break;
+        pending = k_opcode_cycles[op];
+        ends = false;
+        goto* op_labels[op];
     }
 
+    {
+    // --- 8-bit loads ---------------------------------------------------
+    op_LD_R_D8 : {
+        const u8 n = gb_interp_next(ctx, clock);
+        gb_interp_store_reg(ctx, clock, (op >> 3) & 7, n);
+        GB_INTERP_NEXT;
+    }
+    op_LD_HL_D8 : {
+        const u8 n = gb_interp_next(ctx, clock);
+        clock.write(ctx, ctx->hl, n, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    }
+    op_LD_BC_A:
+        clock.write(ctx, ctx->bc, ctx->a, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_DE_A:
+        clock.write(ctx, ctx->de, ctx->a, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_A_BC:
+        ctx->a = clock.read(ctx, ctx->bc, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_A_DE:
+        ctx->a = clock.read(ctx, ctx->de, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_HLI_A:
+        if (!clock.hl_write_step(ctx, ctx->a, op == 0x22 ? 1 : -1)) {
+            clock.pay(ctx);
+            gbrt_timed_hl_write_auto(ctx, ctx->a, op == 0x22 ? 1 : -1);
+            clock.resume(ctx);
+        }
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_A_HLI:
+        if (!clock.hl_read_step(ctx, ctx->a, op == 0x2A ? 1 : -1)) {
+            clock.pay(ctx);
+            ctx->a = gbrt_timed_hl_read_auto(ctx, op == 0x2A ? 1 : -1);
+            clock.resume(ctx);
+        }
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LDH_A8_A : {
+        const u8 n = gb_interp_next(ctx, clock);
+        clock.write(ctx, static_cast<u16>(0xFF00 + n), ctx->a, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    }
+    op_LDH_A_A8 : {
+        const u8 n = gb_interp_next(ctx, clock);
+        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + n), pending);
+        pending = 0;
+        if (at == k_hook_start_scene && gb_interp_hook_site(ctx, at, op)) {
+            ctx->a = dorvex_apply_start_scene(ctx, ctx->a);
+        }
+        GB_INTERP_NEXT;
+    }
+    op_LDH_C_A:
+        clock.write(ctx, static_cast<u16>(0xFF00 + ctx->c), ctx->a, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LDH_A_C:
+        ctx->a = clock.read(ctx, static_cast<u16>(0xFF00 + ctx->c), pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_A16_A : {
+        const u16 addr = gb_interp_next16(ctx, clock);
+        u8 value = ctx->a;
+        if (at == k_hook_intro_previous && gb_interp_hook_site(ctx, at, op)) {
+            value = dorvex_scene_intro_previous(value);
+        }
+        clock.write(ctx, addr, value, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    }
+    op_LD_A_A16 : {
+        const u16 addr = gb_interp_next16(ctx, clock);
+        ctx->a = clock.read(ctx, addr, pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    }
+
+    // --- 16-bit loads and arithmetic -------------------------------------
+    op_LD_RR_D16:
+        *gb_interp_pair(ctx, op >> 4) = gb_interp_next16(ctx, clock);
+        GB_INTERP_NEXT;
+    op_LD_A16_SP : {
+        const u16 addr = gb_interp_next16(ctx, clock);
+        clock.poke(ctx, addr, static_cast<u8>(ctx->sp & 0xFF));
+        clock.poke(ctx, static_cast<u16>(addr + 1), static_cast<u8>(ctx->sp >> 8));
+        GB_INTERP_NEXT;
+    }
+    op_LD_SP_HL:
+        ctx->sp = ctx->hl;
+        GB_INTERP_NEXT;
+    op_INC_RR:
+        if (!clock.step16(gb_interp_pair(ctx, op >> 4), 1)) {
+            clock.pay(ctx);
+            gbrt_timed_inc16(ctx, gb_interp_pair(ctx, op >> 4));
+            clock.resume(ctx);
+        }
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_DEC_RR:
+        if (!clock.step16(gb_interp_pair(ctx, op >> 4), -1)) {
+            clock.pay(ctx);
+            gbrt_timed_dec16(ctx, gb_interp_pair(ctx, op >> 4));
+            clock.resume(ctx);
+        }
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_ADD_HL_RR:
+        gb_add16(ctx, *gb_interp_pair(ctx, op >> 4));
+        GB_INTERP_NEXT;
+    op_ADD_SP_R8:
+        clock.pay(ctx);
+        gbrt_timed_add_sp(ctx, ctx->pc);
+        clock.resume(ctx);
+        ctx->pc = static_cast<u16>(ctx->pc + 1);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_HL_SP_R8:
+        clock.pay(ctx);
+        gbrt_timed_ld_hl_sp_n(ctx, ctx->pc);
+        clock.resume(ctx);
+        ctx->pc = static_cast<u16>(ctx->pc + 1);
+        pending = 0;
+        GB_INTERP_NEXT;
+
+    // --- stack -------------------------------------------------------------
+    op_PUSH_RR:
+    op_PUSH_AF : {
+        if (op == 0xF5) ctx->f = gb_flags_byte(ctx);
+        const u16 value = op == 0xF5 ? static_cast<u16>(ctx->af & 0xFFF0) : *gb_interp_pair(ctx, (op >> 4) & 3);
+        if (!clock.push(ctx, value, 16)) {
+            clock.pay(ctx);
+            gbrt_timed_push16(ctx, value);
+            clock.resume(ctx);
+        }
+        pending = 0;
+        GB_INTERP_NEXT;
+    }
+    op_POP_RR : {
+        u16 value;
+        if (!clock.pop(ctx, value, 12)) {
+            clock.pay(ctx);
+            value = gbrt_timed_pop16(ctx);
+            clock.resume(ctx);
+        }
+        *gb_interp_pair(ctx, (op >> 4) & 3) = value;
+        pending = 0;
+        GB_INTERP_NEXT;
+    }
+    op_POP_AF : {
+        u16 value;
+        if (!clock.pop(ctx, value, 12)) {
+            clock.pay(ctx);
+            value = gbrt_timed_pop16(ctx);
+            clock.resume(ctx);
+        }
+        ctx->a = static_cast<u8>(value >> 8);
+        gb_set_flags_byte(ctx, static_cast<u8>(value));
+        pending = 0;
+        GB_INTERP_NEXT;
+    }
+
+    // --- 8-bit arithmetic ------------------------------------------------
+    op_INC_R : {
+        u8& r = gb_interp_reg(ctx, (op >> 3) & 7);
+        r = gb_inc8(ctx, r);
+        GB_INTERP_NEXT;
+    }
+    op_DEC_R : {
+        u8& r = gb_interp_reg(ctx, (op >> 3) & 7);
+        r = gb_dec8(ctx, r);
+        GB_INTERP_NEXT;
+    }
+    op_INC_DEC_HL : {
+        const u8 value = clock.read(ctx, ctx->hl, 8);
+        clock.poke(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
+        pending = 4;
+        GB_INTERP_NEXT;
+    }
+#define GB_INTERP_ALU_CASE(n)                                                                                          \
+    op_ALU_D8_##n : gb_interp_alu(ctx, n, gb_interp_next(ctx, clock));                                                 \
+    GB_INTERP_NEXT;                                                                                                    \
+    op_ALU_HL_##n : gb_interp_alu(ctx, n, clock.read(ctx, ctx->hl, pending));                                          \
+    pending = 0;                                                                                                       \
+    GB_INTERP_NEXT;                                                                                                    \
+    op_ALU_R_##n : gb_interp_alu(ctx, n, gb_interp_reg(ctx, op & 7));                                                  \
+    GB_INTERP_NEXT;
+        GB_INTERP_ALU_CASE(0)
+        GB_INTERP_ALU_CASE(1)
+        GB_INTERP_ALU_CASE(2)
+        GB_INTERP_ALU_CASE(3)
+        GB_INTERP_ALU_CASE(4)
+        GB_INTERP_ALU_CASE(5)
+        GB_INTERP_ALU_CASE(6)
+        GB_INTERP_ALU_CASE(7)
+#undef GB_INTERP_ALU_CASE
+
+    // --- accumulator and flag operations -------------------------------
+    op_RLCA:
+        gb_rlca(ctx);
+        GB_INTERP_NEXT;
+    op_RRCA:
+        gb_rrca(ctx);
+        GB_INTERP_NEXT;
+    op_RLA:
+        gb_rla(ctx);
+        GB_INTERP_NEXT;
+    op_RRA:
+        gb_rra(ctx);
+        GB_INTERP_NEXT;
+    op_DAA:
+        gb_daa(ctx);
+        GB_INTERP_NEXT;
+    op_CPL:
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        GB_INTERP_NEXT;
+    op_SCF:
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        GB_INTERP_NEXT;
+    op_CCF:
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = ctx->flag_c ? 0 : 1;
+        GB_INTERP_NEXT;
+
+    // --- CPU control -------------------------------------------------------
+    op_NOP:
+        GB_INTERP_NEXT;
+    op_DI:
+        ctx->ime = 0;
+        ctx->ei_pending = 0;
+        GB_INTERP_NEXT;
+    op_EI:
+        // The tick that follows completes it: no ticks merge across.
+        clock.pay(ctx);
+        ctx->ei_pending = 1;
+        clock.look(ctx);
+        GB_INTERP_NEXT;
+    op_STOP:
+        clock.pay(ctx);
+        gb_stop(ctx);
+        clock.resume(ctx);
+        ctx->pc = static_cast<u16>(ctx->pc + 1);
+        GB_INTERP_NEXT;
+    op_HALT:
+        clock.pay(ctx);
+        gbrt_execute_halt(ctx, ctx->pc, pending);
+        pending = 0;
+        ends = true;
+        GB_INTERP_NEXT;
+    op_PREFIX_CB:
+        pending = gb_interp_cb(ctx, clock);
+        GB_INTERP_NEXT;
+
+    // --- jumps, calls, returns ---------------------------------------------
+    op_JR : {
+        const i8 e = static_cast<i8>(gb_interp_next(ctx, clock));
+        if (op == 0x18 || gb_interp_condition(ctx, (op >> 3) & 3)) {
+            const u16 target = static_cast<u16>(ctx->pc + e);
+            gb_interp_trace_target(ctx, target);
+            ctx->pc = target;
+            pending = gb_opcodes[op].cycles_taken;
+            ends = true;
+        }
+        GB_INTERP_NEXT;
+    }
+    op_JP : {
+        const u16 target = gb_interp_fetch16(ctx, clock);
+        pending = 0;
+        if (op == 0xC3 || gb_interp_condition(ctx, (op >> 3) & 3)) {
+            gb_interp_trace_target(ctx, target);
+            if (clock.fits(4)) {
+                ctx->pc = target;
+                clock.owed += 4;
+            } else {
+                clock.pay(ctx);
+                gbrt_timed_jump(ctx, target, 4);
+            }
+            ends = true;
+        }
+        GB_INTERP_NEXT;
+    }
+    op_CALL : {
+        const u16 target = gb_interp_fetch16(ctx, clock);
+        pending = 0;
+        if (op == 0xCD || gb_interp_condition(ctx, (op >> 3) & 3)) {
+            gb_interp_trace_target(ctx, target);
+            if (clock.push(ctx, ctx->pc, 12)) {
+                ctx->pc = target;
+            } else {
+                clock.pay(ctx);
+                gbrt_timed_call_after_imm16(ctx, target, ctx->pc);
+            }
+            ends = true;
+        }
+        GB_INTERP_NEXT;
+    }
+    op_JP_HL:
+        gb_interp_trace_target(ctx, ctx->hl);
+        if (clock.fits(4)) {
+            ctx->pc = ctx->hl;
+            clock.owed += 4;
+        } else {
+            clock.pay(ctx);
+            gbrt_timed_jump(ctx, ctx->hl, 4);
+        }
+        pending = 0;
+        ends = true;
+        GB_INTERP_NEXT;
+    op_RET:
+    op_RETI : {
+        u16 target;
+        if (clock.pop(ctx, target, 12)) {
+            ctx->pc = target;
+            clock.charge(ctx, 4);
+            if (op == 0xD9) {
+                ctx->ime = 1;
+                ctx->ei_pending = 0;
+                if (ctx->io[IO_IF] & ctx->io[GB_IO_IE] & 0x1F) ctx->yield_flag = 1;
+            }
+        } else {
+            clock.pay(ctx);
+            if (op == 0xD9)
+                gbrt_timed_reti(ctx);
+            else
+                gbrt_timed_ret(ctx);
+        }
+        pending = 0;
+        ends = true;
+        GB_INTERP_NEXT;
+    }
+    op_RET_CC:
+        if (gb_interp_condition(ctx, (op >> 3) & 3)) {
+            u16 target;
+            if (clock.pop(ctx, target, 16)) {
+                ctx->pc = target;
+                clock.charge(ctx, 4);
+            } else {
+                clock.pay(ctx);
+                gbrt_timed_ret_cc(ctx);
+            }
+            pending = 0;
+            ends = true;
+        }
+        GB_INTERP_NEXT;
+    op_RST:
+        if (clock.push(ctx, ctx->pc, 16)) {
+            ctx->pc = op & 0x38;
+        } else {
+            clock.pay(ctx);
+            gbrt_timed_rst(ctx, op & 0x38, ctx->pc);
+        }
+        pending = 0;
+        ends = true;
+        GB_INTERP_NEXT;
+
+    // --- register to register loads (0x40-0x7F) and ALU (0x80-0xBF) -------
+    op_LD_B_B:
+        if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
+        GB_INTERP_NEXT;
+    op_LD_R_HL : {
+        u8 value = clock.read(ctx, ctx->hl, pending);
+        pending = 0;
+        if (at == k_hook_initial_lives && gb_interp_hook_site(ctx, at, op)) {
+            const u8 lives = dorvex_initial_lives();
+            if (lives != 0) value = lives;
+        }
+        gb_interp_reg(ctx, (op >> 3) & 7) = value;
+        GB_INTERP_NEXT;
+    }
+    op_LD_HL_R:
+        clock.write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
+        pending = 0;
+        GB_INTERP_NEXT;
+    op_LD_R_R:
+        gb_interp_reg(ctx, (op >> 3) & 7) = gb_interp_reg(ctx, op & 7);
+        GB_INTERP_NEXT;
+    op_UNUSED:
+        // One of the opcodes without an instruction.
+        std::fprintf(stderr, "[GB] Interpreter (0x%04X): Executed unused opcode 0x%02X\n", at, op);
+        GB_INTERP_NEXT;
+    }
+#undef GB_INTERP_NEXT
+
+next:
+    if (ctx->exit_flag) goto finish;
+    goto head;
+
+finish:
     clock.pay(ctx);
     gbrt_note_interpreter_session(ctx, bank, pc, rounds, ctx->cycles - start_cycles);
 }

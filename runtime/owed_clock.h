@@ -130,6 +130,73 @@ struct gb_owed_clock {
         write_slow(ctx, addr, value, cycles);
     }
 
+    // The timed helpers' one-step paths (timed.cpp) with the cycles owed:
+    // each takes the instruction's `cycles` in one step where the helper,
+    // called after paying, would (the owed cycles and these stay inside the
+    // span, and the accesses reach plain memory), and returns false,
+    // changing nothing, where the helper would go tick by tick; the caller
+    // then pays and calls the helper.
+
+    // Whether `cycles` more fit in one step.
+    [[gnu::always_inline]] bool fits(u32 cycles) const { return owed + cycles < room; }
+
+    // PUSH, CALL and RST: the value below sp (high byte first), sp down by 2.
+    [[gnu::always_inline]] bool push(gb_context* ctx, u16 value, u32 cycles) {
+        const u16 sp = ctx->sp;
+        if (!fits(cycles) || (sp >= 0xFE00 && sp <= 0xFEFF)) return false; // the first step's OAM check
+        u8* high = plain_write_cell(ctx, static_cast<u16>(sp - 1));
+        u8* low = plain_write_cell(ctx, static_cast<u16>(sp - 2));
+        if (!high || !low) return false;
+        *high = static_cast<u8>(value >> 8);
+        *low = static_cast<u8>(value);
+        ctx->sp = static_cast<u16>(sp - 2);
+        owed += cycles;
+        return true;
+    }
+
+    // POP and the returns' pop: the word at sp into value, sp up by 2.
+    [[gnu::always_inline]] bool pop(gb_context* ctx, u16& value, u32 cycles) {
+        if (!fits(cycles)) return false;
+        const u16 sp = ctx->sp;
+        const u8* low = plain_read_cell(ctx, sp);
+        const u8* high = plain_read_cell(ctx, static_cast<u16>(sp + 1));
+        if (!low || !high) return false;
+        value = static_cast<u16>(*low | (*high << 8));
+        ctx->sp = static_cast<u16>(sp + 2);
+        owed += cycles;
+        return true;
+    }
+
+    // INC rr and DEC rr (8 cycles), outside the OAM rows.
+    [[gnu::always_inline]] bool step16(u16* reg, int delta) {
+        if (!fits(8) || (*reg >= 0xFE00 && *reg <= 0xFEFF)) return false;
+        *reg = static_cast<u16>(*reg + delta);
+        owed += 8;
+        return true;
+    }
+
+    // LD (HL+),A and LD (HL-),A (8 cycles).
+    [[gnu::always_inline]] bool hl_write_step(gb_context* ctx, u8 value, int delta) {
+        if (!fits(8)) return false;
+        u8* cell = plain_write_cell(ctx, ctx->hl);
+        if (!cell) return false;
+        *cell = value;
+        ctx->hl = static_cast<u16>(ctx->hl + delta);
+        owed += 8;
+        return true;
+    }
+
+    // LD A,(HL+) and LD A,(HL-) (8 cycles).
+    [[gnu::always_inline]] bool hl_read_step(gb_context* ctx, u8& value, int delta) {
+        if (!fits(8)) return false;
+        const u8* cell = plain_read_cell(ctx, ctx->hl);
+        if (!cell) return false;
+        value = *cell;
+        ctx->hl = static_cast<u16>(ctx->hl + delta);
+        owed += 8;
+        return true;
+    }
+
     // The rest, out of line: the hot paths above stay small.
     void charge_now(gb_context* ctx, u32 first, u32 second);
     u8 peek_bus(gb_context* ctx, u16 addr);

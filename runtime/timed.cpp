@@ -17,13 +17,18 @@ inline bool plain_ram(u16 addr) { return (addr >= 0xC000 && addr < 0xFE00) || (a
 
 // Reads of the cartridge ROM have no effect either (nor, in the span, a bus
 // conflict): only the controller state, which no tick changes, picks the byte.
-inline bool plain_read(u16 addr) { return addr < 0x8000 || plain_ram(addr); }
+// Nor have reads of the cartridge RAM: no tick changes it or the controller
+// state, and a latched clock register holds still (a running cartridge clock
+// leaves the clock no quiet span).
+inline bool cart_ram(u16 addr) { return addr >= 0xA000 && addr < 0xC000; }
+inline bool plain_read(u16 addr) { return addr < 0x8000 || cart_ram(addr) || plain_ram(addr); }
 
 // The bus access to plain memory, inline (no OAM DMA runs inside the span,
 // so none collides with it).
 inline u8 plain_byte(gb_context* ctx, u16 addr) {
     if (addr < 0x8000)
         return gbrt_rom_byte(ctx, static_cast<u64>(gb_rom_bank_of(ctx, addr)) * 0x4000 + (addr & 0x3FFF));
+    if (cart_ram(addr)) return gb_cart_ram_read(ctx, addr);
     return *gb_ram_cell(ctx, addr);
 }
 inline void plain_store(gb_context* ctx, u16 addr, u8 value) {
@@ -95,11 +100,18 @@ inline bool in_oam_rows(u16 value) { return value >= 0xFE00 && value <= 0xFEFF; 
 }
 
 [[gnu::noinline]] u8 hl_read_in_steps(gb_context* ctx, i16 delta) {
-    gb_tick_inline(ctx, 4);
     const u16 addr = ctx->hl;
-    ctx->hl = static_cast<u16>(addr + delta);
-    gb_oam_bug_read(ctx, addr);
-    gb_tick_inline(ctx, 3);
+    if (!in_oam_rows(addr) && gb_clock_quiet_merge(ctx, 7)) {
+        // Nothing between the first two steps (the OAM check passes over
+        // this address): they are one step inside the span.
+        ctx->hl = static_cast<u16>(addr + delta);
+        gb_tick_quiet(ctx, 7);
+    } else {
+        gb_tick_inline(ctx, 4);
+        ctx->hl = static_cast<u16>(addr + delta);
+        gb_oam_bug_read(ctx, addr);
+        gb_tick_inline(ctx, 3);
+    }
     const u8 value = gb_bus_read(ctx, addr, false);
     gb_tick_inline(ctx, 1);
     return value;

@@ -19,6 +19,7 @@
 #include "ppu.h"
 #include "support/test_image.h"
 #include "timed.h"
+#include "trace.h"
 
 namespace {
 
@@ -197,6 +198,73 @@ TEST(TimedHelpers, OperandAndAutoSteppingReadsFallInTheLastCycleOfTheirMachineCy
         auto setup = [](gb_context*) {};
         EXPECT_EQ(k.total, cycles_of(setup, k.action)) << k.name;
         EXPECT_EQ(k.read_cycle, probe_div_read(setup, k.action, k.observe, k.total)) << k.name;
+    }
+}
+
+// Reads that the quiet span takes in one step (cartridge ROM and RAM, work
+// RAM) and those that go through the bus step by step (video RAM, I/O) give
+// the machine that the full step on every tick gives: the byte, the
+// registers and the cycles. The cartridge has RAM in four banks, bank 2
+// selected.
+TEST(TimedHelpers, ReadsInsideTheQuietSpanMatchTheFullStepOnEveryTick) {
+    struct Case {
+        const char* name;
+        bool ram_enabled;
+        u16 at;
+        bool pop; // POP BC from `at`, else LD A,(HL+) from it
+    } cases[] = {
+        {"LD A,(HL+) from cartridge RAM", true, 0xA010, false},
+        {"LD A,(HL+) from disabled cartridge RAM", false, 0xA010, false},
+        {"LD A,(HL+) from the last cartridge RAM byte", true, 0xBFFF, false},
+        {"LD A,(HL+) from the switched ROM bank", true, 0x4010, false},
+        {"LD A,(HL+) from video RAM", true, 0x8010, false},
+        {"LD A,(HL+) from work RAM", true, 0xC010, false},
+        {"POP from cartridge RAM", true, 0xA010, true},
+        {"POP across the end of cartridge RAM", true, 0xBFFF, true},
+    };
+    std::vector<u8> image = test_image::make(0x10000, 0x1B, 0x80, 0x01, 0x03); // MBC5 + RAM, 64 KiB ROM
+    for (u32 i = 0x4000; i < 0x8000; i++) image[i] = static_cast<u8>(i * 7);
+    for (const Case& k : cases) {
+        struct Outcome {
+            u8 a, b, c;
+            u16 hl, sp;
+            u32 cycles;
+            u16 divider;
+        } outcome[2];
+        for (int full = 0; full < 2; full++) {
+            test_image::context_ptr m(test_image::boot(image));
+            gb_context* c = m.get();
+            ASSERT_NE(c, nullptr);
+            ASSERT_GE(c->ext_ram_size, 0x8000u) << k.name;
+            c->io[GB_IO_IE] = 0;
+            c->ime = 0;
+            for (u32 j = 0; j < c->ext_ram_size; j++) c->ext_ram[j] = static_cast<u8>(j * 13 + 5);
+            for (u32 j = 0; j < 0x2000; j++) c->wram[j] = static_cast<u8>(j * 3 + 1);
+            gb_write8(c, 0x0000, k.ram_enabled ? 0x0A : 0x00);
+            gb_write8(c, 0x4000, 0x02);
+            gbrt_force_full_tick = static_cast<u8>(full);
+            gb_tick(c, 4); // the clock plans its span
+            if (!full) ASSERT_TRUE(gb_clock_quiet_for(c, 64)) << k.name;
+            const u32 start = c->cycles;
+            if (k.pop) {
+                c->sp = k.at;
+                c->bc = gbrt_timed_pop16(c);
+            } else {
+                c->hl = k.at;
+                c->a = gbrt_timed_hl_read_auto(c, 1);
+            }
+            gbrt_force_full_tick = 0;
+            outcome[full] = {c->a, c->b, c->c, c->hl, c->sp, c->cycles - start, c->divider};
+        }
+        EXPECT_EQ(outcome[0].a, outcome[1].a) << k.name;
+        EXPECT_EQ(outcome[0].b, outcome[1].b) << k.name;
+        EXPECT_EQ(outcome[0].c, outcome[1].c) << k.name;
+        EXPECT_EQ(outcome[0].hl, outcome[1].hl) << k.name;
+        EXPECT_EQ(outcome[0].sp, outcome[1].sp) << k.name;
+        EXPECT_EQ(outcome[0].cycles, outcome[1].cycles) << k.name;
+        EXPECT_EQ(outcome[0].divider, outcome[1].divider) << k.name;
+        if (k.at >= 0xA000 && k.at < 0xC000 && !k.pop)
+            EXPECT_EQ(outcome[0].a, k.ram_enabled ? static_cast<u8>((0x4000 + k.at - 0xA000) * 13 + 5) : 0xFF) << k.name;
     }
 }
 
