@@ -106,7 +106,7 @@ static void course_objects_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B2F: L_6B2F: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x6B32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -114,7 +114,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B32: L_6B32: {
         // ADD A,0xBD
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add8(ctx, 0xBD);
         ctx->pc = 0x6B34;
         gb_tick(ctx, 8);
@@ -123,7 +123,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B34: L_6B34: {
         // LD L,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->l = ctx->a;
         ctx->pc = 0x6B35;
         gb_tick(ctx, 4);
@@ -132,7 +132,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B35: L_6B35: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x6B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -140,7 +140,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B38: L_6B38: {
         // ADC A,0xD1
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_adc8(ctx, 0xD1);
         ctx->pc = 0x6B3A;
         gb_tick(ctx, 8);
@@ -149,7 +149,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B3A: L_6B3A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->h = ctx->a;
         ctx->pc = 0x6B3B;
         gb_tick(ctx, 4);
@@ -158,7 +158,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B3B: L_6B3B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -168,7 +168,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B3C: L_6B3C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6B3D;
         gb_tick(ctx, 4);
@@ -177,7 +177,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B3D: L_6B3D: {
         // ADD A,0x64
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add8(ctx, 0x64);
         ctx->pc = 0x6B3F;
         gb_tick(ctx, 8);
@@ -186,7 +186,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B3F: L_6B3F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->l = ctx->a;
         ctx->pc = 0x6B40;
         gb_tick(ctx, 4);
@@ -195,7 +195,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B40: L_6B40: {
         // LD A,0x71
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = 0x71;
         ctx->pc = 0x6B42;
         gb_tick(ctx, 8);
@@ -204,7 +204,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B42: L_6B42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6B44;
         gb_tick(ctx, 8);
@@ -213,7 +213,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B44: L_6B44: {
         // LD H,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->h = ctx->a;
         ctx->pc = 0x6B45;
         gb_tick(ctx, 4);
@@ -222,7 +222,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B45: L_6B45: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -232,7 +232,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B46: L_6B46: {
         // INC HL
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6B47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -240,7 +240,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B47: L_6B47: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -250,7 +250,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B48: L_6B48: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x6B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -258,7 +258,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B4B: L_6B4B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6B4D;
         gb_tick(ctx, 8);
@@ -267,11 +267,11 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B4D: L_6B4D: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[461] && gb_rom_bank_of(ctx, 0x6B5F) == 0x02) goto L_6B5F;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6B5F) == 0x02) goto L_6B5F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B4F, 8);
@@ -280,7 +280,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B4F: L_6B4F: {
         // AND A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6B50;
         gb_tick(ctx, 4);
@@ -289,11 +289,11 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B50: L_6B50: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[461] && gb_rom_bank_of(ctx, 0x6B5D) == 0x02) goto L_6B5D;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6B5D) == 0x02) goto L_6B5D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B52, 8);
@@ -302,7 +302,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B52: L_6B52: {
         // LD A,B
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = ctx->b;
         ctx->pc = 0x6B53;
         gb_tick(ctx, 4);
@@ -311,7 +311,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B53: L_6B53: {
         // SRL A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6B55;
         gb_tick(ctx, 8);
@@ -320,7 +320,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B55: L_6B55: {
         // SRL A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6B57;
         gb_tick(ctx, 8);
@@ -329,7 +329,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B57: L_6B57: {
         // CPL
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -340,7 +340,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B58: L_6B58: {
         // INC A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6B59;
         gb_tick(ctx, 4);
@@ -349,7 +349,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B59: L_6B59: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x6B5A;
         gb_tick(ctx, 4);
@@ -358,7 +358,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B5A: L_6B5A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->b = ctx->a;
         ctx->pc = 0x6B5B;
         gb_tick(ctx, 4);
@@ -367,15 +367,15 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B5B: L_6B5B: {
         // JR 2
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_jump(ctx, 0x6B5F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[461] && gb_rom_bank_of(ctx, 0x6B5F) == 0x02) goto L_6B5F;
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6B5F) == 0x02) goto L_6B5F;
         return;
     }
     case 0x6B5D: L_6B5D: {
         // SRL B
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x6B5F;
         gb_tick(ctx, 8);
@@ -384,7 +384,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B5F: L_6B5F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = ctx->c;
         ctx->pc = 0x6B60;
         gb_tick(ctx, 4);
@@ -393,7 +393,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B60: L_6B60: {
         // AND A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6B61;
         gb_tick(ctx, 4);
@@ -402,11 +402,11 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B61: L_6B61: {
         // JP Z,0x6BB1
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BB1, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[461] && gb_rom_bank_of(ctx, 0x6BB1) == 0x02) goto L_6BB1;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6BB1) == 0x02) goto L_6BB1;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B64, 12);
@@ -415,7 +415,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B64: L_6B64: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6B65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -423,7 +423,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B65: L_6B65: {
         // SRL B
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x6B67;
         gb_tick(ctx, 8);
@@ -432,7 +432,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B67: L_6B67: {
         // LD C,B
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = ctx->b;
         ctx->pc = 0x6B68;
         gb_tick(ctx, 4);
@@ -441,7 +441,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B68: L_6B68: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x6B6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -449,7 +449,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B6B: L_6B6B: {
         // SRL A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x6B6D;
         gb_tick(ctx, 8);
@@ -458,7 +458,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B6D: L_6B6D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->l = ctx->a;
         ctx->pc = 0x6B6E;
         gb_tick(ctx, 4);
@@ -467,7 +467,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B6E: L_6B6E: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->h = 0x00;
         ctx->pc = 0x6B70;
         gb_tick(ctx, 8);
@@ -476,7 +476,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B70: L_6B70: {
         // LD D,H
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->d = ctx->h;
         ctx->pc = 0x6B71;
         gb_tick(ctx, 4);
@@ -485,7 +485,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B71: L_6B71: {
         // LD E,L
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->e = ctx->l;
         ctx->pc = 0x6B72;
         gb_tick(ctx, 4);
@@ -494,7 +494,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B72: L_6B72: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6B73;
         gb_tick(ctx, 8);
@@ -503,7 +503,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B73: L_6B73: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x6B74;
         gb_tick(ctx, 8);
@@ -512,7 +512,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B74: L_6B74: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6B75;
         gb_tick(ctx, 8);
@@ -521,7 +521,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B75: L_6B75: {
         // CALL 0x14F6
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x14F6, 0x6B78);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[158] && gb_rom_bank_of(ctx, 0x14F6) == 0x00) return func_14f6(ctx);
@@ -529,7 +529,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B78: L_6B78: {
         // LD C,0x70
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->c = 0x70;
         ctx->pc = 0x6B7A;
         gb_tick(ctx, 8);
@@ -538,7 +538,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B7A: L_6B7A: {
         // CALL 0x14E7
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x14E7, 0x6B7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[157] && gb_rom_bank_of(ctx, 0x14E7) == 0x00) return func_14e7(ctx);
@@ -546,7 +546,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B7D: L_6B7D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = ctx->b;
         ctx->pc = 0x6B7E;
         gb_tick(ctx, 4);
@@ -555,7 +555,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B7E: L_6B7E: {
         // POP BC
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -563,7 +563,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B7F: L_6B7F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->b = ctx->a;
         ctx->pc = 0x6B80;
         gb_tick(ctx, 4);
@@ -572,7 +572,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B80: L_6B80: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x6B82;
         gb_tick(ctx, 8);
@@ -581,11 +581,11 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B82: L_6B82: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B99, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[461] && gb_rom_bank_of(ctx, 0x6B99) == 0x02) goto L_6B99;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6B99) == 0x02) goto L_6B99;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B84, 8);
@@ -594,7 +594,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B84: L_6B84: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -602,7 +602,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B86: L_6B86: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x6B88;
         gb_tick(ctx, 8);
@@ -611,11 +611,11 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B88: L_6B88: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[461] && gb_rom_bank_of(ctx, 0x6B8F) == 0x02) goto L_6B8F;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6B8F) == 0x02) goto L_6B8F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B8A, 8);
@@ -624,31 +624,31 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B8A: L_6B8A: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[462] && gb_rom_bank_of(ctx, 0x6BB5) == 0x02) return func_02_6bb5(ctx);
+        if (!off[469] && gb_rom_bank_of(ctx, 0x6BB5) == 0x02) return func_02_6bb5(ctx);
         return;
     }
     case 0x6B8D: L_6B8D: {
         // JR 3
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_jump(ctx, 0x6B92, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[461] && gb_rom_bank_of(ctx, 0x6B92) == 0x02) goto L_6B92;
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6B92) == 0x02) goto L_6B92;
         return;
     }
     case 0x6B8F: L_6B8F: {
         // CALL 0x6BCA
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x6BCA, 0x6B92);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[463] && gb_rom_bank_of(ctx, 0x6BCA) == 0x02) return func_02_6bca(ctx);
+        if (!off[470] && gb_rom_bank_of(ctx, 0x6BCA) == 0x02) return func_02_6bca(ctx);
         return;
     }
     case 0x6B92: L_6B92: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -656,7 +656,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B94: L_6B94: {
         // SUB E
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6B95;
         gb_tick(ctx, 4);
@@ -665,7 +665,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B95: L_6B95: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6B97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -673,15 +673,15 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B97: L_6B97: {
         // JR 19
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_jump(ctx, 0x6BAC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[461] && gb_rom_bank_of(ctx, 0x6BAC) == 0x02) goto L_6BAC;
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6BAC) == 0x02) goto L_6BAC;
         return;
     }
     case 0x6B99: L_6B99: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6B9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -689,7 +689,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B9B: L_6B9B: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x6B9D;
         gb_tick(ctx, 8);
@@ -698,11 +698,11 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B9D: L_6B9D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[461] && gb_rom_bank_of(ctx, 0x6BA4) == 0x02) goto L_6BA4;
+            if (!off[468] && gb_rom_bank_of(ctx, 0x6BA4) == 0x02) goto L_6BA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B9F, 8);
@@ -711,31 +711,31 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6B9F: L_6B9F: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x6BB5, 0x6BA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[462] && gb_rom_bank_of(ctx, 0x6BB5) == 0x02) return func_02_6bb5(ctx);
+        if (!off[469] && gb_rom_bank_of(ctx, 0x6BB5) == 0x02) return func_02_6bb5(ctx);
         return;
     }
     case 0x6BA2: L_6BA2: {
         // JR 3
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_jump(ctx, 0x6BA7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[461] && gb_rom_bank_of(ctx, 0x6BA7) == 0x02) goto L_6BA7;
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6BA7) == 0x02) goto L_6BA7;
         return;
     }
     case 0x6BA4: L_6BA4: {
         // CALL 0x6BCA
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_call(ctx, 0x6BCA, 0x6BA7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[463] && gb_rom_bank_of(ctx, 0x6BCA) == 0x02) return func_02_6bca(ctx);
+        if (!off[470] && gb_rom_bank_of(ctx, 0x6BCA) == 0x02) return func_02_6bca(ctx);
         return;
     }
     case 0x6BA7: L_6BA7: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6BA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -743,7 +743,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6BA9: L_6BA9: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x6BAA;
         gb_tick(ctx, 4);
@@ -752,7 +752,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6BAA: L_6BAA: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6BAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -760,7 +760,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6BAC: L_6BAC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->a = ctx->b;
         ctx->pc = 0x6BAD;
         gb_tick(ctx, 4);
@@ -769,7 +769,7 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6BAD: L_6BAD: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x6BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -777,13 +777,13 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6BB0: L_6BB0: {
         // RET
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6BB1: L_6BB1: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         ctx->b = 0x00;
         ctx->pc = 0x6BB3;
         gb_tick(ctx, 8);
@@ -792,10 +792,10 @@ static void course_objects_region(gb_context* ctx) {
     }
     case 0x6BB3: L_6BB3: {
         // JR -9
-        GBRT_COUNT_NATIVE(461);
+        GBRT_COUNT_NATIVE(468);
         gbrt_timed_jump(ctx, 0x6BAC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[461] && gb_rom_bank_of(ctx, 0x6BAC) == 0x02) goto L_6BAC;
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6BAC) == 0x02) goto L_6BAC;
         return;
     }
     }
@@ -824,7 +824,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BB5: L_6BB5: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -832,7 +832,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BB7: L_6BB7: {
         // SUB B
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6BB8;
         gb_tick(ctx, 4);
@@ -841,7 +841,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BB8: L_6BB8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         ctx->e = ctx->a;
         ctx->pc = 0x6BB9;
         gb_tick(ctx, 4);
@@ -850,7 +850,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BB9: L_6BB9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6BBB;
         gb_tick(ctx, 8);
@@ -859,7 +859,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BBB: L_6BBB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -867,7 +867,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BBD: L_6BBD: {
         // LD A,E
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = ctx->e;
         ctx->pc = 0x6BBE;
         gb_tick(ctx, 4);
@@ -876,7 +876,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BBE: L_6BBE: {
         // SWAP A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6BC0;
         gb_tick(ctx, 8);
@@ -885,7 +885,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BC0: L_6BC0: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6BC2;
         gb_tick(ctx, 8);
@@ -894,7 +894,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BC2: L_6BC2: {
         // CPL
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -905,7 +905,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BC3: L_6BC3: {
         // INC A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6BC4;
         gb_tick(ctx, 4);
@@ -914,7 +914,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BC4: L_6BC4: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x6BC6;
         gb_tick(ctx, 8);
@@ -923,7 +923,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BC6: L_6BC6: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6BC8;
         gb_tick(ctx, 8);
@@ -932,7 +932,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BC8: L_6BC8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         ctx->e = ctx->a;
         ctx->pc = 0x6BC9;
         gb_tick(ctx, 4);
@@ -941,7 +941,7 @@ static void drift_fraction_sub(gb_context* ctx) {
     }
     case 0x6BC9: L_6BC9: {
         // RET
-        GBRT_COUNT_NATIVE(462);
+        GBRT_COUNT_NATIVE(469);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -961,7 +961,7 @@ static void drift_fraction_add(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BCA: L_6BCA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -969,7 +969,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BCC: L_6BCC: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x6BCD;
         gb_tick(ctx, 4);
@@ -978,7 +978,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BCD: L_6BCD: {
         // LD E,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         ctx->e = ctx->a;
         ctx->pc = 0x6BCE;
         gb_tick(ctx, 4);
@@ -987,7 +987,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BCE: L_6BCE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6BD0;
         gb_tick(ctx, 8);
@@ -996,7 +996,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BD0: L_6BD0: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1004,7 +1004,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BD2: L_6BD2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = ctx->e;
         ctx->pc = 0x6BD3;
         gb_tick(ctx, 4);
@@ -1013,7 +1013,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BD3: L_6BD3: {
         // SWAP A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6BD5;
         gb_tick(ctx, 8);
@@ -1022,7 +1022,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BD5: L_6BD5: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6BD7;
         gb_tick(ctx, 8);
@@ -1031,7 +1031,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BD7: L_6BD7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         ctx->e = ctx->a;
         ctx->pc = 0x6BD8;
         gb_tick(ctx, 4);
@@ -1040,7 +1040,7 @@ static void drift_fraction_add(gb_context* ctx) {
     }
     case 0x6BD8: L_6BD8: {
         // RET
-        GBRT_COUNT_NATIVE(463);
+        GBRT_COUNT_NATIVE(470);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1060,7 +1060,7 @@ static void mode3_frame_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x693E: L_693E: {
         // XOR A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x693F;
         gb_tick(ctx, 4);
@@ -1069,7 +1069,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x693F: L_693F: {
         // LDH (0xFF8C),A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 12);
         ctx->pc = 0x6941;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1077,7 +1077,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6941: L_6941: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1085,7 +1085,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6943: L_6943: {
         // INC A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6944;
         gb_tick(ctx, 4);
@@ -1094,7 +1094,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6944: L_6944: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x6946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1102,7 +1102,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6946: L_6946: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x0B3B, 0x6949);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1110,15 +1110,15 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6949: L_6949: {
         // CALL 0x7979
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x7979, 0x694C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[452] && gb_rom_bank_of(ctx, 0x7979) == 0x02) return func_02_7979(ctx);
+        if (!off[459] && gb_rom_bank_of(ctx, 0x7979) == 0x02) return func_02_7979(ctx);
         return;
     }
     case 0x694C: L_694C: {
         // LD A,(0xDCE9)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE9, 16);
         ctx->pc = 0x694F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1126,7 +1126,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x694F: L_694F: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6951;
         gb_tick(ctx, 8);
@@ -1135,11 +1135,11 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6951: L_6951: {
         // JR Z,59
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x698E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[464] && gb_rom_bank_of(ctx, 0x698E) == 0x02) goto L_698E;
+            if (!off[471] && gb_rom_bank_of(ctx, 0x698E) == 0x02) goto L_698E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6953, 8);
@@ -1148,15 +1148,15 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6953: L_6953: {
         // CALL 0x69B2
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x69B2, 0x6956);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[473] && gb_rom_bank_of(ctx, 0x69B2) == 0x02) return func_02_69b2(ctx);
+        if (!off[480] && gb_rom_bank_of(ctx, 0x69B2) == 0x02) return func_02_69b2(ctx);
         return;
     }
     case 0x6956: L_6956: {
         // LD A,(0xDCEB)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCEB, 16);
         ctx->pc = 0x6959;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1164,7 +1164,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // AND A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x695A;
         gb_tick(ctx, 4);
@@ -1173,11 +1173,11 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x695A: L_695A: {
         // JR NZ,43
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6987, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[464] && gb_rom_bank_of(ctx, 0x6987) == 0x02) goto L_6987;
+            if (!off[471] && gb_rom_bank_of(ctx, 0x6987) == 0x02) goto L_6987;
             return;
         }
         gbrt_timed_jump(ctx, 0x695C, 8);
@@ -1186,7 +1186,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x695C: L_695C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_rst(ctx, 0x0008, 0x695D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1194,15 +1194,15 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6960: L_6960: {
         // CALL 0x6A0C
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x6A0C, 0x6963);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[474] && gb_rom_bank_of(ctx, 0x6A0C) == 0x02) return func_02_6a0c(ctx);
+        if (!off[481] && gb_rom_bank_of(ctx, 0x6A0C) == 0x02) return func_02_6a0c(ctx);
         return;
     }
     case 0x6963: L_6963: {
         // RST 08H
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_rst(ctx, 0x0008, 0x6964);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1210,59 +1210,59 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6967: L_6967: {
         // CALL 0x792A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x792A, 0x696A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[450] && gb_rom_bank_of(ctx, 0x792A) == 0x02) return func_02_792a(ctx);
+        if (!off[457] && gb_rom_bank_of(ctx, 0x792A) == 0x02) return func_02_792a(ctx);
         return;
     }
     case 0x696A: L_696A: {
         // CALL 0x6E71
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x6E71, 0x696D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[468] && gb_rom_bank_of(ctx, 0x6E71) == 0x02) return func_02_6e71(ctx);
+        if (!off[475] && gb_rom_bank_of(ctx, 0x6E71) == 0x02) return func_02_6e71(ctx);
         return;
     }
     case 0x696D: L_696D: {
         // CALL 0x6BD9
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x6BD9, 0x6970);
         return;
     }
     case 0x6970: L_6970: {
         // CALL 0x6D46
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x6D46, 0x6973);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[470] && gb_rom_bank_of(ctx, 0x6D46) == 0x02) return func_02_6d46(ctx);
+        if (!off[477] && gb_rom_bank_of(ctx, 0x6D46) == 0x02) return func_02_6d46(ctx);
         return;
     }
     case 0x6973: L_6973: {
         // CALL 0x699C
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x699C, 0x6976);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[465] && gb_rom_bank_of(ctx, 0x699C) == 0x02) return func_02_699c(ctx);
+        if (!off[472] && gb_rom_bank_of(ctx, 0x699C) == 0x02) return func_02_699c(ctx);
         return;
     }
     case 0x6976: L_6976: {
         // CALL 0x79A0
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x79A0, 0x6979);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[453] && gb_rom_bank_of(ctx, 0x79A0) == 0x02) return func_02_79a0(ctx);
+        if (!off[460] && gb_rom_bank_of(ctx, 0x79A0) == 0x02) return func_02_79a0(ctx);
         return;
     }
     case 0x6979: L_6979: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x78B4, 0x697C);
         return;
     }
     case 0x697C: L_697C: {
         // CALL 0x2A19
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x2A19, 0x697F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[250] && gb_rom_bank_of(ctx, 0x2A19) == 0x00) return func_2a19(ctx);
@@ -1270,7 +1270,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x697F: L_697F: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6982;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1278,7 +1278,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6982: L_6982: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6984;
         gb_tick(ctx, 8);
@@ -1287,11 +1287,11 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6984: L_6984: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6993, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[464] && gb_rom_bank_of(ctx, 0x6993) == 0x02) goto L_6993;
+            if (!off[471] && gb_rom_bank_of(ctx, 0x6993) == 0x02) goto L_6993;
             return;
         }
         gbrt_timed_jump(ctx, 0x6986, 8);
@@ -1300,13 +1300,13 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6986: L_6986: {
         // RET
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6987: L_6987: {
         // CALL 0x38FD
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x38FD, 0x698A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[105] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
@@ -1314,7 +1314,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x698A: L_698A: {
         // CALL 0x2A97
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x2A97, 0x698D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[251] && gb_rom_bank_of(ctx, 0x2A97) == 0x00) return func_2a97(ctx);
@@ -1322,13 +1322,13 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x698D: L_698D: {
         // RET
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x698E: L_698E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = 0x01;
         ctx->pc = 0x6990;
         gb_tick(ctx, 8);
@@ -1337,7 +1337,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6990: L_6990: {
         // LD (0xC2EE),A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_timed_fast_write8(ctx, 0xC2EE, ctx->a, 16);
         ctx->pc = 0x6993;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1345,7 +1345,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6993: L_6993: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         ctx->a = 0x01;
         ctx->pc = 0x6995;
         gb_tick(ctx, 8);
@@ -1354,7 +1354,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6995: L_6995: {
         // LD (0xDEE8),A
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gb_timed_fast_write8(ctx, 0xDEE8, ctx->a, 16);
         ctx->pc = 0x6998;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1362,7 +1362,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x6998: L_6998: {
         // CALL 0x38FD
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_call(ctx, 0x38FD, 0x699B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[105] && gb_rom_bank_of(ctx, 0x38FD) == 0x00) return func_38fd(ctx);
@@ -1370,7 +1370,7 @@ static void mode3_frame_step(gb_context* ctx) {
     }
     case 0x699B: L_699B: {
         // RET
-        GBRT_COUNT_NATIVE(464);
+        GBRT_COUNT_NATIVE(471);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1394,7 +1394,7 @@ void func_02_699c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x699C: L_699C: {
         // LD DE,0xC000
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         ctx->de = 0xC000;
         ctx->pc = 0x699F;
         gb_tick(ctx, 12);
@@ -1403,7 +1403,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x699F: L_699F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         ctx->a = ctx->d;
         ctx->pc = 0x69A0;
         gb_tick(ctx, 4);
@@ -1412,7 +1412,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A0: L_69A0: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x69A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1420,7 +1420,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A2: L_69A2: {
         // LD A,E
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         ctx->a = ctx->e;
         ctx->pc = 0x69A3;
         gb_tick(ctx, 4);
@@ -1429,7 +1429,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A3: L_69A3: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x69A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1437,7 +1437,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A5: L_69A5: {
         // CALL 0x38D2
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_call(ctx, 0x38D2, 0x69A8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[111] && gb_rom_bank_of(ctx, 0x38D2) == 0x00) return func_38d2(ctx);
@@ -1445,23 +1445,23 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69A8: L_69A8: {
         // CALL 0x6F51
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_call(ctx, 0x6F51, 0x69AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[476] && gb_rom_bank_of(ctx, 0x6F51) == 0x02) return func_02_6f51(ctx);
+        if (!off[483] && gb_rom_bank_of(ctx, 0x6F51) == 0x02) return func_02_6f51(ctx);
         return;
     }
     case 0x69AB: L_69AB: {
         // CALL 0x6FB0
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_call(ctx, 0x6FB0, 0x69AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[478] && gb_rom_bank_of(ctx, 0x6FB0) == 0x02) return func_02_6fb0(ctx);
+        if (!off[485] && gb_rom_bank_of(ctx, 0x6FB0) == 0x02) return func_02_6fb0(ctx);
         return;
     }
     case 0x69AE: L_69AE: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_call(ctx, 0x1548, 0x69B1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -1469,7 +1469,7 @@ void func_02_699c(gb_context* ctx) {
     }
     case 0x69B1: L_69B1: {
         // RET
-        GBRT_COUNT_NATIVE(465);
+        GBRT_COUNT_NATIVE(472);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1488,7 +1488,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CD6: L_6CD6: {
         // LD HL,0xDCBA
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->hl = 0xDCBA;
         ctx->pc = 0x6CD9;
         gb_tick(ctx, 12);
@@ -1497,7 +1497,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CD9: L_6CD9: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->b = 0x03;
         ctx->pc = 0x6CDB;
         gb_tick(ctx, 8);
@@ -1506,7 +1506,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CDB: L_6CDB: {
         // XOR A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6CDC;
         gb_tick(ctx, 4);
@@ -1515,7 +1515,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // LDH (0xFFD8),A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_timed_fast_write8(ctx, 0xFFD8, ctx->a, 12);
         ctx->pc = 0x6CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1523,7 +1523,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1531,7 +1531,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6CE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1539,7 +1539,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CE0: L_6CE0: {
         // LDH A,(0xFFD8)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD8, 12);
         ctx->pc = 0x6CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1547,7 +1547,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CE2: L_6CE2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->c = ctx->a;
         ctx->pc = 0x6CE3;
         gb_tick(ctx, 4);
@@ -1556,7 +1556,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CE3: L_6CE3: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1564,7 +1564,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CE5: L_6CE5: {
         // CP C
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CE6;
         gb_tick(ctx, 4);
@@ -1573,11 +1573,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CE6: L_6CE6: {
         // JR Z,73
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE8, 8);
@@ -1586,7 +1586,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CE8: L_6CE8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6CE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1594,7 +1594,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CE9: L_6CE9: {
         // AND A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CEA;
         gb_tick(ctx, 4);
@@ -1603,11 +1603,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // JR Z,69
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CEC, 8);
@@ -1616,7 +1616,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // INC HL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1624,7 +1624,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CED: L_6CED: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6CEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1632,7 +1632,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CEF: L_6CEF: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1643,7 +1643,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CF0: L_6CF0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->c = ctx->a;
         ctx->pc = 0x6CF1;
         gb_tick(ctx, 4);
@@ -1652,7 +1652,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CF1: L_6CF1: {
         // INC HL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1660,7 +1660,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CF2: L_6CF2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1668,7 +1668,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1679,7 +1679,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CF5: L_6CF5: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6CF7;
         gb_tick(ctx, 8);
@@ -1688,11 +1688,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CF7: L_6CF7: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CF9, 8);
@@ -1701,7 +1701,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CF9: L_6CF9: {
         // AND A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 4);
@@ -1710,11 +1710,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // JR NZ,53
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CFC, 8);
@@ -1723,7 +1723,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = ctx->c;
         ctx->pc = 0x6CFD;
         gb_tick(ctx, 4);
@@ -1732,7 +1732,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CFD: L_6CFD: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFF;
         gb_tick(ctx, 8);
@@ -1741,11 +1741,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6CFF: L_6CFF: {
         // JR NC,48
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D01, 8);
@@ -1754,7 +1754,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D01: L_6D01: {
         // INC HL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6D02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1762,7 +1762,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D02: L_6D02: {
         // INC HL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1770,7 +1770,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1778,7 +1778,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D05: L_6D05: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1789,7 +1789,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D06: L_6D06: {
         // LD C,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->c = ctx->a;
         ctx->pc = 0x6D07;
         gb_tick(ctx, 4);
@@ -1798,7 +1798,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // INC HL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1806,7 +1806,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1814,7 +1814,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D0A: L_6D0A: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1825,7 +1825,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D0B: L_6D0B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->b = ctx->a;
         ctx->pc = 0x6D0C;
         gb_tick(ctx, 4);
@@ -1834,7 +1834,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D0C: L_6D0C: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x6D0E;
         gb_tick(ctx, 8);
@@ -1843,11 +1843,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D0E: L_6D0E: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D17, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D17) == 0x02) goto L_6D17;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D17) == 0x02) goto L_6D17;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D10, 8);
@@ -1856,7 +1856,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D10: L_6D10: {
         // LD A,C
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = ctx->c;
         ctx->pc = 0x6D11;
         gb_tick(ctx, 4);
@@ -1865,7 +1865,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D11: L_6D11: {
         // CPL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1876,7 +1876,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LD C,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->c = ctx->a;
         ctx->pc = 0x6D13;
         gb_tick(ctx, 4);
@@ -1885,7 +1885,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D13: L_6D13: {
         // LD A,B
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = ctx->b;
         ctx->pc = 0x6D14;
         gb_tick(ctx, 4);
@@ -1894,7 +1894,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CPL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -1905,7 +1905,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LD B,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->b = ctx->a;
         ctx->pc = 0x6D16;
         gb_tick(ctx, 4);
@@ -1914,7 +1914,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // INC BC
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1922,7 +1922,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // LD A,B
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = ctx->b;
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -1931,7 +1931,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // AND A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D19;
         gb_tick(ctx, 4);
@@ -1940,11 +1940,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D19: L_6D19: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 8);
@@ -1953,7 +1953,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = ctx->c;
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 4);
@@ -1962,7 +1962,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D1E;
         gb_tick(ctx, 8);
@@ -1971,11 +1971,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // JR NC,17
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D31, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6D31) == 0x02) goto L_6D31;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D20, 8);
@@ -1984,7 +1984,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LD DE,0xFFFB
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->de = 0xFFFB;
         ctx->pc = 0x6D23;
         gb_tick(ctx, 12);
@@ -1993,7 +1993,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -2002,7 +2002,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6D26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2010,7 +2010,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD E,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->e = ctx->a;
         ctx->pc = 0x6D27;
         gb_tick(ctx, 4);
@@ -2019,7 +2019,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2027,7 +2027,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LD D,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->d = ctx->a;
         ctx->pc = 0x6D2A;
         gb_tick(ctx, 4);
@@ -2036,7 +2036,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D2A: L_6D2A: {
         // INC DE
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2044,7 +2044,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -2054,7 +2054,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->c = ctx->a;
         ctx->pc = 0x6D2D;
         gb_tick(ctx, 4);
@@ -2063,7 +2063,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2073,7 +2073,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -2083,7 +2083,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = ctx->c;
         ctx->pc = 0x6D30;
         gb_tick(ctx, 4);
@@ -2092,7 +2092,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2102,7 +2102,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFD8)
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD8, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2110,7 +2110,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -2119,7 +2119,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFD8),A
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_timed_fast_write8(ctx, 0xFFD8, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2127,7 +2127,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // POP BC
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2135,7 +2135,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // POP HL
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6D39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2143,7 +2143,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->de = 0x0007;
         ctx->pc = 0x6D3C;
         gb_tick(ctx, 12);
@@ -2152,7 +2152,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6D3D;
         gb_tick(ctx, 8);
@@ -2161,7 +2161,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D3D: L_6D3D: {
         // DEC B
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 4);
@@ -2170,11 +2170,11 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // JP NZ,0x6CDE
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CDE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[466] && gb_rom_bank_of(ctx, 0x6CDE) == 0x02) goto L_6CDE;
+            if (!off[473] && gb_rom_bank_of(ctx, 0x6CDE) == 0x02) goto L_6CDE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D41, 12);
@@ -2183,7 +2183,7 @@ static void exchange_course_object_speeds(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // RET
-        GBRT_COUNT_NATIVE(466);
+        GBRT_COUNT_NATIVE(473);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2208,7 +2208,7 @@ static void clear_course_objects(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E62: L_6E62: {
         // LD HL,0xDCBA
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         ctx->hl = 0xDCBA;
         ctx->pc = 0x6E65;
         gb_tick(ctx, 12);
@@ -2217,7 +2217,7 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E65: L_6E65: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         ctx->de = 0x0007;
         ctx->pc = 0x6E68;
         gb_tick(ctx, 12);
@@ -2226,7 +2226,7 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E68: L_6E68: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         ctx->b = 0x03;
         ctx->pc = 0x6E6A;
         gb_tick(ctx, 8);
@@ -2235,7 +2235,7 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E6A: L_6E6A: {
         // XOR A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6E6B;
         gb_tick(ctx, 4);
@@ -2244,7 +2244,7 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E6B: L_6E6B: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2254,7 +2254,7 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E6C: L_6E6C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6E6D;
         gb_tick(ctx, 8);
@@ -2263,7 +2263,7 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E6D: L_6E6D: {
         // DEC B
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6E6E;
         gb_tick(ctx, 4);
@@ -2272,11 +2272,11 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E6E: L_6E6E: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E6B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[467] && gb_rom_bank_of(ctx, 0x6E6B) == 0x02) goto L_6E6B;
+            if (!off[474] && gb_rom_bank_of(ctx, 0x6E6B) == 0x02) goto L_6E6B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E70, 8);
@@ -2285,7 +2285,7 @@ static void clear_course_objects(gb_context* ctx) {
     }
     case 0x6E70: L_6E70: {
         // RET
-        GBRT_COUNT_NATIVE(467);
+        GBRT_COUNT_NATIVE(474);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2306,7 +2306,7 @@ static void place_course_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E71: L_6E71: {
         // XOR A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6E72;
         gb_tick(ctx, 4);
@@ -2315,7 +2315,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E72: L_6E72: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6E74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2323,7 +2323,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E74: L_6E74: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2331,7 +2331,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E76: L_6E76: {
         // LD HL,0xDCBA
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->hl = 0xDCBA;
         ctx->pc = 0x6E79;
         gb_tick(ctx, 12);
@@ -2340,7 +2340,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E79: L_6E79: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->b = 0x03;
         ctx->pc = 0x6E7B;
         gb_tick(ctx, 8);
@@ -2349,7 +2349,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E7B: L_6E7B: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6E7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2357,7 +2357,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2365,7 +2365,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E7D: L_6E7D: {
         // AND A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6E7E;
         gb_tick(ctx, 4);
@@ -2374,11 +2374,11 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // JR Z,55
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[468] && gb_rom_bank_of(ctx, 0x6EB7) == 0x02) goto L_6EB7;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x6EB7) == 0x02) goto L_6EB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E80, 8);
@@ -2387,7 +2387,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // INC HL
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2395,7 +2395,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E81: L_6E81: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2403,7 +2403,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // LD C,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->c = ctx->a;
         ctx->pc = 0x6E85;
         gb_tick(ctx, 4);
@@ -2412,7 +2412,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E85: L_6E85: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2420,7 +2420,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // SUB C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6E87;
         gb_tick(ctx, 4);
@@ -2429,7 +2429,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LD E,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->e = ctx->a;
         ctx->pc = 0x6E88;
         gb_tick(ctx, 4);
@@ -2438,7 +2438,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E88: L_6E88: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x6E8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2446,7 +2446,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->c = ctx->a;
         ctx->pc = 0x6E8C;
         gb_tick(ctx, 4);
@@ -2455,7 +2455,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2465,7 +2465,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // SBC A,C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_sbc8(ctx, ctx->c);
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -2474,7 +2474,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->d = ctx->a;
         ctx->pc = 0x6E8F;
         gb_tick(ctx, 4);
@@ -2483,7 +2483,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E8F: L_6E8F: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6E91;
         gb_tick(ctx, 8);
@@ -2492,11 +2492,11 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E9B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[468] && gb_rom_bank_of(ctx, 0x6E9B) == 0x02) goto L_6E9B;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x6E9B) == 0x02) goto L_6E9B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E93, 8);
@@ -2505,7 +2505,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E93: L_6E93: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = 0xFF;
         ctx->pc = 0x6E95;
         gb_tick(ctx, 8);
@@ -2514,7 +2514,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6E97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2522,7 +2522,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6E99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2530,15 +2530,15 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E99: L_6E99: {
         // JR 28
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_jump(ctx, 0x6EB7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[468] && gb_rom_bank_of(ctx, 0x6EB7) == 0x02) goto L_6EB7;
+        if (!off[475] && gb_rom_bank_of(ctx, 0x6EB7) == 0x02) goto L_6EB7;
         return;
     }
     case 0x6E9B: L_6E9B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = ctx->e;
         ctx->pc = 0x6E9C;
         gb_tick(ctx, 4);
@@ -2547,7 +2547,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E9C: L_6E9C: {
         // CPL
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2558,7 +2558,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9E;
         gb_tick(ctx, 4);
@@ -2567,7 +2567,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD A,D
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = ctx->d;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -2576,7 +2576,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // CPL
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2587,7 +2587,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -2596,7 +2596,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // INC DE
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6EA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2604,7 +2604,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EA2: L_6EA2: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6EA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2612,7 +2612,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->c = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -2621,7 +2621,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2629,7 +2629,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // OR C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -2638,11 +2638,11 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EB1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[468] && gb_rom_bank_of(ctx, 0x6EB1) == 0x02) goto L_6EB1;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x6EB1) == 0x02) goto L_6EB1;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EAA, 8);
@@ -2651,7 +2651,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EAA: L_6EAA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = ctx->c;
         ctx->pc = 0x6EAB;
         gb_tick(ctx, 4);
@@ -2660,7 +2660,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EAB: L_6EAB: {
         // SUB E
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 4);
@@ -2669,7 +2669,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6EAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2677,7 +2677,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EAE: L_6EAE: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EAF;
         gb_tick(ctx, 4);
@@ -2686,11 +2686,11 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // JR C,6
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6EB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[468] && gb_rom_bank_of(ctx, 0x6EB7) == 0x02) goto L_6EB7;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x6EB7) == 0x02) goto L_6EB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EB1, 8);
@@ -2699,7 +2699,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EB1: L_6EB1: {
         // LD A,E
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = ctx->e;
         ctx->pc = 0x6EB2;
         gb_tick(ctx, 4);
@@ -2708,7 +2708,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6EB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2716,7 +2716,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,D
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = ctx->d;
         ctx->pc = 0x6EB5;
         gb_tick(ctx, 4);
@@ -2725,7 +2725,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2733,7 +2733,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // POP HL
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6EB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2741,7 +2741,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6EBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2749,7 +2749,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->c = ctx->a;
         ctx->pc = 0x6EBB;
         gb_tick(ctx, 4);
@@ -2758,7 +2758,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EBB: L_6EBB: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2766,7 +2766,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EBD: L_6EBD: {
         // AND C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x6EBE;
         gb_tick(ctx, 4);
@@ -2775,7 +2775,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -2784,7 +2784,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // RET Z
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2795,7 +2795,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EC1: L_6EC1: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->de = 0x0007;
         ctx->pc = 0x6EC4;
         gb_tick(ctx, 12);
@@ -2804,7 +2804,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EC4: L_6EC4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EC5;
         gb_tick(ctx, 8);
@@ -2813,7 +2813,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // DEC B
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6EC6;
         gb_tick(ctx, 4);
@@ -2822,11 +2822,11 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EC6: L_6EC6: {
         // JP NZ,0x6E7B
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E7B, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[468] && gb_rom_bank_of(ctx, 0x6E7B) == 0x02) goto L_6E7B;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x6E7B) == 0x02) goto L_6E7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EC9, 12);
@@ -2835,7 +2835,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EC9: L_6EC9: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2843,7 +2843,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->c = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -2852,7 +2852,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6ECE;
         gb_tick(ctx, 4);
@@ -2861,7 +2861,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ECE: L_6ECE: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6ECF;
         gb_tick(ctx, 4);
@@ -2870,7 +2870,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // ADD A,0x31
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_add8(ctx, 0x31);
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 8);
@@ -2879,7 +2879,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LD L,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED2;
         gb_tick(ctx, 4);
@@ -2888,7 +2888,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ED2: L_6ED2: {
         // LD A,0x6F
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = 0x6F;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 8);
@@ -2897,7 +2897,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6ED6;
         gb_tick(ctx, 8);
@@ -2906,7 +2906,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->h = ctx->a;
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -2915,7 +2915,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6ED8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2923,7 +2923,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ED8: L_6ED8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->e = ctx->a;
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 4);
@@ -2932,7 +2932,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6EDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2940,7 +2940,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EDA: L_6EDA: {
         // LD D,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->d = ctx->a;
         ctx->pc = 0x6EDB;
         gb_tick(ctx, 4);
@@ -2949,7 +2949,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2959,7 +2959,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6EDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2967,7 +2967,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EDE: L_6EDE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->b = ctx->a;
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 4);
@@ -2976,7 +2976,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2984,7 +2984,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // OR B
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x6EE2;
         gb_tick(ctx, 4);
@@ -2993,11 +2993,11 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EE2: L_6EE2: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[468] && gb_rom_bank_of(ctx, 0x6EEE) == 0x02) goto L_6EEE;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x6EEE) == 0x02) goto L_6EEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EE4, 8);
@@ -3006,7 +3006,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LDH A,(0xFFD6)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 12);
         ctx->pc = 0x6EE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3014,7 +3014,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EE6: L_6EE6: {
         // CP D
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 4);
@@ -3023,7 +3023,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // RET C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3034,11 +3034,11 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EEE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[468] && gb_rom_bank_of(ctx, 0x6EEE) == 0x02) goto L_6EEE;
+            if (!off[475] && gb_rom_bank_of(ctx, 0x6EEE) == 0x02) goto L_6EEE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EEA, 8);
@@ -3047,7 +3047,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6EEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3055,7 +3055,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // CP E
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6EED;
         gb_tick(ctx, 4);
@@ -3064,7 +3064,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EED: L_6EED: {
         // RET C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3075,15 +3075,15 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // CALL 0x6F3A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_call(ctx, 0x6F3A, 0x6EF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[469] && gb_rom_bank_of(ctx, 0x6F3A) == 0x02) return func_02_6f3a(ctx);
+        if (!off[476] && gb_rom_bank_of(ctx, 0x6F3A) == 0x02) return func_02_6f3a(ctx);
         return;
     }
     case 0x6EF1: L_6EF1: {
         // RET NC
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3094,7 +3094,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6EF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3102,7 +3102,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EF3: L_6EF3: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_call(ctx, 0x1497, 0x6EF6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3110,7 +3110,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -3119,7 +3119,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->c = 0x03;
         ctx->pc = 0x6EFA;
         gb_tick(ctx, 8);
@@ -3128,7 +3128,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EFA: L_6EFA: {
         // CALL 0x0BFB
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_call(ctx, 0x0BFB, 0x6EFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[192] && gb_rom_bank_of(ctx, 0x0BFB) == 0x00) return func_0bfb(ctx);
@@ -3136,7 +3136,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EFD: L_6EFD: {
         // INC A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6EFE;
         gb_tick(ctx, 4);
@@ -3145,7 +3145,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6EFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3153,7 +3153,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6EFF: L_6EFF: {
         // POP BC
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3161,7 +3161,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_call(ctx, 0x1497, 0x6F03);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3169,7 +3169,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F03: L_6F03: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x6F05;
         gb_tick(ctx, 8);
@@ -3178,7 +3178,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F05: L_6F05: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6F06;
         gb_tick(ctx, 4);
@@ -3187,7 +3187,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F06: L_6F06: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3195,7 +3195,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6F0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3203,7 +3203,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3211,7 +3211,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x6F0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3219,7 +3219,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3227,7 +3227,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F0F: L_6F0F: {
         // XOR A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6F10;
         gb_tick(ctx, 4);
@@ -3236,7 +3236,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3244,7 +3244,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F11: L_6F11: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3252,7 +3252,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_call(ctx, 0x1497, 0x6F15);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3260,7 +3260,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F15: L_6F15: {
         // LD L,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->l = ctx->a;
         ctx->pc = 0x6F16;
         gb_tick(ctx, 4);
@@ -3269,7 +3269,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_call(ctx, 0x1497, 0x6F19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3277,7 +3277,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 8);
@@ -3286,7 +3286,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->h = ctx->a;
         ctx->pc = 0x6F1C;
         gb_tick(ctx, 4);
@@ -3295,7 +3295,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // LD C,0x80
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->c = 0x80;
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -3304,7 +3304,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CALL 0x14E7
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_call(ctx, 0x14E7, 0x6F21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[157] && gb_rom_bank_of(ctx, 0x14E7) == 0x00) return func_14e7(ctx);
@@ -3312,7 +3312,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F21: L_6F21: {
         // POP HL
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3320,7 +3320,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x6F24;
         gb_tick(ctx, 8);
@@ -3329,7 +3329,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F24: L_6F24: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3337,7 +3337,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F25: L_6F25: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -3347,7 +3347,7 @@ static void place_course_object(gb_context* ctx) {
     }
     case 0x6F27: L_6F27: {
         // RET
-        GBRT_COUNT_NATIVE(468);
+        GBRT_COUNT_NATIVE(475);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3386,7 +3386,7 @@ static void find_free_course_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F3A: L_6F3A: {
         // LD HL,0xDCBA
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         ctx->hl = 0xDCBA;
         ctx->pc = 0x6F3D;
         gb_tick(ctx, 12);
@@ -3395,7 +3395,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F3D: L_6F3D: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         ctx->de = 0x0007;
         ctx->pc = 0x6F40;
         gb_tick(ctx, 12);
@@ -3404,7 +3404,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F40: L_6F40: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         ctx->b = 0x00;
         ctx->pc = 0x6F42;
         gb_tick(ctx, 8);
@@ -3413,7 +3413,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F42: L_6F42: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3423,7 +3423,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // AND A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -3432,11 +3432,11 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F4F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[469] && gb_rom_bank_of(ctx, 0x6F4F) == 0x02) goto L_6F4F;
+            if (!off[476] && gb_rom_bank_of(ctx, 0x6F4F) == 0x02) goto L_6F4F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F46, 8);
@@ -3445,7 +3445,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 8);
@@ -3454,7 +3454,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // INC B
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x6F48;
         gb_tick(ctx, 4);
@@ -3463,7 +3463,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F48: L_6F48: {
         // LD A,B
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         ctx->a = ctx->b;
         ctx->pc = 0x6F49;
         gb_tick(ctx, 4);
@@ -3472,7 +3472,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F49: L_6F49: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6F4B;
         gb_tick(ctx, 8);
@@ -3481,11 +3481,11 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F4B: L_6F4B: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F42, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[469] && gb_rom_bank_of(ctx, 0x6F42) == 0x02) goto L_6F42;
+            if (!off[476] && gb_rom_bank_of(ctx, 0x6F42) == 0x02) goto L_6F42;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F4D, 8);
@@ -3494,7 +3494,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // AND A
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F4E;
         gb_tick(ctx, 4);
@@ -3503,13 +3503,13 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F4E: L_6F4E: {
         // RET
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F4F: L_6F4F: {
         // SCF
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -3520,7 +3520,7 @@ static void find_free_course_object(gb_context* ctx) {
     }
     case 0x6F50: L_6F50: {
         // RET
-        GBRT_COUNT_NATIVE(469);
+        GBRT_COUNT_NATIVE(476);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3545,7 +3545,7 @@ static void upload_course_rows(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D46: L_6D46: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x6D48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3553,7 +3553,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D48: L_6D48: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6D49;
@@ -3562,7 +3562,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x6D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3570,7 +3570,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4B: L_6D4B: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6D4C;
@@ -3579,7 +3579,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LDH A,(0xFFFF)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -3589,7 +3589,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x6D4F;
@@ -3598,7 +3598,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x6D52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3606,7 +3606,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // ADD A,0xBD
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_add8(ctx, 0xBD);
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -3615,7 +3615,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD L,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->l = ctx->a;
         ctx->pc = 0x6D55;
         gb_tick(ctx, 4);
@@ -3624,7 +3624,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D55: L_6D55: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x6D58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3632,7 +3632,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // ADC A,0xD1
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_adc8(ctx, 0xD1);
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 8);
@@ -3641,7 +3641,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->h = ctx->a;
         ctx->pc = 0x6D5B;
         gb_tick(ctx, 4);
@@ -3650,7 +3650,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5B: L_6D5B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3660,7 +3660,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->c = ctx->a;
         ctx->pc = 0x6D5D;
         gb_tick(ctx, 4);
@@ -3669,7 +3669,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5D: L_6D5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 4);
@@ -3678,7 +3678,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3686,7 +3686,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->c = ctx->a;
         ctx->pc = 0x6D60;
         gb_tick(ctx, 4);
@@ -3695,7 +3695,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->b = 0x00;
         ctx->pc = 0x6D62;
         gb_tick(ctx, 8);
@@ -3704,7 +3704,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LD HL,0x7114
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->hl = 0x7114;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 12);
@@ -3713,7 +3713,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6D66;
         gb_tick(ctx, 8);
@@ -3722,7 +3722,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3730,7 +3730,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3738,7 +3738,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3748,7 +3748,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3756,7 +3756,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->h = ctx->a;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -3765,7 +3765,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3773,7 +3773,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD L,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->l = ctx->a;
         ctx->pc = 0x6D71;
         gb_tick(ctx, 4);
@@ -3782,7 +3782,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // LD DE,0x98E0
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->de = 0x98E0;
         ctx->pc = 0x6D74;
         gb_tick(ctx, 12);
@@ -3791,7 +3791,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D74: L_6D74: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->b = 0x03;
         ctx->pc = 0x6D76;
         gb_tick(ctx, 8);
@@ -3800,15 +3800,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D76: L_6D76: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gbrt_timed_call(ctx, 0x6DFE, 0x6D79);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[471] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[478] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6D79: L_6D79: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = 0x01;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 8);
@@ -3817,7 +3817,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6D7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3825,7 +3825,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D7D: L_6D7D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -3836,7 +3836,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D7F: L_6D7F: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = 0x02;
         ctx->pc = 0x6D81;
         gb_tick(ctx, 8);
@@ -3845,7 +3845,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6D83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3853,7 +3853,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D83: L_6D83: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3864,7 +3864,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D85: L_6D85: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6D88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3872,7 +3872,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // SUB 0xB1
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_sub8(ctx, 0xB1);
         ctx->pc = 0x6D8A;
         gb_tick(ctx, 8);
@@ -3881,7 +3881,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->l = ctx->a;
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 4);
@@ -3890,7 +3890,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // LD A,(0xFFD6)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 16);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3898,7 +3898,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // SBC A,0xC4
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_sbc8(ctx, 0xC4);
         ctx->pc = 0x6D90;
         gb_tick(ctx, 8);
@@ -3907,7 +3907,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // LD H,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->h = ctx->a;
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -3916,7 +3916,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD BC,0xD260
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->bc = 0xD260;
         ctx->pc = 0x6D94;
         gb_tick(ctx, 12);
@@ -3925,7 +3925,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6D95;
         gb_tick(ctx, 8);
@@ -3934,7 +3934,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // LD DE,0x98E0
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->de = 0x98E0;
         ctx->pc = 0x6D98;
         gb_tick(ctx, 12);
@@ -3943,7 +3943,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->b = 0x03;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 8);
@@ -3952,15 +3952,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gbrt_timed_call(ctx, 0x6DFE, 0x6D9D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[471] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[478] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = 0x01;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -3969,7 +3969,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3977,7 +3977,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA1: L_6DA1: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -3988,7 +3988,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA3: L_6DA3: {
         // XOR A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DA4;
         gb_tick(ctx, 4);
@@ -3997,7 +3997,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4005,7 +4005,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA6: L_6DA6: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4016,7 +4016,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA8: L_6DA8: {
         // POP BC
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4024,7 +4024,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = ctx->c;
         ctx->pc = 0x6DAA;
         gb_tick(ctx, 4);
@@ -4033,7 +4033,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAA: L_6DAA: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x6DAC;
         gb_tick(ctx, 8);
@@ -4042,7 +4042,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6DAD;
         gb_tick(ctx, 4);
@@ -4051,7 +4051,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAD: L_6DAD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->c = ctx->a;
         ctx->pc = 0x6DAE;
         gb_tick(ctx, 4);
@@ -4060,7 +4060,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->b = 0x00;
         ctx->pc = 0x6DB0;
         gb_tick(ctx, 8);
@@ -4069,7 +4069,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // LD HL,0x715C
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->hl = 0x715C;
         ctx->pc = 0x6DB3;
         gb_tick(ctx, 12);
@@ -4078,7 +4078,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB3: L_6DB3: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6DB4;
         gb_tick(ctx, 8);
@@ -4087,7 +4087,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6DB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4095,7 +4095,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB5: L_6DB5: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4103,7 +4103,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4113,7 +4113,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DB8: L_6DB8: {
         // LDH (0xFFD6),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFD6, ctx->a, 12);
         ctx->pc = 0x6DBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4121,7 +4121,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->h = ctx->a;
         ctx->pc = 0x6DBB;
         gb_tick(ctx, 4);
@@ -4130,7 +4130,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4138,7 +4138,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBE: L_6DBE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->l = ctx->a;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 4);
@@ -4147,7 +4147,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6DC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4155,7 +4155,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC0: L_6DC0: {
         // LD B,0x06
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->b = 0x06;
         ctx->pc = 0x6DC2;
         gb_tick(ctx, 8);
@@ -4164,15 +4164,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gbrt_timed_call(ctx, 0x6DFE, 0x6DC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[471] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[478] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6DC5: L_6DC5: {
         // POP DE
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6DC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4180,7 +4180,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC6: L_6DC6: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = 0x01;
         ctx->pc = 0x6DC8;
         gb_tick(ctx, 8);
@@ -4189,7 +4189,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4197,7 +4197,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DCA: L_6DCA: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4208,7 +4208,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DCC: L_6DCC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = 0x02;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 8);
@@ -4217,7 +4217,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4225,7 +4225,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD0: L_6DD0: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4236,7 +4236,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // LD A,(0xFFD5)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 16);
         ctx->pc = 0x6DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4244,7 +4244,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // SUB 0xB1
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_sub8(ctx, 0xB1);
         ctx->pc = 0x6DD7;
         gb_tick(ctx, 8);
@@ -4253,7 +4253,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->l = ctx->a;
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -4262,7 +4262,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // LD A,(0xFFD6)
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD6, 16);
         ctx->pc = 0x6DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4270,7 +4270,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DDB: L_6DDB: {
         // SBC A,0xC4
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_sbc8(ctx, 0xC4);
         ctx->pc = 0x6DDD;
         gb_tick(ctx, 8);
@@ -4279,7 +4279,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->h = ctx->a;
         ctx->pc = 0x6DDE;
         gb_tick(ctx, 4);
@@ -4288,7 +4288,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DDE: L_6DDE: {
         // LD BC,0xD260
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->bc = 0xD260;
         ctx->pc = 0x6DE1;
         gb_tick(ctx, 12);
@@ -4297,7 +4297,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE1: L_6DE1: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6DE2;
         gb_tick(ctx, 8);
@@ -4306,7 +4306,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE2: L_6DE2: {
         // LD B,0x06
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->b = 0x06;
         ctx->pc = 0x6DE4;
         gb_tick(ctx, 8);
@@ -4315,15 +4315,15 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // CALL 0x6DFE
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gbrt_timed_call(ctx, 0x6DFE, 0x6DE7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[471] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
+        if (!off[478] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) return func_02_6dfe(ctx);
         return;
     }
     case 0x6DE7: L_6DE7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         ctx->a = 0x01;
         ctx->pc = 0x6DE9;
         gb_tick(ctx, 8);
@@ -4332,7 +4332,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DE9: L_6DE9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4340,7 +4340,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4351,7 +4351,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DED: L_6DED: {
         // XOR A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 4);
@@ -4360,7 +4360,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4368,7 +4368,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF0: L_6DF0: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4379,7 +4379,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF2: L_6DF2: {
         // POP AF
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4392,7 +4392,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF3: L_6DF3: {
         // POP AF
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4405,7 +4405,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x6DF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4413,7 +4413,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF6: L_6DF6: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4424,7 +4424,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF8: L_6DF8: {
         // POP AF
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4437,7 +4437,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x6DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4445,7 +4445,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DFB: L_6DFB: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4456,7 +4456,7 @@ static void upload_course_rows(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(470);
+        GBRT_COUNT_NATIVE(477);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4478,7 +4478,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6DFE: L_6DFE: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4486,7 +4486,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6DFF: L_6DFF: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->b = 0x03;
         ctx->pc = 0x6E01;
         gb_tick(ctx, 8);
@@ -4495,7 +4495,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E01: L_6E01: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->c = 0x41;
         ctx->pc = 0x6E03;
         gb_tick(ctx, 8);
@@ -4504,7 +4504,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E03: L_6E03: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4514,7 +4514,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E04: L_6E04: {
         // AND B
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E05;
         gb_tick(ctx, 4);
@@ -4523,11 +4523,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E05: L_6E05: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x6E03) == 0x02) goto L_6E03;
+            if (!off[478] && gb_rom_bank_of(ctx, 0x6E03) == 0x02) goto L_6E03;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E07, 8);
@@ -4536,7 +4536,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E07: L_6E07: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4546,7 +4546,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E08: L_6E08: {
         // AND B
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E09;
         gb_tick(ctx, 4);
@@ -4555,11 +4555,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E09: L_6E09: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x6E07) == 0x02) goto L_6E07;
+            if (!off[478] && gb_rom_bank_of(ctx, 0x6E07) == 0x02) goto L_6E07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E0B, 8);
@@ -4568,7 +4568,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0B: L_6E0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4576,7 +4576,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0C: L_6E0C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4586,7 +4586,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0D: L_6E0D: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E0E;
         gb_tick(ctx, 4);
@@ -4595,7 +4595,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0E: L_6E0E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4603,7 +4603,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E0F: L_6E0F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4613,7 +4613,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E10: L_6E10: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E11;
         gb_tick(ctx, 4);
@@ -4622,7 +4622,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E11: L_6E11: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4630,7 +4630,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E12: L_6E12: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4640,7 +4640,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E13: L_6E13: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E14;
         gb_tick(ctx, 4);
@@ -4649,7 +4649,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E14: L_6E14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4657,7 +4657,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E15: L_6E15: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4667,7 +4667,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E16: L_6E16: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E17;
         gb_tick(ctx, 4);
@@ -4676,7 +4676,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E17: L_6E17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4684,7 +4684,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E18: L_6E18: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4694,7 +4694,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E19: L_6E19: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E1A;
         gb_tick(ctx, 4);
@@ -4703,7 +4703,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1A: L_6E1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4711,7 +4711,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1B: L_6E1B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4721,7 +4721,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1C: L_6E1C: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E1D;
         gb_tick(ctx, 4);
@@ -4730,7 +4730,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1D: L_6E1D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4738,7 +4738,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1E: L_6E1E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4748,7 +4748,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E1F: L_6E1F: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E20;
         gb_tick(ctx, 4);
@@ -4757,7 +4757,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E20: L_6E20: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4765,7 +4765,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E21: L_6E21: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4775,7 +4775,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E22: L_6E22: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E23;
         gb_tick(ctx, 4);
@@ -4784,7 +4784,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E23: L_6E23: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4792,7 +4792,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E24: L_6E24: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4802,7 +4802,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E25: L_6E25: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E26;
         gb_tick(ctx, 4);
@@ -4811,7 +4811,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E26: L_6E26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4819,7 +4819,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E27: L_6E27: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4829,7 +4829,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E28: L_6E28: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E29;
         gb_tick(ctx, 4);
@@ -4838,7 +4838,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E29: L_6E29: {
         // POP BC
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6E2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4846,7 +4846,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2A: L_6E2A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6E2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4854,7 +4854,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2B: L_6E2B: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->b = 0x03;
         ctx->pc = 0x6E2D;
         gb_tick(ctx, 8);
@@ -4863,7 +4863,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2D: L_6E2D: {
         // LD C,0x41
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->c = 0x41;
         ctx->pc = 0x6E2F;
         gb_tick(ctx, 8);
@@ -4872,7 +4872,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E2F: L_6E2F: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4882,7 +4882,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E30: L_6E30: {
         // AND B
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E31;
         gb_tick(ctx, 4);
@@ -4891,11 +4891,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E31: L_6E31: {
         // JR Z,-4
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E2F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x6E2F) == 0x02) goto L_6E2F;
+            if (!off[478] && gb_rom_bank_of(ctx, 0x6E2F) == 0x02) goto L_6E2F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E33, 8);
@@ -4904,7 +4904,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E33: L_6E33: {
         // LD A,(C)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, static_cast<u16>(0xFF00 | ctx->c));
         gb_tick(ctx, 1);
@@ -4914,7 +4914,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E34: L_6E34: {
         // AND B
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x6E35;
         gb_tick(ctx, 4);
@@ -4923,11 +4923,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E35: L_6E35: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E33, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x6E33) == 0x02) goto L_6E33;
+            if (!off[478] && gb_rom_bank_of(ctx, 0x6E33) == 0x02) goto L_6E33;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E37, 8);
@@ -4936,7 +4936,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E37: L_6E37: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4944,7 +4944,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E38: L_6E38: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4954,7 +4954,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E39: L_6E39: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E3A;
         gb_tick(ctx, 4);
@@ -4963,7 +4963,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3A: L_6E3A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4971,7 +4971,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3B: L_6E3B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4981,7 +4981,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3C: L_6E3C: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E3D;
         gb_tick(ctx, 4);
@@ -4990,7 +4990,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3D: L_6E3D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4998,7 +4998,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3E: L_6E3E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5008,7 +5008,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E3F: L_6E3F: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E40;
         gb_tick(ctx, 4);
@@ -5017,7 +5017,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E40: L_6E40: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5025,7 +5025,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E41: L_6E41: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5035,7 +5035,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E42: L_6E42: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E43;
         gb_tick(ctx, 4);
@@ -5044,7 +5044,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E43: L_6E43: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5052,7 +5052,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E44: L_6E44: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5062,7 +5062,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E45: L_6E45: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E46;
         gb_tick(ctx, 4);
@@ -5071,7 +5071,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E46: L_6E46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5079,7 +5079,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E47: L_6E47: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5089,7 +5089,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E48: L_6E48: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E49;
         gb_tick(ctx, 4);
@@ -5098,7 +5098,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E49: L_6E49: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5106,7 +5106,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4A: L_6E4A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5116,7 +5116,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4B: L_6E4B: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E4C;
         gb_tick(ctx, 4);
@@ -5125,7 +5125,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4C: L_6E4C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5133,7 +5133,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4D: L_6E4D: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5143,7 +5143,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4E: L_6E4E: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E4F;
         gb_tick(ctx, 4);
@@ -5152,7 +5152,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E4F: L_6E4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5160,7 +5160,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E50: L_6E50: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5170,7 +5170,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E51: L_6E51: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E52;
         gb_tick(ctx, 4);
@@ -5179,7 +5179,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E52: L_6E52: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5187,7 +5187,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E53: L_6E53: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -5197,7 +5197,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E54: L_6E54: {
         // INC E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x6E55;
         gb_tick(ctx, 4);
@@ -5206,7 +5206,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E55: L_6E55: {
         // POP BC
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6E56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5214,7 +5214,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E56: L_6E56: {
         // LD A,E
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->a = ctx->e;
         ctx->pc = 0x6E57;
         gb_tick(ctx, 4);
@@ -5223,7 +5223,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E57: L_6E57: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E59;
         gb_tick(ctx, 8);
@@ -5232,7 +5232,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E59: L_6E59: {
         // LD E,A
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->e = ctx->a;
         ctx->pc = 0x6E5A;
         gb_tick(ctx, 4);
@@ -5241,11 +5241,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5A: L_6E5A: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6E5D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x6E5D) == 0x02) goto L_6E5D;
+            if (!off[478] && gb_rom_bank_of(ctx, 0x6E5D) == 0x02) goto L_6E5D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E5C, 8);
@@ -5254,7 +5254,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5C: L_6E5C: {
         // INC D
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->d = gb_inc8(ctx, ctx->d);
         ctx->pc = 0x6E5D;
         gb_tick(ctx, 4);
@@ -5263,7 +5263,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5D: L_6E5D: {
         // DEC B
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6E5E;
         gb_tick(ctx, 4);
@@ -5272,11 +5272,11 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E5E: L_6E5E: {
         // JP NZ,0x6DFE
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6DFE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[471] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) goto L_6DFE;
+            if (!off[478] && gb_rom_bank_of(ctx, 0x6DFE) == 0x02) goto L_6DFE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E61, 12);
@@ -5285,7 +5285,7 @@ static void copy_bg_row_stat_wait(gb_context* ctx) {
     }
     case 0x6E61: L_6E61: {
         // RET
-        GBRT_COUNT_NATIVE(471);
+        GBRT_COUNT_NATIVE(478);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5316,7 +5316,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6860: L_6860: {
         // CALL 0x0185
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x0185, 0x6863);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[32] && gb_rom_bank_of(ctx, 0x0185) == 0x00) return func_0185(ctx);
@@ -5324,7 +5324,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6863: L_6863: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = 0x03;
         ctx->pc = 0x6865;
         gb_tick(ctx, 8);
@@ -5333,7 +5333,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6865: L_6865: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x6868;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5341,7 +5341,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6868: L_6868: {
         // CALL 0x37D2
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x37D2, 0x686B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[92] && gb_rom_bank_of(ctx, 0x37D2) == 0x00) return func_37d2(ctx);
@@ -5349,7 +5349,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x686B: L_686B: {
         // LD HL,0x5838
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->hl = 0x5838;
         ctx->pc = 0x686E;
         gb_tick(ctx, 12);
@@ -5358,7 +5358,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->b = 0x13;
         ctx->pc = 0x6870;
         gb_tick(ctx, 8);
@@ -5367,7 +5367,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6870: L_6870: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->c = 0x40;
         ctx->pc = 0x6872;
         gb_tick(ctx, 8);
@@ -5376,7 +5376,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6872: L_6872: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->de = 0xD020;
         ctx->pc = 0x6875;
         gb_tick(ctx, 12);
@@ -5385,7 +5385,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6875: L_6875: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x196B, 0x6878);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -5393,7 +5393,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6878: L_6878: {
         // LD HL,0x4FB8
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->hl = 0x4FB8;
         ctx->pc = 0x687B;
         gb_tick(ctx, 12);
@@ -5402,7 +5402,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x687B: L_687B: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->b = 0x13;
         ctx->pc = 0x687D;
         gb_tick(ctx, 8);
@@ -5411,7 +5411,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x687D: L_687D: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->c = 0x40;
         ctx->pc = 0x687F;
         gb_tick(ctx, 8);
@@ -5420,7 +5420,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x687F: L_687F: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->de = 0xD060;
         ctx->pc = 0x6882;
         gb_tick(ctx, 12);
@@ -5429,7 +5429,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6882: L_6882: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x1997, 0x6885);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -5437,7 +5437,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6885: L_6885: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = 0x00;
         ctx->pc = 0x6887;
         gb_tick(ctx, 8);
@@ -5446,7 +5446,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6887: L_6887: {
         // LD (0xC4A7),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xC4A7, ctx->a, 16);
         ctx->pc = 0x688A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5454,7 +5454,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x688A: L_688A: {
         // LD HL,0x3894
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->hl = 0x3894;
         ctx->pc = 0x688D;
         gb_tick(ctx, 12);
@@ -5463,7 +5463,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // CALL 0x225E
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x225E, 0x6890);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[35] && gb_rom_bank_of(ctx, 0x225E) == 0x00) return func_225e(ctx);
@@ -5471,7 +5471,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6890: L_6890: {
         // LD A,0xE4
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = 0xE4;
         ctx->pc = 0x6892;
         gb_tick(ctx, 8);
@@ -5480,7 +5480,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6892: L_6892: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -5491,7 +5491,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6894: L_6894: {
         // LD A,0xD0
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = 0xD0;
         ctx->pc = 0x6896;
         gb_tick(ctx, 8);
@@ -5500,7 +5500,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6896: L_6896: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -5511,7 +5511,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6898: L_6898: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -5522,7 +5522,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x689A: L_689A: {
         // XOR A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x689B;
         gb_tick(ctx, 4);
@@ -5531,7 +5531,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x689E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5539,7 +5539,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x689E: L_689E: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x68A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5547,7 +5547,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68A1: L_68A1: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x68A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5555,7 +5555,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68A4: L_68A4: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x68A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5563,7 +5563,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68A7: L_68A7: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x68AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5571,7 +5571,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68AA: L_68AA: {
         // LD (0xDCDD),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCDD, ctx->a, 16);
         ctx->pc = 0x68AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5579,7 +5579,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68AD: L_68AD: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x68B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5587,7 +5587,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B0: L_68B0: {
         // LD (0xDCE1),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCE1, ctx->a, 16);
         ctx->pc = 0x68B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5595,7 +5595,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B3: L_68B3: {
         // LD (0xDCF9),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCF9, ctx->a, 16);
         ctx->pc = 0x68B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5603,7 +5603,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B6: L_68B6: {
         // LD HL,0xDCE2
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->hl = 0xDCE2;
         ctx->pc = 0x68B9;
         gb_tick(ctx, 12);
@@ -5612,7 +5612,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68B9: L_68B9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5620,7 +5620,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BA: L_68BA: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5628,7 +5628,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BB: L_68BB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5636,7 +5636,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BC: L_68BC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5644,7 +5644,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BD: L_68BD: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5652,7 +5652,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BE: L_68BE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x68BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5660,7 +5660,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68BF: L_68BF: {
         // LD (0xDCE8),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCE8, ctx->a, 16);
         ctx->pc = 0x68C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5668,7 +5668,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68C2: L_68C2: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x68C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5676,7 +5676,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68C5: L_68C5: {
         // LD (0xDCEA),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCEA, ctx->a, 16);
         ctx->pc = 0x68C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5684,7 +5684,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68C8: L_68C8: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x68CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5692,7 +5692,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->c = ctx->a;
         ctx->pc = 0x68CC;
         gb_tick(ctx, 4);
@@ -5701,7 +5701,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CC: L_68CC: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x68CD;
         gb_tick(ctx, 4);
@@ -5710,7 +5710,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CD: L_68CD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x68CE;
         gb_tick(ctx, 4);
@@ -5719,7 +5719,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CE: L_68CE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->c = ctx->a;
         ctx->pc = 0x68CF;
         gb_tick(ctx, 4);
@@ -5728,7 +5728,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->b = 0x00;
         ctx->pc = 0x68D1;
         gb_tick(ctx, 8);
@@ -5737,7 +5737,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D1: L_68D1: {
         // LD HL,0x6F28
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->hl = 0x6F28;
         ctx->pc = 0x68D4;
         gb_tick(ctx, 12);
@@ -5746,7 +5746,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D4: L_68D4: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x68D5;
         gb_tick(ctx, 8);
@@ -5755,7 +5755,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D5: L_68D5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x68D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5763,7 +5763,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D6: L_68D6: {
         // LD (0xDCE9),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCE9, ctx->a, 16);
         ctx->pc = 0x68D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5771,7 +5771,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68D9: L_68D9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x68DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5779,7 +5779,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DA: L_68DA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->e = ctx->a;
         ctx->pc = 0x68DB;
         gb_tick(ctx, 4);
@@ -5788,7 +5788,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // LD (0xC2FD),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xC2FD, ctx->a, 16);
         ctx->pc = 0x68DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5796,7 +5796,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DE: L_68DE: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5806,7 +5806,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // LD (0xC2FE),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xC2FE, ctx->a, 16);
         ctx->pc = 0x68E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5814,7 +5814,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E2: L_68E2: {
         // SRL D
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x68E4;
         gb_tick(ctx, 8);
@@ -5823,7 +5823,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E4: L_68E4: {
         // RRA
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_rra(ctx);
         ctx->pc = 0x68E5;
         gb_tick(ctx, 4);
@@ -5832,7 +5832,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E5: L_68E5: {
         // SRL D
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x68E7;
         gb_tick(ctx, 8);
@@ -5841,7 +5841,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E7: L_68E7: {
         // RRA
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_rra(ctx);
         ctx->pc = 0x68E8;
         gb_tick(ctx, 4);
@@ -5850,7 +5850,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68E8: L_68E8: {
         // SRL D
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->d = gb_srl(ctx, ctx->d);
         ctx->pc = 0x68EA;
         gb_tick(ctx, 8);
@@ -5859,7 +5859,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EA: L_68EA: {
         // RRA
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_rra(ctx);
         ctx->pc = 0x68EB;
         gb_tick(ctx, 4);
@@ -5868,7 +5868,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EB: L_68EB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = ctx->d;
         ctx->pc = 0x68EC;
         gb_tick(ctx, 4);
@@ -5877,7 +5877,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EC: L_68EC: {
         // LD (0xDCE0),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDCE0, ctx->a, 16);
         ctx->pc = 0x68EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5885,7 +5885,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68EF: L_68EF: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = 0x50;
         ctx->pc = 0x68F1;
         gb_tick(ctx, 8);
@@ -5894,7 +5894,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F1: L_68F1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x68F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5902,7 +5902,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F3: L_68F3: {
         // XOR A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x68F4;
         gb_tick(ctx, 4);
@@ -5911,7 +5911,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F4: L_68F4: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x68F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5919,7 +5919,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F6: L_68F6: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x68F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5927,7 +5927,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68F9: L_68F9: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x68FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5935,7 +5935,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LD (0xDFA8),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
         ctx->pc = 0x68FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5943,7 +5943,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x68FF: L_68FF: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = 0x10;
         ctx->pc = 0x6901;
         gb_tick(ctx, 8);
@@ -5952,7 +5952,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6901: L_6901: {
         // LD (0xDFAC),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
         ctx->pc = 0x6904;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5960,23 +5960,23 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6904: L_6904: {
         // CALL 0x79B2
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x79B2, 0x6907);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[436] && gb_rom_bank_of(ctx, 0x79B2) == 0x02) return func_02_79b2(ctx);
+        if (!off[443] && gb_rom_bank_of(ctx, 0x79B2) == 0x02) return func_02_79b2(ctx);
         return;
     }
     case 0x6907: L_6907: {
         // CALL 0x6E62
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x6E62, 0x690A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[467] && gb_rom_bank_of(ctx, 0x6E62) == 0x02) return func_02_6e62(ctx);
+        if (!off[474] && gb_rom_bank_of(ctx, 0x6E62) == 0x02) return func_02_6e62(ctx);
         return;
     }
     case 0x690A: L_690A: {
         // CALL 0x2B75
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x2B75, 0x690D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[221] && gb_rom_bank_of(ctx, 0x2B75) == 0x00) return func_2b75(ctx);
@@ -5984,7 +5984,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x690D: L_690D: {
         // RST 08H
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_rst(ctx, 0x0008, 0x690E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -5992,21 +5992,21 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6911: L_6911: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x78B4, 0x6914);
         return;
     }
     case 0x6914: L_6914: {
         // CALL 0x791F
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x791F, 0x6917);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[449] && gb_rom_bank_of(ctx, 0x791F) == 0x02) return func_02_791f(ctx);
+        if (!off[456] && gb_rom_bank_of(ctx, 0x791F) == 0x02) return func_02_791f(ctx);
         return;
     }
     case 0x6917: L_6917: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a = 0x01;
         ctx->pc = 0x6919;
         gb_tick(ctx, 8);
@@ -6015,7 +6015,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6919: L_6919: {
         // LD (0xC2E5),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_timed_fast_write8(ctx, 0xC2E5, ctx->a, 16);
         ctx->pc = 0x691C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6023,7 +6023,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x691C: L_691C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_rst(ctx, 0x0008, 0x691D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -6031,7 +6031,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6929: L_6929: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -6041,7 +6041,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x692B: L_692B: {
         // RES 7,A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         ctx->a &= static_cast<u8>(~0x80);
         ctx->pc = 0x692D;
         gb_tick(ctx, 8);
@@ -6050,7 +6050,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x692D: L_692D: {
         // LDH (0xFF40),A
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF40, v);
@@ -6061,7 +6061,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x692F: L_692F: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_call(ctx, 0x1474, 0x6932);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -6069,7 +6069,7 @@ static void setup_game_mode_3(gb_context* ctx) {
     }
     case 0x6932: L_6932: {
         // RET
-        GBRT_COUNT_NATIVE(472);
+        GBRT_COUNT_NATIVE(479);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6090,7 +6090,7 @@ static void update_course_distance(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x69B2: L_69B2: {
         // LD A,(0xDCDD)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDD, 16);
         ctx->pc = 0x69B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6098,7 +6098,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69B5: L_69B5: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x69B7;
         gb_tick(ctx, 8);
@@ -6107,7 +6107,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69B7: L_69B7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->c = ctx->a;
         ctx->pc = 0x69B8;
         gb_tick(ctx, 4);
@@ -6116,7 +6116,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69B8: L_69B8: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x69BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6124,7 +6124,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BB: L_69BB: {
         // SRL A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x69BD;
         gb_tick(ctx, 8);
@@ -6133,7 +6133,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BD: L_69BD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x69BE;
         gb_tick(ctx, 4);
@@ -6142,7 +6142,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BE: L_69BE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->c = ctx->a;
         ctx->pc = 0x69BF;
         gb_tick(ctx, 4);
@@ -6151,7 +6151,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69BF: L_69BF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x69C1;
         gb_tick(ctx, 8);
@@ -6160,7 +6160,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C1: L_69C1: {
         // LD (0xDCDD),A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_timed_fast_write8(ctx, 0xDCDD, ctx->a, 16);
         ctx->pc = 0x69C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6168,7 +6168,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C4: L_69C4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = ctx->c;
         ctx->pc = 0x69C5;
         gb_tick(ctx, 4);
@@ -6177,7 +6177,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C5: L_69C5: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x69C7;
         gb_tick(ctx, 8);
@@ -6186,7 +6186,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C7: L_69C7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x69C9;
         gb_tick(ctx, 8);
@@ -6195,7 +6195,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69C9: L_69C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->c = ctx->a;
         ctx->pc = 0x69CA;
         gb_tick(ctx, 4);
@@ -6204,7 +6204,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69CA: L_69CA: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x69CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6212,7 +6212,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69CD: L_69CD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x69CE;
         gb_tick(ctx, 4);
@@ -6221,7 +6221,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69CE: L_69CE: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x69D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6229,7 +6229,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D1: L_69D1: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x69D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6237,7 +6237,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D4: L_69D4: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x69D6;
         gb_tick(ctx, 8);
@@ -6246,7 +6246,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D6: L_69D6: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x69D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6254,7 +6254,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69D9: L_69D9: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x69DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6262,7 +6262,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69DC: L_69DC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->l = ctx->a;
         ctx->pc = 0x69DD;
         gb_tick(ctx, 4);
@@ -6271,7 +6271,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69DD: L_69DD: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x69DF;
         gb_tick(ctx, 8);
@@ -6280,7 +6280,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69DF: L_69DF: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x69E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6288,7 +6288,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E2: L_69E2: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x69E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6296,7 +6296,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E5: L_69E5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->h = ctx->a;
         ctx->pc = 0x69E6;
         gb_tick(ctx, 4);
@@ -6305,7 +6305,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E6: L_69E6: {
         // SRL H
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x69E8;
         gb_tick(ctx, 8);
@@ -6314,7 +6314,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69E8: L_69E8: {
         // RR L
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x69EA;
         gb_tick(ctx, 8);
@@ -6323,7 +6323,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69EA: L_69EA: {
         // SRL H
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x69EC;
         gb_tick(ctx, 8);
@@ -6332,7 +6332,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69EC: L_69EC: {
         // RR L
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x69EE;
         gb_tick(ctx, 8);
@@ -6341,7 +6341,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69EE: L_69EE: {
         // SRL H
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x69F0;
         gb_tick(ctx, 8);
@@ -6350,7 +6350,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F0: L_69F0: {
         // RR L
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x69F2;
         gb_tick(ctx, 8);
@@ -6359,7 +6359,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F2: L_69F2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = ctx->l;
         ctx->pc = 0x69F3;
         gb_tick(ctx, 4);
@@ -6368,7 +6368,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F3: L_69F3: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x69F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6376,7 +6376,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F6: L_69F6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = ctx->h;
         ctx->pc = 0x69F7;
         gb_tick(ctx, 4);
@@ -6385,7 +6385,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69F7: L_69F7: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x69FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6393,7 +6393,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69FA: L_69FA: {
         // LD A,(0xC2FE)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FE, 16);
         ctx->pc = 0x69FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6401,7 +6401,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69FD: L_69FD: {
         // CP H
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x69FE;
         gb_tick(ctx, 4);
@@ -6410,11 +6410,11 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x69FE: L_69FE: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A0B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[473] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
+            if (!off[480] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A00, 8);
@@ -6423,7 +6423,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A00: L_6A00: {
         // LD A,(0xC2FD)
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FD, 16);
         ctx->pc = 0x6A03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6431,7 +6431,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A03: L_6A03: {
         // CP L
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x6A04;
         gb_tick(ctx, 4);
@@ -6440,11 +6440,11 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A04: L_6A04: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A0B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[473] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
+            if (!off[480] && gb_rom_bank_of(ctx, 0x6A0B) == 0x02) goto L_6A0B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A06, 8);
@@ -6453,7 +6453,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A06: L_6A06: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         ctx->a = 0x01;
         ctx->pc = 0x6A08;
         gb_tick(ctx, 8);
@@ -6462,7 +6462,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A08: L_6A08: {
         // LD (0xDCEB),A
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gb_timed_fast_write8(ctx, 0xDCEB, ctx->a, 16);
         ctx->pc = 0x6A0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6470,7 +6470,7 @@ static void update_course_distance(gb_context* ctx) {
     }
     case 0x6A0B: L_6A0B: {
         // RET
-        GBRT_COUNT_NATIVE(473);
+        GBRT_COUNT_NATIVE(480);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6494,13 +6494,13 @@ void func_02_6a0c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A0C: L_6A0C: {
         // CALL 0x6A18
-        GBRT_COUNT_NATIVE(474);
+        GBRT_COUNT_NATIVE(481);
         gbrt_timed_call(ctx, 0x6A18, 0x6A0F);
         return;
     }
     case 0x6A0F: L_6A0F: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(474);
+        GBRT_COUNT_NATIVE(481);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x6A12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6508,7 +6508,7 @@ void func_02_6a0c(gb_context* ctx) {
     }
     case 0x6A12: L_6A12: {
         // AND A
-        GBRT_COUNT_NATIVE(474);
+        GBRT_COUNT_NATIVE(481);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A13;
         gb_tick(ctx, 4);
@@ -6517,7 +6517,7 @@ void func_02_6a0c(gb_context* ctx) {
     }
     case 0x6A13: L_6A13: {
         // RET Z
-        GBRT_COUNT_NATIVE(474);
+        GBRT_COUNT_NATIVE(481);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6528,15 +6528,15 @@ void func_02_6a0c(gb_context* ctx) {
     }
     case 0x6A14: L_6A14: {
         // CALL 0x6A4F
-        GBRT_COUNT_NATIVE(474);
+        GBRT_COUNT_NATIVE(481);
         gbrt_timed_call(ctx, 0x6A4F, 0x6A17);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[482] && gb_rom_bank_of(ctx, 0x6A4F) == 0x02) return func_02_6a4f(ctx);
+        if (!off[489] && gb_rom_bank_of(ctx, 0x6A4F) == 0x02) return func_02_6a4f(ctx);
         return;
     }
     case 0x6A17: L_6A17: {
         // RET
-        GBRT_COUNT_NATIVE(474);
+        GBRT_COUNT_NATIVE(481);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6555,7 +6555,7 @@ static void clamp_course_x(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B04: L_6B04: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6B06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6563,7 +6563,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B06: L_6B06: {
         // CP 0xA0
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_cp8(ctx, 0xA0);
         ctx->pc = 0x6B08;
         gb_tick(ctx, 8);
@@ -6572,11 +6572,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B08: L_6B08: {
         // JR C,14
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B18, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[475] && gb_rom_bank_of(ctx, 0x6B18) == 0x02) goto L_6B18;
+            if (!off[482] && gb_rom_bank_of(ctx, 0x6B18) == 0x02) goto L_6B18;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B0A, 8);
@@ -6585,7 +6585,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0A: L_6B0A: {
         // CP 0xF6
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_cp8(ctx, 0xF6);
         ctx->pc = 0x6B0C;
         gb_tick(ctx, 8);
@@ -6594,11 +6594,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0C: L_6B0C: {
         // JR C,3
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B11, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[475] && gb_rom_bank_of(ctx, 0x6B11) == 0x02) goto L_6B11;
+            if (!off[482] && gb_rom_bank_of(ctx, 0x6B11) == 0x02) goto L_6B11;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B0E, 8);
@@ -6607,7 +6607,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0E: L_6B0E: {
         // XOR A
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B0F;
         gb_tick(ctx, 4);
@@ -6616,15 +6616,15 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B0F: L_6B0F: {
         // JR 2
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gbrt_timed_jump(ctx, 0x6B13, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[475] && gb_rom_bank_of(ctx, 0x6B13) == 0x02) goto L_6B13;
+        if (!off[482] && gb_rom_bank_of(ctx, 0x6B13) == 0x02) goto L_6B13;
         return;
     }
     case 0x6B11: L_6B11: {
         // LD A,0x9F
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         ctx->a = 0x9F;
         ctx->pc = 0x6B13;
         gb_tick(ctx, 8);
@@ -6633,7 +6633,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B13: L_6B13: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6641,7 +6641,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B15: L_6B15: {
         // XOR A
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B16;
         gb_tick(ctx, 4);
@@ -6650,7 +6650,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B16: L_6B16: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6658,7 +6658,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B18: L_6B18: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6B1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6666,7 +6666,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B1A: L_6B1A: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6B1C;
         gb_tick(ctx, 8);
@@ -6675,11 +6675,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B1C: L_6B1C: {
         // JR C,4
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[475] && gb_rom_bank_of(ctx, 0x6B22) == 0x02) goto L_6B22;
+            if (!off[482] && gb_rom_bank_of(ctx, 0x6B22) == 0x02) goto L_6B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B1E, 8);
@@ -6688,7 +6688,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B1E: L_6B1E: {
         // CP 0x8C
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_cp8(ctx, 0x8C);
         ctx->pc = 0x6B20;
         gb_tick(ctx, 8);
@@ -6697,11 +6697,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B20: L_6B20: {
         // JR C,12
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[475] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
+            if (!off[482] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B22, 8);
@@ -6710,7 +6710,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B22: L_6B22: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x6B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6718,7 +6718,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B25: L_6B25: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6B27;
         gb_tick(ctx, 8);
@@ -6727,11 +6727,11 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B27: L_6B27: {
         // JR C,5
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[475] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
+            if (!off[482] && gb_rom_bank_of(ctx, 0x6B2E) == 0x02) goto L_6B2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B29, 8);
@@ -6740,7 +6740,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B29: L_6B29: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x6B2B;
         gb_tick(ctx, 8);
@@ -6749,7 +6749,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B2B: L_6B2B: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x6B2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6757,7 +6757,7 @@ static void clamp_course_x(gb_context* ctx) {
     }
     case 0x6B2E: L_6B2E: {
         // RET
-        GBRT_COUNT_NATIVE(475);
+        GBRT_COUNT_NATIVE(482);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6781,7 +6781,7 @@ static void draw_course_objects(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F51: L_6F51: {
         // LD A,D
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->a = ctx->d;
         ctx->pc = 0x6F52;
         gb_tick(ctx, 4);
@@ -6790,7 +6790,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LDH (0xFFDA),A
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gb_timed_fast_write8(ctx, 0xFFDA, ctx->a, 12);
         ctx->pc = 0x6F54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6798,7 +6798,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F54: L_6F54: {
         // LD A,E
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->a = ctx->e;
         ctx->pc = 0x6F55;
         gb_tick(ctx, 4);
@@ -6807,7 +6807,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x6F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6815,7 +6815,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6F59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6823,7 +6823,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F59: L_6F59: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x6F5B;
         gb_tick(ctx, 8);
@@ -6832,11 +6832,11 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F5B: L_6F5B: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F72, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[476] && gb_rom_bank_of(ctx, 0x6F72) == 0x02) goto L_6F72;
+            if (!off[483] && gb_rom_bank_of(ctx, 0x6F72) == 0x02) goto L_6F72;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F5D, 8);
@@ -6845,7 +6845,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD HL,0xDCC8
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->hl = 0xDCC8;
         ctx->pc = 0x6F60;
         gb_tick(ctx, 12);
@@ -6854,7 +6854,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->b = 0x03;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -6863,7 +6863,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6F63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6871,7 +6871,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6F64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6879,15 +6879,15 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F64: L_6F64: {
         // CALL 0x6F86
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_call(ctx, 0x6F86, 0x6F67);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[477] && gb_rom_bank_of(ctx, 0x6F86) == 0x02) return func_02_6f86(ctx);
+        if (!off[484] && gb_rom_bank_of(ctx, 0x6F86) == 0x02) return func_02_6f86(ctx);
         return;
     }
     case 0x6F67: L_6F67: {
         // POP BC
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6F68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6895,7 +6895,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F68: L_6F68: {
         // POP HL
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6903,7 +6903,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F69: L_6F69: {
         // LD DE,0xFFF9
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->de = 0xFFF9;
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 12);
@@ -6912,7 +6912,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6F6D;
         gb_tick(ctx, 8);
@@ -6921,7 +6921,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F6D: L_6F6D: {
         // DEC B
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6F6E;
         gb_tick(ctx, 4);
@@ -6930,11 +6930,11 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F6E: L_6F6E: {
         // JR NZ,-14
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[476] && gb_rom_bank_of(ctx, 0x6F62) == 0x02) goto L_6F62;
+            if (!off[483] && gb_rom_bank_of(ctx, 0x6F62) == 0x02) goto L_6F62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F70, 8);
@@ -6943,15 +6943,15 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F70: L_6F70: {
         // JR 19
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_jump(ctx, 0x6F85, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[476] && gb_rom_bank_of(ctx, 0x6F85) == 0x02) goto L_6F85;
+        if (!off[483] && gb_rom_bank_of(ctx, 0x6F85) == 0x02) goto L_6F85;
         return;
     }
     case 0x6F72: L_6F72: {
         // LD HL,0xDCBA
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->hl = 0xDCBA;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 12);
@@ -6960,7 +6960,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->b = 0x03;
         ctx->pc = 0x6F77;
         gb_tick(ctx, 8);
@@ -6969,7 +6969,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F77: L_6F77: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6F78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6977,7 +6977,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F78: L_6F78: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6F79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6985,15 +6985,15 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // CALL 0x6F86
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_call(ctx, 0x6F86, 0x6F7C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[477] && gb_rom_bank_of(ctx, 0x6F86) == 0x02) return func_02_6f86(ctx);
+        if (!off[484] && gb_rom_bank_of(ctx, 0x6F86) == 0x02) return func_02_6f86(ctx);
         return;
     }
     case 0x6F7C: L_6F7C: {
         // POP BC
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7001,7 +7001,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // POP HL
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6F7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7009,7 +7009,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F7E: L_6F7E: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->de = 0x0007;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 12);
@@ -7018,7 +7018,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6F82;
         gb_tick(ctx, 8);
@@ -7027,7 +7027,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F82: L_6F82: {
         // DEC B
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x6F83;
         gb_tick(ctx, 4);
@@ -7036,11 +7036,11 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F83: L_6F83: {
         // JR NZ,-14
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F77, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[476] && gb_rom_bank_of(ctx, 0x6F77) == 0x02) goto L_6F77;
+            if (!off[483] && gb_rom_bank_of(ctx, 0x6F77) == 0x02) goto L_6F77;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F85, 8);
@@ -7049,7 +7049,7 @@ static void draw_course_objects(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // RET
-        GBRT_COUNT_NATIVE(476);
+        GBRT_COUNT_NATIVE(483);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7080,7 +7080,7 @@ static void draw_course_object(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F86: L_6F86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7088,7 +7088,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F87: L_6F87: {
         // AND A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F88;
         gb_tick(ctx, 4);
@@ -7097,11 +7097,11 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6FAF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[477] && gb_rom_bank_of(ctx, 0x6FAF) == 0x02) goto L_6FAF;
+            if (!off[484] && gb_rom_bank_of(ctx, 0x6FAF) == 0x02) goto L_6FAF;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F8A, 8);
@@ -7110,7 +7110,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x6F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7118,7 +7118,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F8C: L_6F8C: {
         // INC HL
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6F8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7126,7 +7126,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F8D: L_6F8D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7134,7 +7134,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6F90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7142,7 +7142,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F90: L_6F90: {
         // LD E,A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->e = ctx->a;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 4);
@@ -7151,7 +7151,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6F92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7159,7 +7159,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F92: L_6F92: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7167,7 +7167,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD D,A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->d = ctx->a;
         ctx->pc = 0x6F95;
         gb_tick(ctx, 4);
@@ -7176,7 +7176,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F95: L_6F95: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6F96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7184,7 +7184,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7192,7 +7192,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6F99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7200,7 +7200,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6F9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7208,7 +7208,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F9B: L_6F9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7216,7 +7216,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7224,7 +7224,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6F9E: L_6F9E: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7232,7 +7232,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // SUB E
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6FA2;
         gb_tick(ctx, 4);
@@ -7241,7 +7241,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FA2: L_6FA2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->l = ctx->a;
         ctx->pc = 0x6FA3;
         gb_tick(ctx, 4);
@@ -7250,7 +7250,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FA3: L_6FA3: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x6FA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7258,7 +7258,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6FA7;
         gb_tick(ctx, 4);
@@ -7267,7 +7267,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         ctx->h = ctx->a;
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -7276,7 +7276,7 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x6FAA;
         gb_tick(ctx, 8);
@@ -7285,11 +7285,11 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FAA: L_6FAA: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6FAF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[477] && gb_rom_bank_of(ctx, 0x6FAF) == 0x02) goto L_6FAF;
+            if (!off[484] && gb_rom_bank_of(ctx, 0x6FAF) == 0x02) goto L_6FAF;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FAC, 8);
@@ -7298,15 +7298,15 @@ static void draw_course_object(gb_context* ctx) {
     }
     case 0x6FAC: L_6FAC: {
         // CALL 0x7005
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gbrt_timed_call(ctx, 0x7005, 0x6FAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[480] && gb_rom_bank_of(ctx, 0x7005) == 0x02) return func_02_7005(ctx);
+        if (!off[487] && gb_rom_bank_of(ctx, 0x7005) == 0x02) return func_02_7005(ctx);
         return;
     }
     case 0x6FAF: L_6FAF: {
         // RET
-        GBRT_COUNT_NATIVE(477);
+        GBRT_COUNT_NATIVE(484);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7332,7 +7332,7 @@ static void draw_course_markers(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FB0: L_6FB0: {
         // LD A,0xA0
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = 0xA0;
         ctx->pc = 0x6FB2;
         gb_tick(ctx, 8);
@@ -7341,7 +7341,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FB2: L_6FB2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7349,7 +7349,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FB4: L_6FB4: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = 0x00;
         ctx->pc = 0x6FB6;
         gb_tick(ctx, 8);
@@ -7358,7 +7358,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FB6: L_6FB6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7366,7 +7366,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FB8: L_6FB8: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x6FBB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7374,7 +7374,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FBB: L_6FBB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->d = ctx->a;
         ctx->pc = 0x6FBC;
         gb_tick(ctx, 4);
@@ -7383,7 +7383,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FBC: L_6FBC: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7391,7 +7391,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FBF: L_6FBF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->e = ctx->a;
         ctx->pc = 0x6FC0;
         gb_tick(ctx, 4);
@@ -7400,7 +7400,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FC0: L_6FC0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = ctx->e;
         ctx->pc = 0x6FC1;
         gb_tick(ctx, 4);
@@ -7409,7 +7409,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FC1: L_6FC1: {
         // AND 0x00
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gb_and8(ctx, 0x00);
         ctx->pc = 0x6FC3;
         gb_tick(ctx, 8);
@@ -7418,7 +7418,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FC3: L_6FC3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->e = ctx->a;
         ctx->pc = 0x6FC4;
         gb_tick(ctx, 4);
@@ -7427,15 +7427,15 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FC4: L_6FC4: {
         // CALL 0x6FE1
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gbrt_timed_call(ctx, 0x6FE1, 0x6FC7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[479] && gb_rom_bank_of(ctx, 0x6FE1) == 0x02) return func_02_6fe1(ctx);
+        if (!off[486] && gb_rom_bank_of(ctx, 0x6FE1) == 0x02) return func_02_6fe1(ctx);
         return;
     }
     case 0x6FC7: L_6FC7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = 0x00;
         ctx->pc = 0x6FC9;
         gb_tick(ctx, 8);
@@ -7444,7 +7444,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FC9: L_6FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7452,7 +7452,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FCB: L_6FCB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = 0x00;
         ctx->pc = 0x6FCD;
         gb_tick(ctx, 8);
@@ -7461,7 +7461,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FCD: L_6FCD: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6FCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7469,7 +7469,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FCF: L_6FCF: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x6FD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7477,7 +7477,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FD2: L_6FD2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->d = ctx->a;
         ctx->pc = 0x6FD3;
         gb_tick(ctx, 4);
@@ -7486,7 +7486,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FD3: L_6FD3: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6FD6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7494,7 +7494,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FD6: L_6FD6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->e = ctx->a;
         ctx->pc = 0x6FD7;
         gb_tick(ctx, 4);
@@ -7503,7 +7503,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FD7: L_6FD7: {
         // LD A,E
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->a = ctx->e;
         ctx->pc = 0x6FD8;
         gb_tick(ctx, 4);
@@ -7512,7 +7512,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FD8: L_6FD8: {
         // AND 0x00
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gb_and8(ctx, 0x00);
         ctx->pc = 0x6FDA;
         gb_tick(ctx, 8);
@@ -7521,7 +7521,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FDA: L_6FDA: {
         // ADD A,0x80
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gb_add8(ctx, 0x80);
         ctx->pc = 0x6FDC;
         gb_tick(ctx, 8);
@@ -7530,7 +7530,7 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FDC: L_6FDC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         ctx->e = ctx->a;
         ctx->pc = 0x6FDD;
         gb_tick(ctx, 4);
@@ -7539,15 +7539,15 @@ static void draw_course_markers(gb_context* ctx) {
     }
     case 0x6FDD: L_6FDD: {
         // CALL 0x6FE1
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gbrt_timed_call(ctx, 0x6FE1, 0x6FE0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[479] && gb_rom_bank_of(ctx, 0x6FE1) == 0x02) return func_02_6fe1(ctx);
+        if (!off[486] && gb_rom_bank_of(ctx, 0x6FE1) == 0x02) return func_02_6fe1(ctx);
         return;
     }
     case 0x6FE0: L_6FE0: {
         // RET
-        GBRT_COUNT_NATIVE(478);
+        GBRT_COUNT_NATIVE(485);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7579,7 +7579,7 @@ static void draw_course_marker(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FE1: L_6FE1: {
         // LD A,D
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->a = ctx->d;
         ctx->pc = 0x6FE2;
         gb_tick(ctx, 4);
@@ -7588,7 +7588,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FE2: L_6FE2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6FE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7596,7 +7596,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FE4: L_6FE4: {
         // LD A,E
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->a = ctx->e;
         ctx->pc = 0x6FE5;
         gb_tick(ctx, 4);
@@ -7605,7 +7605,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FE5: L_6FE5: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7613,7 +7613,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FE7: L_6FE7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->a = 0x00;
         ctx->pc = 0x6FE9;
         gb_tick(ctx, 8);
@@ -7622,7 +7622,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FE9: L_6FE9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6FEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7630,7 +7630,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FEB: L_6FEB: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->a = 0x04;
         ctx->pc = 0x6FED;
         gb_tick(ctx, 8);
@@ -7639,7 +7639,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FED: L_6FED: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x6FEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7647,7 +7647,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FEF: L_6FEF: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x6FF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7655,7 +7655,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FF2: L_6FF2: {
         // SUB E
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6FF3;
         gb_tick(ctx, 4);
@@ -7664,7 +7664,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FF3: L_6FF3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->l = ctx->a;
         ctx->pc = 0x6FF4;
         gb_tick(ctx, 4);
@@ -7673,7 +7673,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FF4: L_6FF4: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x6FF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7681,7 +7681,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FF7: L_6FF7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6FF8;
         gb_tick(ctx, 4);
@@ -7690,7 +7690,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FF8: L_6FF8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->h = ctx->a;
         ctx->pc = 0x6FF9;
         gb_tick(ctx, 4);
@@ -7699,7 +7699,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FF9: L_6FF9: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x6FFB;
         gb_tick(ctx, 8);
@@ -7708,11 +7708,11 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FFB: L_6FFB: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7004, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[479] && gb_rom_bank_of(ctx, 0x7004) == 0x02) goto L_7004;
+            if (!off[486] && gb_rom_bank_of(ctx, 0x7004) == 0x02) goto L_7004;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FFD, 8);
@@ -7721,7 +7721,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FFD: L_6FFD: {
         // SRL H
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6FFF;
         gb_tick(ctx, 8);
@@ -7730,7 +7730,7 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x6FFF: L_6FFF: {
         // RR L
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x7001;
         gb_tick(ctx, 8);
@@ -7739,15 +7739,15 @@ static void draw_course_marker(gb_context* ctx) {
     }
     case 0x7001: L_7001: {
         // CALL 0x7005
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gbrt_timed_call(ctx, 0x7005, 0x7004);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[480] && gb_rom_bank_of(ctx, 0x7005) == 0x02) return func_02_7005(ctx);
+        if (!off[487] && gb_rom_bank_of(ctx, 0x7005) == 0x02) return func_02_7005(ctx);
         return;
     }
     case 0x7004: L_7004: {
         // RET
-        GBRT_COUNT_NATIVE(479);
+        GBRT_COUNT_NATIVE(486);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7773,7 +7773,7 @@ static void project_course_sprite(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7005: L_7005: {
         // LD A,L
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = ctx->l;
         ctx->pc = 0x7006;
         gb_tick(ctx, 4);
@@ -7782,7 +7782,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7006: L_7006: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7008;
         gb_tick(ctx, 8);
@@ -7791,7 +7791,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7008: L_7008: {
         // LD E,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->e = ctx->a;
         ctx->pc = 0x7009;
         gb_tick(ctx, 4);
@@ -7800,7 +7800,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7009: L_7009: {
         // SRL H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x700B;
         gb_tick(ctx, 8);
@@ -7809,7 +7809,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x700B: L_700B: {
         // RR L
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x700D;
         gb_tick(ctx, 8);
@@ -7818,7 +7818,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x700D: L_700D: {
         // SRL H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x700F;
         gb_tick(ctx, 8);
@@ -7827,7 +7827,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x700F: L_700F: {
         // RR L
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x7011;
         gb_tick(ctx, 8);
@@ -7836,7 +7836,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7011: L_7011: {
         // SRL H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x7013;
         gb_tick(ctx, 8);
@@ -7845,7 +7845,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7013: L_7013: {
         // RR L
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x7015;
         gb_tick(ctx, 8);
@@ -7854,7 +7854,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7015: L_7015: {
         // LD A,L
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = ctx->l;
         ctx->pc = 0x7016;
         gb_tick(ctx, 4);
@@ -7863,7 +7863,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7016: L_7016: {
         // AND A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7017;
         gb_tick(ctx, 4);
@@ -7872,7 +7872,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7017: L_7017: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x701A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7880,7 +7880,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x701A: L_701A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->b = ctx->a;
         ctx->pc = 0x701B;
         gb_tick(ctx, 4);
@@ -7889,7 +7889,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x701B: L_701B: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x701D;
         gb_tick(ctx, 8);
@@ -7898,7 +7898,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x701D: L_701D: {
         // RET NC
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7909,7 +7909,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x701E: L_701E: {
         // LD HL,0x70DD
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->hl = 0x70DD;
         ctx->pc = 0x7021;
         gb_tick(ctx, 12);
@@ -7918,7 +7918,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7021: L_7021: {
         // LD A,B
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = ctx->b;
         ctx->pc = 0x7022;
         gb_tick(ctx, 4);
@@ -7927,7 +7927,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7022: L_7022: {
         // RST 18H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gbrt_timed_rst(ctx, 0x0018, 0x7023);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -7935,7 +7935,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7023: L_7023: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7945,7 +7945,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7024: L_7024: {
         // LD HL,0x70E2
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->hl = 0x70E2;
         ctx->pc = 0x7027;
         gb_tick(ctx, 12);
@@ -7954,7 +7954,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7027: L_7027: {
         // LD A,B
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = ctx->b;
         ctx->pc = 0x7028;
         gb_tick(ctx, 4);
@@ -7963,7 +7963,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7028: L_7028: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7029;
         gb_tick(ctx, 4);
@@ -7972,7 +7972,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7029: L_7029: {
         // RST 18H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gbrt_timed_rst(ctx, 0x0018, 0x702A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -7980,7 +7980,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x702A: L_702A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x702B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7988,7 +7988,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x702B: L_702B: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7998,7 +7998,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x702C: L_702C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->l = ctx->a;
         ctx->pc = 0x702D;
         gb_tick(ctx, 4);
@@ -8007,7 +8007,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x702D: L_702D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = ctx->e;
         ctx->pc = 0x702E;
         gb_tick(ctx, 4);
@@ -8016,7 +8016,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x702E: L_702E: {
         // RST 18H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gbrt_timed_rst(ctx, 0x0018, 0x702F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -8024,7 +8024,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x702F: L_702F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = ctx->c;
         ctx->pc = 0x7030;
         gb_tick(ctx, 4);
@@ -8033,7 +8033,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7030: L_7030: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8044,7 +8044,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7031: L_7031: {
         // LD C,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->c = ctx->a;
         ctx->pc = 0x7032;
         gb_tick(ctx, 4);
@@ -8053,7 +8053,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7032: L_7032: {
         // ADD A,0x38
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_add8(ctx, 0x38);
         ctx->pc = 0x7034;
         gb_tick(ctx, 8);
@@ -8062,7 +8062,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7034: L_7034: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x7036;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8070,7 +8070,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7036: L_7036: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x7039;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8078,7 +8078,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7039: L_7039: {
         // ADD A,0xBD
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_add8(ctx, 0xBD);
         ctx->pc = 0x703B;
         gb_tick(ctx, 8);
@@ -8087,7 +8087,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x703B: L_703B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->l = ctx->a;
         ctx->pc = 0x703C;
         gb_tick(ctx, 4);
@@ -8096,7 +8096,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x703C: L_703C: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x703F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8104,7 +8104,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x703F: L_703F: {
         // ADC A,0xD1
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_adc8(ctx, 0xD1);
         ctx->pc = 0x7041;
         gb_tick(ctx, 8);
@@ -8113,7 +8113,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7041: L_7041: {
         // LD H,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->h = ctx->a;
         ctx->pc = 0x7042;
         gb_tick(ctx, 4);
@@ -8122,7 +8122,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7042: L_7042: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8132,7 +8132,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7043: L_7043: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7044;
         gb_tick(ctx, 4);
@@ -8141,7 +8141,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7044: L_7044: {
         // LD HL,0x71AC
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->hl = 0x71AC;
         ctx->pc = 0x7047;
         gb_tick(ctx, 12);
@@ -8150,7 +8150,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7047: L_7047: {
         // RST 18H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gbrt_timed_rst(ctx, 0x0018, 0x7048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -8158,7 +8158,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7048: L_7048: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7049;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8166,7 +8166,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7049: L_7049: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8176,7 +8176,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x704A: L_704A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->l = ctx->a;
         ctx->pc = 0x704B;
         gb_tick(ctx, 4);
@@ -8185,7 +8185,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x704B: L_704B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = ctx->c;
         ctx->pc = 0x704C;
         gb_tick(ctx, 4);
@@ -8194,7 +8194,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x704C: L_704C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x704D;
         gb_tick(ctx, 4);
@@ -8203,7 +8203,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x704D: L_704D: {
         // RST 18H
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gbrt_timed_rst(ctx, 0x0018, 0x704E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -8211,7 +8211,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x704E: L_704E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x704F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8219,7 +8219,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x704F: L_704F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7051;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8227,7 +8227,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7051: L_7051: {
         // AND A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7052;
         gb_tick(ctx, 4);
@@ -8236,7 +8236,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7052: L_7052: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7070, 12);
             return;
@@ -8247,7 +8247,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7054: L_7054: {
         // LD C,A
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->c = ctx->a;
         ctx->pc = 0x7055;
         gb_tick(ctx, 4);
@@ -8256,7 +8256,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7055: L_7055: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8266,7 +8266,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7056: L_7056: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->d = 0x00;
         ctx->pc = 0x7058;
         gb_tick(ctx, 8);
@@ -8275,7 +8275,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7058: L_7058: {
         // LD HL,0x0000
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->hl = 0x0000;
         ctx->pc = 0x705B;
         gb_tick(ctx, 12);
@@ -8284,7 +8284,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x705B: L_705B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x705C;
         gb_tick(ctx, 8);
@@ -8293,7 +8293,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x705C: L_705C: {
         // DEC C
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x705D;
         gb_tick(ctx, 4);
@@ -8302,11 +8302,11 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x705D: L_705D: {
         // JR NZ,-4
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x705B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[480] && gb_rom_bank_of(ctx, 0x705B) == 0x02) goto L_705B;
+            if (!off[487] && gb_rom_bank_of(ctx, 0x705B) == 0x02) goto L_705B;
             return;
         }
         gbrt_timed_jump(ctx, 0x705F, 8);
@@ -8315,7 +8315,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x705F: L_705F: {
         // LD C,0xA0
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         ctx->c = 0xA0;
         ctx->pc = 0x7061;
         gb_tick(ctx, 8);
@@ -8324,7 +8324,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7061: L_7061: {
         // CALL 0x14E7
-        GBRT_COUNT_NATIVE(480);
+        GBRT_COUNT_NATIVE(487);
         gbrt_timed_call(ctx, 0x14E7, 0x7064);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[157] && gb_rom_bank_of(ctx, 0x14E7) == 0x00) return func_14e7(ctx);
@@ -8332,7 +8332,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7076: L_7076: {
         // LDH A,(0xFFDA)
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDA, 12);
         ctx->pc = 0x7078;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8340,7 +8340,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7078: L_7078: {
         // LD D,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->d = ctx->a;
         ctx->pc = 0x7079;
         gb_tick(ctx, 4);
@@ -8349,7 +8349,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7079: L_7079: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x707B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8357,7 +8357,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x707B: L_707B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->e = ctx->a;
         ctx->pc = 0x707C;
         gb_tick(ctx, 4);
@@ -8366,7 +8366,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x707C: L_707C: {
         // LDH A,(0xFFDF)
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDF, 12);
         ctx->pc = 0x707E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8374,7 +8374,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x707E: L_707E: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x7080;
         gb_tick(ctx, 8);
@@ -8383,11 +8383,11 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7080: L_7080: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7093, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[481] && gb_rom_bank_of(ctx, 0x7093) == 0x02) goto L_7093;
+            if (!off[488] && gb_rom_bank_of(ctx, 0x7093) == 0x02) goto L_7093;
             return;
         }
         gbrt_timed_jump(ctx, 0x7082, 8);
@@ -8396,7 +8396,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7082: L_7082: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7084;
         gb_tick(ctx, 8);
@@ -8405,11 +8405,11 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7084: L_7084: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x70A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[481] && gb_rom_bank_of(ctx, 0x70A0) == 0x02) goto L_70A0;
+            if (!off[488] && gb_rom_bank_of(ctx, 0x70A0) == 0x02) goto L_70A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7086, 8);
@@ -8418,7 +8418,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7086: L_7086: {
         // LD HL,0x70BF
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->hl = 0x70BF;
         ctx->pc = 0x7089;
         gb_tick(ctx, 12);
@@ -8427,7 +8427,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7089: L_7089: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x708C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8435,7 +8435,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x708C: L_708C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x708D;
         gb_tick(ctx, 4);
@@ -8444,7 +8444,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x708D: L_708D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->c = ctx->a;
         ctx->pc = 0x708E;
         gb_tick(ctx, 4);
@@ -8453,7 +8453,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x708E: L_708E: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->b = 0x00;
         ctx->pc = 0x7090;
         gb_tick(ctx, 8);
@@ -8462,7 +8462,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7090: L_7090: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x7091;
         gb_tick(ctx, 8);
@@ -8471,13 +8471,13 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7091: L_7091: {
         // JR 24
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gbrt_timed_jump(ctx, 0x70AB, 12);
         return;
     }
     case 0x7093: L_7093: {
         // LD HL,0x70C9
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->hl = 0x70C9;
         ctx->pc = 0x7096;
         gb_tick(ctx, 12);
@@ -8486,7 +8486,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7096: L_7096: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x7099;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8494,7 +8494,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x7099: L_7099: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x709A;
         gb_tick(ctx, 4);
@@ -8503,7 +8503,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x709A: L_709A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->c = ctx->a;
         ctx->pc = 0x709B;
         gb_tick(ctx, 4);
@@ -8512,7 +8512,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x709B: L_709B: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->b = 0x00;
         ctx->pc = 0x709D;
         gb_tick(ctx, 8);
@@ -8521,7 +8521,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x709D: L_709D: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x709E;
         gb_tick(ctx, 8);
@@ -8530,13 +8530,13 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x709E: L_709E: {
         // JR 11
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gbrt_timed_jump(ctx, 0x70AB, 12);
         return;
     }
     case 0x70A0: L_70A0: {
         // LD HL,0x70D3
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->hl = 0x70D3;
         ctx->pc = 0x70A3;
         gb_tick(ctx, 12);
@@ -8545,7 +8545,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x70A3: L_70A3: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x70A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8553,7 +8553,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x70A6: L_70A6: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x70A7;
         gb_tick(ctx, 4);
@@ -8562,7 +8562,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x70A7: L_70A7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->c = ctx->a;
         ctx->pc = 0x70A8;
         gb_tick(ctx, 4);
@@ -8571,7 +8571,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x70A8: L_70A8: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         ctx->b = 0x00;
         ctx->pc = 0x70AA;
         gb_tick(ctx, 8);
@@ -8580,7 +8580,7 @@ static void project_course_sprite(gb_context* ctx) {
     }
     case 0x70AA: L_70AA: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(481);
+        GBRT_COUNT_NATIVE(488);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x70AB;
         gb_tick(ctx, 8);
@@ -8610,7 +8610,7 @@ void func_02_6a4f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A4F: L_6A4F: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         ctx->a = 0x06;
         ctx->pc = 0x6A51;
         gb_tick(ctx, 8);
@@ -8619,7 +8619,7 @@ void func_02_6a4f(gb_context* ctx) {
     }
     case 0x6A51: L_6A51: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x6A53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8627,7 +8627,7 @@ void func_02_6a4f(gb_context* ctx) {
     }
     case 0x6A53: L_6A53: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         ctx->a = 0x08;
         ctx->pc = 0x6A55;
         gb_tick(ctx, 8);
@@ -8636,7 +8636,7 @@ void func_02_6a4f(gb_context* ctx) {
     }
     case 0x6A55: L_6A55: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x6A57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8644,39 +8644,39 @@ void func_02_6a4f(gb_context* ctx) {
     }
     case 0x6A57: L_6A57: {
         // CALL 0x6A64
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         gbrt_timed_call(ctx, 0x6A64, 0x6A5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[495] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
+        if (!off[502] && gb_rom_bank_of(ctx, 0x6A64) == 0x02) return func_02_6a64(ctx);
         return;
     }
     case 0x6A5A: L_6A5A: {
         // CALL 0x6B04
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         gbrt_timed_call(ctx, 0x6B04, 0x6A5D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[475] && gb_rom_bank_of(ctx, 0x6B04) == 0x02) return func_02_6b04(ctx);
+        if (!off[482] && gb_rom_bank_of(ctx, 0x6B04) == 0x02) return func_02_6b04(ctx);
         return;
     }
     case 0x6A5D: L_6A5D: {
         // CALL 0x6B2F
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         gbrt_timed_call(ctx, 0x6B2F, 0x6A60);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[461] && gb_rom_bank_of(ctx, 0x6B2F) == 0x02) return func_02_6b2f(ctx);
+        if (!off[468] && gb_rom_bank_of(ctx, 0x6B2F) == 0x02) return func_02_6b2f(ctx);
         return;
     }
     case 0x6A60: L_6A60: {
         // CALL 0x6B04
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         gbrt_timed_call(ctx, 0x6B04, 0x6A63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[475] && gb_rom_bank_of(ctx, 0x6B04) == 0x02) return func_02_6b04(ctx);
+        if (!off[482] && gb_rom_bank_of(ctx, 0x6B04) == 0x02) return func_02_6b04(ctx);
         return;
     }
     case 0x6A63: L_6A63: {
         // RET
-        GBRT_COUNT_NATIVE(482);
+        GBRT_COUNT_NATIVE(489);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8695,7 +8695,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E73: L_5E73: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x5E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8703,7 +8703,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E76: L_5E76: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5E78;
         gb_tick(ctx, 8);
@@ -8712,7 +8712,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E78: L_5E78: {
         // RET C
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8723,7 +8723,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5E7B;
         gb_tick(ctx, 8);
@@ -8732,7 +8732,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // RET NC
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8743,7 +8743,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7C: L_5E7C: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x5E7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8751,7 +8751,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // AND A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E80;
         gb_tick(ctx, 4);
@@ -8760,11 +8760,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E80: L_5E80: {
         // JR NZ,63
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[490] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E82, 8);
@@ -8773,7 +8773,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E82: L_5E82: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5E85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8781,7 +8781,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // AND A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E86;
         gb_tick(ctx, 4);
@@ -8790,11 +8790,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E86: L_5E86: {
         // JR NZ,57
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[490] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E88, 8);
@@ -8803,7 +8803,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E88: L_5E88: {
         // RST 08H
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_rst(ctx, 0x0008, 0x5E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8811,7 +8811,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8C: L_5E8C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8821,7 +8821,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5E8F;
         gb_tick(ctx, 8);
@@ -8830,11 +8830,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[490] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E91, 8);
@@ -8843,7 +8843,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5E94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8851,7 +8851,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E94: L_5E94: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5E96;
         gb_tick(ctx, 8);
@@ -8860,11 +8860,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // JR C,41
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5EC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+            if (!off[490] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E98, 8);
@@ -8873,7 +8873,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E98: L_5E98: {
         // LD A,(0xFFD2)
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 16);
         ctx->pc = 0x5E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8881,7 +8881,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9B: L_5E9B: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5E9D;
         gb_tick(ctx, 8);
@@ -8890,11 +8890,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9D: L_5E9D: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EAA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
+            if (!off[490] && gb_rom_bank_of(ctx, 0x5EAA) == 0x02) goto L_5EAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E9F, 8);
@@ -8903,7 +8903,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -8912,11 +8912,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[490] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA3, 8);
@@ -8925,7 +8925,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5EA5;
         gb_tick(ctx, 8);
@@ -8934,11 +8934,11 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EB4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[483] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
+            if (!off[490] && gb_rom_bank_of(ctx, 0x5EB4) == 0x02) goto L_5EB4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EA7, 8);
@@ -8947,15 +8947,15 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EA7: L_5EA7: {
         // JP 0x5EC1
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_jump(ctx, 0x5EC1, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[483] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
+        if (!off[490] && gb_rom_bank_of(ctx, 0x5EC1) == 0x02) goto L_5EC1;
         return;
     }
     case 0x5EAA: L_5EAA: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x10;
         ctx->pc = 0x5EAC;
         gb_tick(ctx, 8);
@@ -8964,7 +8964,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAC: L_5EAC: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8972,7 +8972,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x12;
         ctx->pc = 0x5EB1;
         gb_tick(ctx, 8);
@@ -8981,7 +8981,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB1: L_5EB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8989,13 +8989,13 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB3: L_5EB3: {
         // RET
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EB4: L_5EB4: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x20;
         ctx->pc = 0x5EB6;
         gb_tick(ctx, 8);
@@ -9004,7 +9004,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB6: L_5EB6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x5EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9012,7 +9012,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EB9: L_5EB9: {
         // LD A,0x21
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x21;
         ctx->pc = 0x5EBB;
         gb_tick(ctx, 8);
@@ -9021,7 +9021,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBB: L_5EBB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9029,7 +9029,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBD: L_5EBD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         ctx->a = 0x01;
         ctx->pc = 0x5EBF;
         gb_tick(ctx, 8);
@@ -9038,7 +9038,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EBF: L_5EBF: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5EC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9046,7 +9046,7 @@ static void forced_run_cell_check(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // RET
-        GBRT_COUNT_NATIVE(483);
+        GBRT_COUNT_NATIVE(490);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9068,7 +9068,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C34: L_5C34: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9076,7 +9076,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // AND A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C38;
         gb_tick(ctx, 4);
@@ -9085,7 +9085,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C38: L_5C38: {
         // RET Z
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9096,7 +9096,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // XOR A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C3A;
         gb_tick(ctx, 4);
@@ -9105,7 +9105,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3A: L_5C3A: {
         // LD (0xDFA5),A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         gb_timed_fast_write8(ctx, 0xDFA5, ctx->a, 16);
         ctx->pc = 0x5C3D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9113,7 +9113,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C3D: L_5C3D: {
         // LD A,(0xDF77)
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF77, 16);
         ctx->pc = 0x5C40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9121,7 +9121,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C40: L_5C40: {
         // AND A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5C41;
         gb_tick(ctx, 4);
@@ -9130,7 +9130,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C41: L_5C41: {
         // RET NZ
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9141,7 +9141,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C42: L_5C42: {
         // LD A,0x78
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         ctx->a = 0x78;
         ctx->pc = 0x5C44;
         gb_tick(ctx, 8);
@@ -9150,7 +9150,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C44: L_5C44: {
         // LD (0xDF77),A
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         gb_timed_fast_write8(ctx, 0xDF77, ctx->a, 16);
         ctx->pc = 0x5C47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9158,7 +9158,7 @@ static void consume_hurt_flag(gb_context* ctx) {
     }
     case 0x5C47: L_5C47: {
         // RET
-        GBRT_COUNT_NATIVE(484);
+        GBRT_COUNT_NATIVE(491);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9177,7 +9177,7 @@ void func_02_5c48(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C48: L_5C48: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(492);
         ctx->a = 0x14;
         ctx->pc = 0x5C4A;
         gb_tick(ctx, 8);
@@ -9186,7 +9186,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4A: L_5C4A: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(492);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x5C4D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9194,7 +9194,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4D: L_5C4D: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(492);
         ctx->a = 0x14;
         ctx->pc = 0x5C4F;
         gb_tick(ctx, 8);
@@ -9203,7 +9203,7 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C4F: L_5C4F: {
         // LDH (0xFFE0),A
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(492);
         gb_timed_fast_write8(ctx, 0xFFE0, ctx->a, 12);
         ctx->pc = 0x5C51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9211,15 +9211,15 @@ void func_02_5c48(gb_context* ctx) {
     }
     case 0x5C51: L_5C51: {
         // CALL 0x5C98
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(492);
         gbrt_timed_call(ctx, 0x5C98, 0x5C54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[486] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
+        if (!off[493] && gb_rom_bank_of(ctx, 0x5C98) == 0x02) return func_02_5c98(ctx);
         return;
     }
     case 0x5C54: L_5C54: {
         // RET
-        GBRT_COUNT_NATIVE(485);
+        GBRT_COUNT_NATIVE(492);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9240,7 +9240,7 @@ static void player_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C98: L_5C98: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5C9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9248,7 +9248,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9B: L_5C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5C9D;
         gb_tick(ctx, 8);
@@ -9257,11 +9257,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9D: L_5C9D: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CA5) == 0x02) goto L_5CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C9F, 8);
@@ -9270,7 +9270,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5C9F: L_5C9F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9278,7 +9278,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA1: L_5CA1: {
         // AND 0xCF
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_and8(ctx, 0xCF);
         ctx->pc = 0x5CA3;
         gb_tick(ctx, 8);
@@ -9287,7 +9287,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA3: L_5CA3: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9295,7 +9295,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA5: L_5CA5: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->c = 0x03;
         ctx->pc = 0x5CA7;
         gb_tick(ctx, 8);
@@ -9304,7 +9304,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CA7: L_5CA7: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9312,7 +9312,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADD A,0x78
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_add8(ctx, 0x78);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -9321,7 +9321,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->l = ctx->a;
         ctx->pc = 0x5CAD;
         gb_tick(ctx, 4);
@@ -9330,7 +9330,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CAD: L_5CAD: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9338,7 +9338,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -9347,7 +9347,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->h = ctx->a;
         ctx->pc = 0x5CB3;
         gb_tick(ctx, 4);
@@ -9356,7 +9356,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB3: L_5CB3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9364,7 +9364,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB5: L_5CB5: {
         // CP H
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5CB6;
         gb_tick(ctx, 4);
@@ -9373,11 +9373,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // JR C,27
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CB8, 8);
@@ -9386,11 +9386,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CC1) == 0x02) goto L_5CC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBA, 8);
@@ -9399,7 +9399,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9407,7 +9407,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBC: L_5CBC: {
         // CP L
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5CBD;
         gb_tick(ctx, 4);
@@ -9416,11 +9416,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // JR C,20
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CBF, 8);
@@ -9429,11 +9429,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CBF: L_5CBF: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CD3) == 0x02) goto L_5CD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC1, 8);
@@ -9442,7 +9442,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC1: L_5CC1: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9450,7 +9450,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // AND A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CC5;
         gb_tick(ctx, 4);
@@ -9459,11 +9459,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC5: L_5CC5: {
         // JR NZ,30
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC7, 8);
@@ -9472,7 +9472,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CC7: L_5CC7: {
         // LD A,(0xC2ED)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2ED, 16);
         ctx->pc = 0x5CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9480,7 +9480,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCA: L_5CCA: {
         // AND A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CCB;
         gb_tick(ctx, 4);
@@ -9489,11 +9489,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCB: L_5CCB: {
         // JR NZ,24
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CCD, 8);
@@ -9502,7 +9502,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5CCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9510,7 +9510,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CCF: L_5CCF: {
         // AND 0xEF
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_and8(ctx, 0xEF);
         ctx->pc = 0x5CD1;
         gb_tick(ctx, 8);
@@ -9519,7 +9519,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD1: L_5CD1: {
         // LDH (0xFF8A),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
         ctx->pc = 0x5CD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9527,7 +9527,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD3: L_5CD3: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9535,7 +9535,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD5: L_5CD5: {
         // AND C
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_and8(ctx, ctx->c);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 4);
@@ -9544,11 +9544,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5CE5) == 0x02) goto L_5CE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD8, 8);
@@ -9557,7 +9557,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9565,7 +9565,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->l = ctx->a;
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -9574,7 +9574,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9582,7 +9582,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->h = ctx->a;
         ctx->pc = 0x5CDE;
         gb_tick(ctx, 4);
@@ -9591,7 +9591,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDE: L_5CDE: {
         // INC HL
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9599,7 +9599,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = ctx->l;
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -9608,7 +9608,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9616,7 +9616,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE2: L_5CE2: {
         // LD A,H
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = ctx->h;
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 4);
@@ -9625,7 +9625,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5CE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9633,7 +9633,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE5: L_5CE5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = 0x02;
         ctx->pc = 0x5CE7;
         gb_tick(ctx, 8);
@@ -9642,7 +9642,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE7: L_5CE7: {
         // LDH (0xFFD9),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFFD9, ctx->a, 12);
         ctx->pc = 0x5CE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9650,7 +9650,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = 0x01;
         ctx->pc = 0x5CEB;
         gb_tick(ctx, 8);
@@ -9659,7 +9659,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CEB: L_5CEB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x5CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9667,23 +9667,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5C34
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_call(ctx, 0x5C34, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[484] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
+        if (!off[491] && gb_rom_bank_of(ctx, 0x5C34) == 0x02) return func_02_5c34(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // CALL 0x5D57
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_call(ctx, 0x5D57, 0x5CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[489] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
+        if (!off[496] && gb_rom_bank_of(ctx, 0x5D57) == 0x02) return func_02_5d57(ctx);
         return;
     }
     case 0x5CF3: L_5CF3: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9691,7 +9691,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF6: L_5CF6: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 8);
@@ -9700,11 +9700,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D00, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[486] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
+            if (!off[493] && gb_rom_bank_of(ctx, 0x5D00) == 0x02) goto L_5D00;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CFA, 8);
@@ -9713,23 +9713,23 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5CFA: L_5CFA: {
         // CALL 0x5D71
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_call(ctx, 0x5D71, 0x5CFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[488] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
+        if (!off[495] && gb_rom_bank_of(ctx, 0x5D71) == 0x02) goto L_5D71;
         return;
     }
     case 0x5CFD: L_5CFD: {
         // CALL 0x5D04
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_call(ctx, 0x5D04, 0x5D00);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[487] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
+        if (!off[494] && gb_rom_bank_of(ctx, 0x5D04) == 0x02) goto L_5D04;
         return;
     }
     case 0x5D00: L_5D00: {
         // CALL 0x2D22
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_call(ctx, 0x2D22, 0x5D03);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[45] && gb_rom_bank_of(ctx, 0x2D22) == 0x00) return func_2d22(ctx);
@@ -9737,13 +9737,13 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D03: L_5D03: {
         // RET
-        GBRT_COUNT_NATIVE(486);
+        GBRT_COUNT_NATIVE(493);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D04: L_5D04: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = 0x20;
         ctx->pc = 0x5D06;
         gb_tick(ctx, 8);
@@ -9752,7 +9752,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D06: L_5D06: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9760,7 +9760,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9768,7 +9768,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D0C;
         gb_tick(ctx, 8);
@@ -9777,7 +9777,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0C: L_5D0C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->b = ctx->a;
         ctx->pc = 0x5D0D;
         gb_tick(ctx, 4);
@@ -9786,7 +9786,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9794,7 +9794,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D0F: L_5D0F: {
         // AND A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D10;
         gb_tick(ctx, 4);
@@ -9803,11 +9803,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D12, 8);
@@ -9816,7 +9816,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D12: L_5D12: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9824,7 +9824,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D15: L_5D15: {
         // AND A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D16;
         gb_tick(ctx, 4);
@@ -9833,11 +9833,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D18, 8);
@@ -9846,7 +9846,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D18: L_5D18: {
         // LD A,B
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = ctx->b;
         ctx->pc = 0x5D19;
         gb_tick(ctx, 4);
@@ -9855,7 +9855,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // AND A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D1A;
         gb_tick(ctx, 4);
@@ -9864,11 +9864,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1A: L_5D1A: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D22) == 0x02) goto L_5D22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1C, 8);
@@ -9877,7 +9877,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1C: L_5D1C: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x5D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9885,7 +9885,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1E: L_5D1E: {
         // XOR A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D1F;
         gb_tick(ctx, 4);
@@ -9894,7 +9894,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9902,7 +9902,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D22: L_5D22: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9910,7 +9910,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // XOR B
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D25;
         gb_tick(ctx, 4);
@@ -9919,11 +9919,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D25: L_5D25: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D36) == 0x02) goto L_5D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D27, 8);
@@ -9932,7 +9932,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D27: L_5D27: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9940,7 +9940,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD B,A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2A;
         gb_tick(ctx, 4);
@@ -9949,7 +9949,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2A: L_5D2A: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9957,7 +9957,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D2D;
         gb_tick(ctx, 4);
@@ -9966,7 +9966,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2D: L_5D2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->b = ctx->a;
         ctx->pc = 0x5D2E;
         gb_tick(ctx, 4);
@@ -9975,7 +9975,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D2E: L_5D2E: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9983,7 +9983,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D30: L_5D30: {
         // CP B
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5D31;
         gb_tick(ctx, 4);
@@ -9992,11 +9992,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // JR C,30
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D33, 8);
@@ -10005,7 +10005,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LD A,B
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = ctx->b;
         ctx->pc = 0x5D34;
         gb_tick(ctx, 4);
@@ -10014,15 +10014,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D34: L_5D34: {
         // JR 27
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[487] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[494] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D36: L_5D36: {
         // AND 0xC0
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_and8(ctx, 0xC0);
         ctx->pc = 0x5D38;
         gb_tick(ctx, 8);
@@ -10031,7 +10031,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // CP 0xC0
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_cp8(ctx, 0xC0);
         ctx->pc = 0x5D3A;
         gb_tick(ctx, 8);
@@ -10040,11 +10040,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3A: L_5D3A: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D48) == 0x02) goto L_5D48;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D3C, 8);
@@ -10053,7 +10053,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10061,7 +10061,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3E: L_5D3E: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5D3F;
         gb_tick(ctx, 4);
@@ -10070,7 +10070,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->b = ctx->a;
         ctx->pc = 0x5D40;
         gb_tick(ctx, 4);
@@ -10079,7 +10079,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D40: L_5D40: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10087,7 +10087,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // SUB B
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5D43;
         gb_tick(ctx, 4);
@@ -10096,11 +10096,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D43: L_5D43: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D45, 8);
@@ -10109,7 +10109,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D45: L_5D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D46;
         gb_tick(ctx, 4);
@@ -10118,15 +10118,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D46: L_5D46: {
         // JR 9
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_jump(ctx, 0x5D51, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[487] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+        if (!off[494] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
         return;
     }
     case 0x5D48: L_5D48: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5D4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10134,7 +10134,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5D4D;
         gb_tick(ctx, 12);
@@ -10143,7 +10143,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10154,11 +10154,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D4E: L_5D4E: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[487] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
+            if (!off[494] && gb_rom_bank_of(ctx, 0x5D51) == 0x02) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D50, 8);
@@ -10167,7 +10167,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // XOR A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D51;
         gb_tick(ctx, 4);
@@ -10176,7 +10176,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D51: L_5D51: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10184,21 +10184,21 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D53: L_5D53: {
         // CALL 0x5DC6
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_call(ctx, 0x5DC6, 0x5D56);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[435] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
+        if (!off[442] && gb_rom_bank_of(ctx, 0x5DC6) == 0x02) return func_02_5dc6(ctx);
         return;
     }
     case 0x5D56: L_5D56: {
         // RET
-        GBRT_COUNT_NATIVE(487);
+        GBRT_COUNT_NATIVE(494);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D71: L_5D71: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = 0x20;
         ctx->pc = 0x5D73;
         gb_tick(ctx, 8);
@@ -10207,7 +10207,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D73: L_5D73: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10215,7 +10215,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D75: L_5D75: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10223,7 +10223,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D77: L_5D77: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5D79;
         gb_tick(ctx, 8);
@@ -10232,7 +10232,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D79: L_5D79: {
         // LD B,A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->b = ctx->a;
         ctx->pc = 0x5D7A;
         gb_tick(ctx, 4);
@@ -10241,7 +10241,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7A: L_5D7A: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D7C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10249,7 +10249,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // AND A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7D;
         gb_tick(ctx, 4);
@@ -10258,11 +10258,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7D: L_5D7D: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D7F, 8);
@@ -10271,7 +10271,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D7F: L_5D7F: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x5D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10279,7 +10279,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // AND A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D83;
         gb_tick(ctx, 4);
@@ -10288,11 +10288,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D83: L_5D83: {
         // JR NZ,11
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D85, 8);
@@ -10301,7 +10301,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D85: L_5D85: {
         // LD A,B
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = ctx->b;
         ctx->pc = 0x5D86;
         gb_tick(ctx, 4);
@@ -10310,7 +10310,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // AND A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D87;
         gb_tick(ctx, 4);
@@ -10319,11 +10319,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D87: L_5D87: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D90, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5D90) == 0x02) goto L_5D90;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D89, 8);
@@ -10332,7 +10332,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D89: L_5D89: {
         // LD (0xDFC9),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_timed_fast_write8(ctx, 0xDFC9, ctx->a, 16);
         ctx->pc = 0x5D8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10340,7 +10340,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8C: L_5D8C: {
         // XOR A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D8D;
         gb_tick(ctx, 4);
@@ -10349,7 +10349,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x5D90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10357,7 +10357,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5D93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10365,7 +10365,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // XOR B
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x5D94;
         gb_tick(ctx, 4);
@@ -10374,11 +10374,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D94: L_5D94: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5DA5) == 0x02) goto L_5DA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D96, 8);
@@ -10387,7 +10387,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x5D98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10395,7 +10395,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D98: L_5D98: {
         // LD B,A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->b = ctx->a;
         ctx->pc = 0x5D99;
         gb_tick(ctx, 4);
@@ -10404,7 +10404,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5D9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10412,7 +10412,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9B: L_5D9B: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5D9C;
         gb_tick(ctx, 4);
@@ -10421,7 +10421,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->b = ctx->a;
         ctx->pc = 0x5D9D;
         gb_tick(ctx, 4);
@@ -10430,7 +10430,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9D: L_5D9D: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10438,7 +10438,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // CP B
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x5DA0;
         gb_tick(ctx, 4);
@@ -10447,11 +10447,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA0: L_5DA0: {
         // JR C,30
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DA2, 8);
@@ -10460,7 +10460,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA2: L_5DA2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = ctx->b;
         ctx->pc = 0x5DA3;
         gb_tick(ctx, 4);
@@ -10469,15 +10469,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // JR 27
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[488] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[495] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DA5: L_5DA5: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x5DA7;
         gb_tick(ctx, 8);
@@ -10486,7 +10486,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA7: L_5DA7: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5DA9;
         gb_tick(ctx, 8);
@@ -10495,11 +10495,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DA9: L_5DA9: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DB7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5DB7) == 0x02) goto L_5DB7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DAB, 8);
@@ -10508,7 +10508,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10516,7 +10516,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5DAE;
         gb_tick(ctx, 4);
@@ -10525,7 +10525,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAE: L_5DAE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->b = ctx->a;
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 4);
@@ -10534,7 +10534,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10542,7 +10542,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB1: L_5DB1: {
         // SUB B
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x5DB2;
         gb_tick(ctx, 4);
@@ -10551,11 +10551,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB4, 8);
@@ -10564,7 +10564,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB4: L_5DB4: {
         // XOR A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DB5;
         gb_tick(ctx, 4);
@@ -10573,15 +10573,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // JR 9
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gbrt_timed_jump(ctx, 0x5DC0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[488] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+        if (!off[495] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
         return;
     }
     case 0x5DB7: L_5DB7: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10589,7 +10589,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DB9: L_5DB9: {
         // LD HL,0xFFD7
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         ctx->hl = 0xFFD7;
         ctx->pc = 0x5DBC;
         gb_tick(ctx, 12);
@@ -10598,7 +10598,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10609,11 +10609,11 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBD: L_5DBD: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[488] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
+            if (!off[495] && gb_rom_bank_of(ctx, 0x5DC0) == 0x02) goto L_5DC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBF, 8);
@@ -10622,7 +10622,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // XOR A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DC0;
         gb_tick(ctx, 4);
@@ -10631,7 +10631,7 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC0: L_5DC0: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10639,15 +10639,15 @@ static void player_move_step(gb_context* ctx) {
     }
     case 0x5DC2: L_5DC2: {
         // CALL 0x5E33
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gbrt_timed_call(ctx, 0x5E33, 0x5DC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[492] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
+        if (!off[499] && gb_rom_bank_of(ctx, 0x5E33) == 0x02) return func_02_5e33(ctx);
         return;
     }
     case 0x5DC5: L_5DC5: {
         // RET
-        GBRT_COUNT_NATIVE(488);
+        GBRT_COUNT_NATIVE(495);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10685,7 +10685,7 @@ void func_02_5d57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D57: L_5D57: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x5D59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10693,7 +10693,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D59: L_5D59: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5D5B;
         gb_tick(ctx, 8);
@@ -10702,7 +10702,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // RET Z
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10713,7 +10713,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5C: L_5D5C: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10721,7 +10721,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D5F: L_5D5F: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5D61;
         gb_tick(ctx, 8);
@@ -10730,7 +10730,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D61: L_5D61: {
         // RET NZ
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10741,7 +10741,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D62: L_5D62: {
         // XOR A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5D63;
         gb_tick(ctx, 4);
@@ -10750,7 +10750,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5D66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10758,7 +10758,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D66: L_5D66: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5D68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10766,7 +10766,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D68: L_5D68: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x5D6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10774,7 +10774,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6B: L_5D6B: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D6D;
         gb_tick(ctx, 8);
@@ -10783,7 +10783,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D6D: L_5D6D: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5D70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10791,7 +10791,7 @@ void func_02_5d57(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // RET
-        GBRT_COUNT_NATIVE(489);
+        GBRT_COUNT_NATIVE(496);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10810,7 +10810,7 @@ static void object_y_sub_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10818,7 +10818,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // SUB C
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(497);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E1E;
         gb_tick(ctx, 4);
@@ -10827,7 +10827,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E1E: L_5E1E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(497);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10835,7 +10835,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E20: L_5E20: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(497);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10843,7 +10843,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(497);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E24;
         gb_tick(ctx, 8);
@@ -10852,7 +10852,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(497);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10860,7 +10860,7 @@ static void object_y_sub_c(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // RET
-        GBRT_COUNT_NATIVE(490);
+        GBRT_COUNT_NATIVE(497);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10881,7 +10881,7 @@ static void object_y_add_c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E27: L_5E27: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(498);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10889,7 +10889,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E29: L_5E29: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(498);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 4);
@@ -10898,7 +10898,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(498);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10906,7 +10906,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(498);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10914,7 +10914,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E2E: L_5E2E: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(498);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 8);
@@ -10923,7 +10923,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(498);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10931,7 +10931,7 @@ static void object_y_add_c(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // RET
-        GBRT_COUNT_NATIVE(491);
+        GBRT_COUNT_NATIVE(498);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10951,7 +10951,7 @@ static void horizontal_move_step(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E33: L_5E33: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5E35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10959,7 +10959,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // SRL A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5E37;
         gb_tick(ctx, 8);
@@ -10968,7 +10968,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E37: L_5E37: {
         // LD C,A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->c = ctx->a;
         ctx->pc = 0x5E38;
         gb_tick(ctx, 4);
@@ -10977,7 +10977,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10985,7 +10985,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3A: L_5E3A: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 4);
@@ -10994,7 +10994,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->c = ctx->a;
         ctx->pc = 0x5E3C;
         gb_tick(ctx, 4);
@@ -11003,7 +11003,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E3E;
         gb_tick(ctx, 8);
@@ -11012,7 +11012,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5E40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11020,7 +11020,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E40: L_5E40: {
         // LD A,C
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = ctx->c;
         ctx->pc = 0x5E41;
         gb_tick(ctx, 4);
@@ -11029,7 +11029,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E41: L_5E41: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E43;
         gb_tick(ctx, 8);
@@ -11038,7 +11038,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E43: L_5E43: {
         // SWAP A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5E45;
         gb_tick(ctx, 8);
@@ -11047,7 +11047,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E45: L_5E45: {
         // LD C,A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->c = ctx->a;
         ctx->pc = 0x5E46;
         gb_tick(ctx, 4);
@@ -11056,7 +11056,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11064,7 +11064,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 8);
@@ -11073,11 +11073,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // CALL NZ,0x5E57
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E57, 0x5E4E);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[493] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
+            if (!off[500] && gb_rom_bank_of(ctx, 0x5E57) == 0x02) return func_02_5e57(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E4E, 12);
@@ -11086,7 +11086,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E4E: L_5E4E: {
         // LD A,(0xDFC9)
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFC9, 16);
         ctx->pc = 0x5E51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11094,7 +11094,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5E53;
         gb_tick(ctx, 8);
@@ -11103,11 +11103,11 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // CALL NZ,0x5E63
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E63, 0x5E56);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[494] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
+            if (!off[501] && gb_rom_bank_of(ctx, 0x5E63) == 0x02) return func_02_5e63(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5E56, 12);
@@ -11116,7 +11116,7 @@ static void horizontal_move_step(gb_context* ctx) {
     }
     case 0x5E56: L_5E56: {
         // RET
-        GBRT_COUNT_NATIVE(492);
+        GBRT_COUNT_NATIVE(499);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11136,7 +11136,7 @@ void func_02_5e57(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E57: L_5E57: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(500);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11144,7 +11144,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // SUB C
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(500);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -11153,7 +11153,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(500);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11161,7 +11161,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(500);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11169,7 +11169,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E5E: L_5E5E: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(500);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E60;
         gb_tick(ctx, 8);
@@ -11178,7 +11178,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(500);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11186,7 +11186,7 @@ void func_02_5e57(gb_context* ctx) {
     }
     case 0x5E62: L_5E62: {
         // RET
-        GBRT_COUNT_NATIVE(493);
+        GBRT_COUNT_NATIVE(500);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11204,7 +11204,7 @@ void func_02_5e63(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11212,7 +11212,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -11221,7 +11221,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5E68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11229,7 +11229,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11237,7 +11237,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6A: L_5E6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5E6C;
         gb_tick(ctx, 8);
@@ -11246,7 +11246,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6C: L_5E6C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5E6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11254,7 +11254,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6E: L_5E6E: {
         // XOR A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E6F;
         gb_tick(ctx, 4);
@@ -11263,7 +11263,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x5E72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11271,7 +11271,7 @@ void func_02_5e63(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // RET
-        GBRT_COUNT_NATIVE(494);
+        GBRT_COUNT_NATIVE(501);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11290,7 +11290,7 @@ static void course_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A64: L_6A64: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = 0x20;
         ctx->pc = 0x6A66;
         gb_tick(ctx, 8);
@@ -11299,7 +11299,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A66: L_6A66: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11307,7 +11307,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6A6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11315,7 +11315,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // AND A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A6B;
         gb_tick(ctx, 4);
@@ -11324,11 +11324,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6B: L_6A6B: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A6D, 8);
@@ -11337,7 +11337,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A6D: L_6A6D: {
         // LD A,(0xDFA8)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA8, 16);
         ctx->pc = 0x6A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11345,7 +11345,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A70: L_6A70: {
         // AND A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6A71;
         gb_tick(ctx, 4);
@@ -11354,11 +11354,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A73, 8);
@@ -11367,7 +11367,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A73: L_6A73: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6A75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11375,7 +11375,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A75: L_6A75: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A77;
         gb_tick(ctx, 8);
@@ -11384,11 +11384,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A77: L_6A77: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A7F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6A7F) == 0x02) goto L_6A7F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A79, 8);
@@ -11397,7 +11397,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // LDH (0xFFD4),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFD4, ctx->a, 12);
         ctx->pc = 0x6A7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11405,7 +11405,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // XOR A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A7C;
         gb_tick(ctx, 4);
@@ -11414,7 +11414,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7C: L_6A7C: {
         // LD (0xDF75),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xDF75, ctx->a, 16);
         ctx->pc = 0x6A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11422,7 +11422,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A7F: L_6A7F: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6A81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11430,7 +11430,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A83;
         gb_tick(ctx, 8);
@@ -11439,7 +11439,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // LD C,A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->c = ctx->a;
         ctx->pc = 0x6A84;
         gb_tick(ctx, 4);
@@ -11448,7 +11448,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A84: L_6A84: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6A86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11456,7 +11456,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A86: L_6A86: {
         // XOR C
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_xor8(ctx, ctx->c);
         ctx->pc = 0x6A87;
         gb_tick(ctx, 4);
@@ -11465,11 +11465,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A87: L_6A87: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6A98) == 0x02) goto L_6A98;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6A98) == 0x02) goto L_6A98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A89, 8);
@@ -11478,7 +11478,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A89: L_6A89: {
         // LDH A,(0xFFD9)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD9, 12);
         ctx->pc = 0x6A8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11486,7 +11486,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8B: L_6A8B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->c = ctx->a;
         ctx->pc = 0x6A8C;
         gb_tick(ctx, 4);
@@ -11495,7 +11495,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8C: L_6A8C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11503,7 +11503,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8E: L_6A8E: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6A8F;
         gb_tick(ctx, 4);
@@ -11512,7 +11512,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A8F: L_6A8F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->c = ctx->a;
         ctx->pc = 0x6A90;
         gb_tick(ctx, 4);
@@ -11521,7 +11521,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11529,7 +11529,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // CP C
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6A93;
         gb_tick(ctx, 4);
@@ -11538,11 +11538,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A93: L_6A93: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6AB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A95, 8);
@@ -11551,7 +11551,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A95: L_6A95: {
         // LD C,A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->c = ctx->a;
         ctx->pc = 0x6A96;
         gb_tick(ctx, 4);
@@ -11560,15 +11560,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A96: L_6A96: {
         // JR 24
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_jump(ctx, 0x6AB0, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[495] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+        if (!off[502] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
         return;
     }
     case 0x6A98: L_6A98: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 8);
@@ -11577,7 +11577,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6A9C;
         gb_tick(ctx, 8);
@@ -11586,11 +11586,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9C: L_6A9C: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AA3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6AA3) == 0x02) goto L_6AA3;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6AA3) == 0x02) goto L_6AA3;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A9E, 8);
@@ -11599,7 +11599,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11607,7 +11607,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x6AA1;
         gb_tick(ctx, 4);
@@ -11616,15 +11616,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA1: L_6AA1: {
         // JR 2
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_jump(ctx, 0x6AA5, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[495] && gb_rom_bank_of(ctx, 0x6AA5) == 0x02) goto L_6AA5;
+        if (!off[502] && gb_rom_bank_of(ctx, 0x6AA5) == 0x02) goto L_6AA5;
         return;
     }
     case 0x6AA3: L_6AA3: {
         // LDH A,(0xFFD7)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD7, 12);
         ctx->pc = 0x6AA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11632,7 +11632,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA5: L_6AA5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->c = ctx->a;
         ctx->pc = 0x6AA6;
         gb_tick(ctx, 4);
@@ -11641,7 +11641,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA6: L_6AA6: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11649,7 +11649,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // SUB C
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6AA9;
         gb_tick(ctx, 4);
@@ -11658,7 +11658,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AA9: L_6AA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->c = ctx->a;
         ctx->pc = 0x6AAA;
         gb_tick(ctx, 4);
@@ -11667,11 +11667,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAA: L_6AAA: {
         // JR C,2
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6AAE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6AAE) == 0x02) goto L_6AAE;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6AAE) == 0x02) goto L_6AAE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AAC, 8);
@@ -11680,11 +11680,11 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAC: L_6AAC: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AB0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[495] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
+            if (!off[502] && gb_rom_bank_of(ctx, 0x6AB0) == 0x02) goto L_6AB0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AAE, 8);
@@ -11693,7 +11693,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AAE: L_6AAE: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->c = 0x00;
         ctx->pc = 0x6AB0;
         gb_tick(ctx, 8);
@@ -11702,7 +11702,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB0: L_6AB0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         ctx->a = ctx->c;
         ctx->pc = 0x6AB1;
         gb_tick(ctx, 4);
@@ -11711,7 +11711,7 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB1: L_6AB1: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11719,15 +11719,15 @@ static void course_speed_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // CALL 0x6AB7
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_call(ctx, 0x6AB7, 0x6AB6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[496] && gb_rom_bank_of(ctx, 0x6AB7) == 0x02) return func_02_6ab7(ctx);
+        if (!off[503] && gb_rom_bank_of(ctx, 0x6AB7) == 0x02) return func_02_6ab7(ctx);
         return;
     }
     case 0x6AB6: L_6AB6: {
         // RET
-        GBRT_COUNT_NATIVE(495);
+        GBRT_COUNT_NATIVE(502);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11752,7 +11752,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6AB7: L_6AB7: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->b = 0x00;
         ctx->pc = 0x6AB9;
         gb_tick(ctx, 8);
@@ -11761,7 +11761,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x6ABB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11769,7 +11769,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABB: L_6ABB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->c = ctx->a;
         ctx->pc = 0x6ABC;
         gb_tick(ctx, 4);
@@ -11778,7 +11778,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABC: L_6ABC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11786,7 +11786,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABE: L_6ABE: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6ABF;
         gb_tick(ctx, 4);
@@ -11795,7 +11795,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ABF: L_6ABF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->c = ctx->a;
         ctx->pc = 0x6AC0;
         gb_tick(ctx, 4);
@@ -11804,7 +11804,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC0: L_6AC0: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6AC2;
         gb_tick(ctx, 8);
@@ -11813,7 +11813,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC2: L_6AC2: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6AC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11821,7 +11821,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC4: L_6AC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = ctx->c;
         ctx->pc = 0x6AC5;
         gb_tick(ctx, 4);
@@ -11830,7 +11830,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC5: L_6AC5: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6AC7;
         gb_tick(ctx, 8);
@@ -11839,7 +11839,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC7: L_6AC7: {
         // SWAP A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6AC9;
         gb_tick(ctx, 8);
@@ -11848,7 +11848,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->c = ctx->a;
         ctx->pc = 0x6ACA;
         gb_tick(ctx, 4);
@@ -11857,7 +11857,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACA: L_6ACA: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6ACC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11865,7 +11865,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACC: L_6ACC: {
         // XOR B
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x6ACD;
         gb_tick(ctx, 4);
@@ -11874,7 +11874,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x6ACF;
         gb_tick(ctx, 8);
@@ -11883,11 +11883,11 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // CALL NZ,0x6ADB
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x6ADB, 0x6AD2);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[497] && gb_rom_bank_of(ctx, 0x6ADB) == 0x02) return func_02_6adb(ctx);
+            if (!off[504] && gb_rom_bank_of(ctx, 0x6ADB) == 0x02) return func_02_6adb(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6AD2, 12);
@@ -11896,7 +11896,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD2: L_6AD2: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x6AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11904,7 +11904,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD4: L_6AD4: {
         // XOR B
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_xor8(ctx, ctx->b);
         ctx->pc = 0x6AD5;
         gb_tick(ctx, 4);
@@ -11913,7 +11913,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD5: L_6AD5: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x6AD7;
         gb_tick(ctx, 8);
@@ -11922,11 +11922,11 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6AD7: L_6AD7: {
         // CALL NZ,0x6AF0
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x6AF0, 0x6ADA);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[497] && gb_rom_bank_of(ctx, 0x6AF0) == 0x02) return func_02_6af0(ctx);
+            if (!off[504] && gb_rom_bank_of(ctx, 0x6AF0) == 0x02) return func_02_6af0(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6ADA, 12);
@@ -11935,7 +11935,7 @@ static void apply_horizontal_speed(gb_context* ctx) {
     }
     case 0x6ADA: L_6ADA: {
         // RET
-        GBRT_COUNT_NATIVE(496);
+        GBRT_COUNT_NATIVE(503);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11955,7 +11955,7 @@ static void move_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6ADB: L_6ADB: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11963,7 +11963,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6ADD: L_6ADD: {
         // SUB C
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6ADE;
         gb_tick(ctx, 4);
@@ -11972,7 +11972,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6ADE: L_6ADE: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11980,7 +11980,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE0: L_6AE0: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6AE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11988,7 +11988,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE2: L_6AE2: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6AE4;
         gb_tick(ctx, 8);
@@ -11997,7 +11997,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE4: L_6AE4: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6AE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12005,7 +12005,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE6: L_6AE6: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = 0x00;
         ctx->pc = 0x6AE8;
         gb_tick(ctx, 8);
@@ -12014,7 +12014,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE8: L_6AE8: {
         // CP B
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6AE9;
         gb_tick(ctx, 4);
@@ -12023,7 +12023,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AE9: L_6AE9: {
         // CCF
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = ctx->flag_c ? 0 : 1;
@@ -12034,7 +12034,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEA: L_6AEA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6AEC;
         gb_tick(ctx, 8);
@@ -12043,7 +12043,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x6AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12051,13 +12051,13 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AEF: L_6AEF: {
         // RET
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AF0: L_6AF0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12065,7 +12065,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF2: L_6AF2: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6AF3;
         gb_tick(ctx, 4);
@@ -12074,7 +12074,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF3: L_6AF3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6AF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12082,7 +12082,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF5: L_6AF5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12090,7 +12090,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF7: L_6AF7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6AF9;
         gb_tick(ctx, 8);
@@ -12099,7 +12099,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AF9: L_6AF9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6AFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12107,7 +12107,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFB: L_6AFB: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         ctx->a = 0x00;
         ctx->pc = 0x6AFD;
         gb_tick(ctx, 8);
@@ -12116,7 +12116,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFD: L_6AFD: {
         // CP B
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6AFE;
         gb_tick(ctx, 4);
@@ -12125,7 +12125,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6AFE: L_6AFE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6B00;
         gb_tick(ctx, 8);
@@ -12134,7 +12134,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6B00: L_6B00: {
         // LD (0xDF8B),A
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
         ctx->pc = 0x6B03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12142,7 +12142,7 @@ static void move_object_region(gb_context* ctx) {
     }
     case 0x6B03: L_6B03: {
         // RET
-        GBRT_COUNT_NATIVE(497);
+        GBRT_COUNT_NATIVE(504);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12163,7 +12163,7 @@ static void hide_oam_entries(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F2E: L_5F2E: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x5F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12171,7 +12171,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // LD L,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         ctx->l = ctx->a;
         ctx->pc = 0x5F31;
         gb_tick(ctx, 4);
@@ -12180,7 +12180,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F31: L_5F31: {
         // LD H,0xC0
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         ctx->h = 0xC0;
         ctx->pc = 0x5F33;
         gb_tick(ctx, 8);
@@ -12189,7 +12189,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F33: L_5F33: {
         // LD DE,0x5F3F
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         ctx->de = 0x5F3F;
         ctx->pc = 0x5F36;
         gb_tick(ctx, 12);
@@ -12198,7 +12198,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F36: L_5F36: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x5F37;
         gb_tick(ctx, 4);
@@ -12207,7 +12207,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD E,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         ctx->e = ctx->a;
         ctx->pc = 0x5F38;
         gb_tick(ctx, 4);
@@ -12216,7 +12216,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F38: L_5F38: {
         // LD A,D
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         ctx->a = ctx->d;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 4);
@@ -12225,7 +12225,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F3B;
         gb_tick(ctx, 8);
@@ -12234,7 +12234,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         ctx->d = ctx->a;
         ctx->pc = 0x5F3C;
         gb_tick(ctx, 4);
@@ -12243,7 +12243,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3C: L_5F3C: {
         // SUB A
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5F3D;
         gb_tick(ctx, 4);
@@ -12252,7 +12252,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3D: L_5F3D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12260,7 +12260,7 @@ static void hide_oam_entries(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // RET
-        GBRT_COUNT_NATIVE(498);
+        GBRT_COUNT_NATIVE(505);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12284,7 +12284,7 @@ static void hide_oam_run(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F80: L_5F80: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 4);
@@ -12293,7 +12293,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F82;
         gb_tick(ctx, 4);
@@ -12302,7 +12302,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F82: L_5F82: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F83;
         gb_tick(ctx, 4);
@@ -12311,7 +12311,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12319,7 +12319,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F84: L_5F84: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F85;
         gb_tick(ctx, 4);
@@ -12328,7 +12328,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F86;
         gb_tick(ctx, 4);
@@ -12337,7 +12337,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F86: L_5F86: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F87;
         gb_tick(ctx, 4);
@@ -12346,7 +12346,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12354,7 +12354,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F88: L_5F88: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F89;
         gb_tick(ctx, 4);
@@ -12363,7 +12363,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F89: L_5F89: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8A;
         gb_tick(ctx, 4);
@@ -12372,7 +12372,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8A: L_5F8A: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8B;
         gb_tick(ctx, 4);
@@ -12381,7 +12381,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8B: L_5F8B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12389,7 +12389,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8C: L_5F8C: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8D;
         gb_tick(ctx, 4);
@@ -12398,7 +12398,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8E;
         gb_tick(ctx, 4);
@@ -12407,7 +12407,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8E: L_5F8E: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F8F;
         gb_tick(ctx, 4);
@@ -12416,7 +12416,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F8F: L_5F8F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12424,7 +12424,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F90: L_5F90: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F91;
         gb_tick(ctx, 4);
@@ -12433,7 +12433,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F91: L_5F91: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F92;
         gb_tick(ctx, 4);
@@ -12442,7 +12442,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F92: L_5F92: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F93;
         gb_tick(ctx, 4);
@@ -12451,7 +12451,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F93: L_5F93: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12459,7 +12459,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F94: L_5F94: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F95;
         gb_tick(ctx, 4);
@@ -12468,7 +12468,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F95: L_5F95: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F96;
         gb_tick(ctx, 4);
@@ -12477,7 +12477,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F96: L_5F96: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F97;
         gb_tick(ctx, 4);
@@ -12486,7 +12486,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12494,7 +12494,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F98: L_5F98: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F99;
         gb_tick(ctx, 4);
@@ -12503,7 +12503,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F99: L_5F99: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9A;
         gb_tick(ctx, 4);
@@ -12512,7 +12512,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -12521,7 +12521,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5F9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12529,7 +12529,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9C: L_5F9C: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9D;
         gb_tick(ctx, 4);
@@ -12538,7 +12538,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9D: L_5F9D: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9E;
         gb_tick(ctx, 4);
@@ -12547,7 +12547,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -12556,7 +12556,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12564,7 +12564,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -12573,7 +12573,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA2;
         gb_tick(ctx, 4);
@@ -12582,7 +12582,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA2: L_5FA2: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA3;
         gb_tick(ctx, 4);
@@ -12591,7 +12591,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA3: L_5FA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12599,7 +12599,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -12608,7 +12608,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -12617,7 +12617,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA7;
         gb_tick(ctx, 4);
@@ -12626,7 +12626,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA7: L_5FA7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12634,7 +12634,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FA9;
         gb_tick(ctx, 4);
@@ -12643,7 +12643,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FA9: L_5FA9: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 4);
@@ -12652,7 +12652,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAB;
         gb_tick(ctx, 4);
@@ -12661,7 +12661,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAB: L_5FAB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12669,7 +12669,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAD;
         gb_tick(ctx, 4);
@@ -12678,7 +12678,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAD: L_5FAD: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAE;
         gb_tick(ctx, 4);
@@ -12687,7 +12687,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FAF;
         gb_tick(ctx, 4);
@@ -12696,7 +12696,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FAF: L_5FAF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12704,7 +12704,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB1;
         gb_tick(ctx, 4);
@@ -12713,7 +12713,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB1: L_5FB1: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB2;
         gb_tick(ctx, 4);
@@ -12722,7 +12722,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB3;
         gb_tick(ctx, 4);
@@ -12731,7 +12731,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB3: L_5FB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12739,7 +12739,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB5;
         gb_tick(ctx, 4);
@@ -12748,7 +12748,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB5: L_5FB5: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 4);
@@ -12757,7 +12757,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -12766,7 +12766,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12774,7 +12774,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB8: L_5FB8: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FB9;
         gb_tick(ctx, 4);
@@ -12783,7 +12783,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBA;
         gb_tick(ctx, 4);
@@ -12792,7 +12792,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBA: L_5FBA: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 4);
@@ -12801,7 +12801,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12809,7 +12809,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBD;
         gb_tick(ctx, 4);
@@ -12818,7 +12818,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -12827,7 +12827,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FBF;
         gb_tick(ctx, 4);
@@ -12836,7 +12836,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FBF: L_5FBF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12844,7 +12844,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC1;
         gb_tick(ctx, 4);
@@ -12853,7 +12853,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC1: L_5FC1: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC2;
         gb_tick(ctx, 4);
@@ -12862,7 +12862,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC3;
         gb_tick(ctx, 4);
@@ -12871,7 +12871,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC3: L_5FC3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12879,7 +12879,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC5;
         gb_tick(ctx, 4);
@@ -12888,7 +12888,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC6;
         gb_tick(ctx, 4);
@@ -12897,7 +12897,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC6: L_5FC6: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC7;
         gb_tick(ctx, 4);
@@ -12906,7 +12906,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12914,7 +12914,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC8: L_5FC8: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 4);
@@ -12923,7 +12923,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCA;
         gb_tick(ctx, 4);
@@ -12932,7 +12932,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCA: L_5FCA: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCB;
         gb_tick(ctx, 4);
@@ -12941,7 +12941,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12949,7 +12949,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCC: L_5FCC: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCD;
         gb_tick(ctx, 4);
@@ -12958,7 +12958,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCE;
         gb_tick(ctx, 4);
@@ -12967,7 +12967,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCE: L_5FCE: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 4);
@@ -12976,7 +12976,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12984,7 +12984,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD0: L_5FD0: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD1;
         gb_tick(ctx, 4);
@@ -12993,7 +12993,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD2;
         gb_tick(ctx, 4);
@@ -13002,7 +13002,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD2: L_5FD2: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD3;
         gb_tick(ctx, 4);
@@ -13011,7 +13011,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD3: L_5FD3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13019,7 +13019,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD4: L_5FD4: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD5;
         gb_tick(ctx, 4);
@@ -13028,7 +13028,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD5: L_5FD5: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD6;
         gb_tick(ctx, 4);
@@ -13037,7 +13037,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD6: L_5FD6: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD7;
         gb_tick(ctx, 4);
@@ -13046,7 +13046,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13054,7 +13054,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD8: L_5FD8: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FD9;
         gb_tick(ctx, 4);
@@ -13063,7 +13063,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FD9: L_5FD9: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 4);
@@ -13072,7 +13072,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDB;
         gb_tick(ctx, 4);
@@ -13081,7 +13081,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDB: L_5FDB: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13089,7 +13089,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDD;
         gb_tick(ctx, 4);
@@ -13098,7 +13098,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDD: L_5FDD: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 4);
@@ -13107,7 +13107,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // INC L
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -13116,13 +13116,13 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // RET
-        GBRT_COUNT_NATIVE(499);
+        GBRT_COUNT_NATIVE(506);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x677C: L_677C: {
         // XOR A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x677D;
         gb_tick(ctx, 4);
@@ -13131,7 +13131,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x677D: L_677D: {
         // LDH (0xFF42),A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -13142,7 +13142,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LDH (0xFF43),A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -13153,13 +13153,13 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6781: L_6781: {
         // CALL 0xFF80
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0xFF80, 0x6784);
         return;
     }
     case 0x6784: L_6784: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x6787;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13167,7 +13167,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // AND A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6788;
         gb_tick(ctx, 4);
@@ -13176,11 +13176,11 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x678D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[500] && gb_rom_bank_of(ctx, 0x678D) == 0x02) goto L_678D;
+            if (!off[507] && gb_rom_bank_of(ctx, 0x678D) == 0x02) goto L_678D;
             return;
         }
         gbrt_timed_jump(ctx, 0x678A, 8);
@@ -13189,15 +13189,15 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // JP 0x67C2
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gbrt_timed_jump(ctx, 0x67C2, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[501] && gb_rom_bank_of(ctx, 0x67C2) == 0x02) goto L_67C2;
+        if (!off[508] && gb_rom_bank_of(ctx, 0x67C2) == 0x02) goto L_67C2;
         return;
     }
     case 0x678D: L_678D: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = 0x00;
         ctx->pc = 0x678F;
         gb_tick(ctx, 8);
@@ -13206,7 +13206,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x678F: L_678F: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x6792;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13214,7 +13214,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6792: L_6792: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6795;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13222,7 +13222,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6795: L_6795: {
         // LD L,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->l = ctx->a;
         ctx->pc = 0x6796;
         gb_tick(ctx, 4);
@@ -13231,7 +13231,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6796: L_6796: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x6799;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13239,7 +13239,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6799: L_6799: {
         // LD H,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->h = ctx->a;
         ctx->pc = 0x679A;
         gb_tick(ctx, 4);
@@ -13248,7 +13248,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x679A: L_679A: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x679D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13256,7 +13256,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x679D: L_679D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->e = ctx->a;
         ctx->pc = 0x679E;
         gb_tick(ctx, 4);
@@ -13265,7 +13265,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x679E: L_679E: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x67A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13273,7 +13273,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67A1: L_67A1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->d = ctx->a;
         ctx->pc = 0x67A2;
         gb_tick(ctx, 4);
@@ -13282,15 +13282,15 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67A2: L_67A2: {
         // CALL 0x6831
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0x6831, 0x67A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[524] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
+        if (!off[531] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
         return;
     }
     case 0x67A5: L_67A5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = 0x01;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 8);
@@ -13299,7 +13299,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13307,7 +13307,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -13318,7 +13318,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x67AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13326,7 +13326,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->l = ctx->a;
         ctx->pc = 0x67AF;
         gb_tick(ctx, 4);
@@ -13335,7 +13335,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67AF: L_67AF: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x67B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13343,7 +13343,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->h = ctx->a;
         ctx->pc = 0x67B3;
         gb_tick(ctx, 4);
@@ -13352,7 +13352,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x67B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13360,7 +13360,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67B6: L_67B6: {
         // LD E,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->e = ctx->a;
         ctx->pc = 0x67B7;
         gb_tick(ctx, 4);
@@ -13369,7 +13369,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13377,7 +13377,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD D,A
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         ctx->d = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -13386,15 +13386,15 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // CALL 0x6831
-        GBRT_COUNT_NATIVE(500);
+        GBRT_COUNT_NATIVE(507);
         gbrt_timed_call(ctx, 0x6831, 0x67BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[524] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
+        if (!off[531] && gb_rom_bank_of(ctx, 0x6831) == 0x02) return func_02_6831(ctx);
         return;
     }
     case 0x67C2: L_67C2: {
         // LD HL,0x9811
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->hl = 0x9811;
         ctx->pc = 0x67C5;
         gb_tick(ctx, 12);
@@ -13403,7 +13403,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // LD DE,0x0020
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->de = 0x0020;
         ctx->pc = 0x67C8;
         gb_tick(ctx, 12);
@@ -13412,7 +13412,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD A,(0xDCE7)
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE7, 16);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13420,7 +13420,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x67CD;
         gb_tick(ctx, 8);
@@ -13429,11 +13429,11 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67CD: L_67CD: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x67DB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[501] && gb_rom_bank_of(ctx, 0x67DB) == 0x02) goto L_67DB;
+            if (!off[508] && gb_rom_bank_of(ctx, 0x67DB) == 0x02) goto L_67DB;
             return;
         }
         gbrt_timed_jump(ctx, 0x67CF, 8);
@@ -13442,7 +13442,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->c = ctx->a;
         ctx->pc = 0x67D0;
         gb_tick(ctx, 4);
@@ -13451,7 +13451,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67D0: L_67D0: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x67D2;
         gb_tick(ctx, 8);
@@ -13460,11 +13460,11 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67D2: L_67D2: {
         // JP NZ,0x67DE
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x67DE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[501] && gb_rom_bank_of(ctx, 0x67DE) == 0x02) goto L_67DE;
+            if (!off[508] && gb_rom_bank_of(ctx, 0x67DE) == 0x02) goto L_67DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x67D5, 12);
@@ -13473,7 +13473,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67D5: L_67D5: {
         // LD (HL),0xF5
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xF5);
         gb_tick(ctx, 1);
@@ -13483,7 +13483,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67D7: L_67D7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x67D8;
         gb_tick(ctx, 8);
@@ -13492,7 +13492,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67D8: L_67D8: {
         // DEC C
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x67D9;
         gb_tick(ctx, 4);
@@ -13501,11 +13501,11 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67D9: L_67D9: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x67D5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[501] && gb_rom_bank_of(ctx, 0x67D5) == 0x02) goto L_67D5;
+            if (!off[508] && gb_rom_bank_of(ctx, 0x67D5) == 0x02) goto L_67D5;
             return;
         }
         gbrt_timed_jump(ctx, 0x67DB, 8);
@@ -13514,7 +13514,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67DB: L_67DB: {
         // LD (HL),0xF4
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xF4);
         gb_tick(ctx, 1);
@@ -13524,7 +13524,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67DD: L_67DD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x67DE;
         gb_tick(ctx, 8);
@@ -13533,7 +13533,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67DE: L_67DE: {
         // LD A,(0xDCE6)
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE6, 16);
         ctx->pc = 0x67E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13541,7 +13541,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67E1: L_67E1: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x67E3;
         gb_tick(ctx, 8);
@@ -13550,11 +13550,11 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67E3: L_67E3: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x67F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[501] && gb_rom_bank_of(ctx, 0x67F0) == 0x02) goto L_67F0;
+            if (!off[508] && gb_rom_bank_of(ctx, 0x67F0) == 0x02) goto L_67F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x67E5, 8);
@@ -13563,7 +13563,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67E5: L_67E5: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x67E7;
         gb_tick(ctx, 8);
@@ -13572,11 +13572,11 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67E7: L_67E7: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x67F0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[501] && gb_rom_bank_of(ctx, 0x67F0) == 0x02) goto L_67F0;
+            if (!off[508] && gb_rom_bank_of(ctx, 0x67F0) == 0x02) goto L_67F0;
             return;
         }
         gbrt_timed_jump(ctx, 0x67E9, 8);
@@ -13585,7 +13585,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67E9: L_67E9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->c = ctx->a;
         ctx->pc = 0x67EA;
         gb_tick(ctx, 4);
@@ -13594,7 +13594,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67EA: L_67EA: {
         // LD (HL),0xF6
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xF6);
         gb_tick(ctx, 1);
@@ -13604,7 +13604,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67EC: L_67EC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x67ED;
         gb_tick(ctx, 8);
@@ -13613,7 +13613,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67ED: L_67ED: {
         // DEC C
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x67EE;
         gb_tick(ctx, 4);
@@ -13622,11 +13622,11 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67EE: L_67EE: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x67EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[501] && gb_rom_bank_of(ctx, 0x67EA) == 0x02) goto L_67EA;
+            if (!off[508] && gb_rom_bank_of(ctx, 0x67EA) == 0x02) goto L_67EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x67F0, 8);
@@ -13635,7 +13635,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67F0: L_67F0: {
         // LD A,(0xDCE5)
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE5, 16);
         ctx->pc = 0x67F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13643,7 +13643,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67F3: L_67F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->l = ctx->a;
         ctx->pc = 0x67F4;
         gb_tick(ctx, 4);
@@ -13652,7 +13652,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67F4: L_67F4: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->h = 0x00;
         ctx->pc = 0x67F6;
         gb_tick(ctx, 8);
@@ -13661,7 +13661,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67F6: L_67F6: {
         // LD DE,0x8F40
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->de = 0x8F40;
         ctx->pc = 0x67F9;
         gb_tick(ctx, 12);
@@ -13670,7 +13670,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67F9: L_67F9: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x67FA;
         gb_tick(ctx, 8);
@@ -13679,7 +13679,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67FA: L_67FA: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x67FB;
         gb_tick(ctx, 8);
@@ -13688,7 +13688,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67FB: L_67FB: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x67FC;
         gb_tick(ctx, 8);
@@ -13697,7 +13697,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67FC: L_67FC: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x67FD;
         gb_tick(ctx, 8);
@@ -13706,7 +13706,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x67FD: L_67FD: {
         // LD BC,0xCCEE
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         ctx->bc = 0xCCEE;
         ctx->pc = 0x6800;
         gb_tick(ctx, 12);
@@ -13715,7 +13715,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6800: L_6800: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(501);
+        GBRT_COUNT_NATIVE(508);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6801;
         gb_tick(ctx, 8);
@@ -13724,7 +13724,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x682D: L_682D: {
         // CALL 0x1413
-        GBRT_COUNT_NATIVE(502);
+        GBRT_COUNT_NATIVE(509);
         gbrt_timed_call(ctx, 0x1413, 0x6830);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[26] && gb_rom_bank_of(ctx, 0x1413) == 0x00) return func_1413(ctx);
@@ -13732,7 +13732,7 @@ static void hide_oam_run(gb_context* ctx) {
     }
     case 0x6830: L_6830: {
         // RET
-        GBRT_COUNT_NATIVE(502);
+        GBRT_COUNT_NATIVE(509);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13796,7 +13796,7 @@ void func_02_5c90(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C90: L_5C90: {
         // RST 08H
-        GBRT_COUNT_NATIVE(503);
+        GBRT_COUNT_NATIVE(510);
         gbrt_timed_rst(ctx, 0x0008, 0x5C91);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -13804,7 +13804,7 @@ void func_02_5c90(gb_context* ctx) {
     }
     case 0x5C97: L_5C97: {
         // RET
-        GBRT_COUNT_NATIVE(503);
+        GBRT_COUNT_NATIVE(510);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13823,7 +13823,7 @@ static void count_b_hold(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EC2: L_5EC2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13831,7 +13831,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // AND A
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -13840,7 +13840,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // RET Z
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13851,7 +13851,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5EC7: L_5EC7: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13859,7 +13859,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // CP 0xFA
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         gb_cp8(ctx, 0xFA);
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -13868,11 +13868,11 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5ED2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[504] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
+            if (!off[511] && gb_rom_bank_of(ctx, 0x5ED2) == 0x02) goto L_5ED2;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ECE, 8);
@@ -13881,7 +13881,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECE: L_5ECE: {
         // INC A
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5ECF;
         gb_tick(ctx, 4);
@@ -13890,7 +13890,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ECF: L_5ECF: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5ED2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13898,7 +13898,7 @@ static void count_b_hold(gb_context* ctx) {
     }
     case 0x5ED2: L_5ED2: {
         // RET
-        GBRT_COUNT_NATIVE(504);
+        GBRT_COUNT_NATIVE(511);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13918,7 +13918,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED3: L_5ED3: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5ED5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13926,7 +13926,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED5: L_5ED5: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5ED7;
         gb_tick(ctx, 8);
@@ -13935,11 +13935,11 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EDE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[505] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
+            if (!off[512] && gb_rom_bank_of(ctx, 0x5EDE) == 0x02) goto L_5EDE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ED9, 8);
@@ -13948,7 +13948,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5ED9: L_5ED9: {
         // XOR A
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EDA;
         gb_tick(ctx, 4);
@@ -13957,7 +13957,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDA: L_5EDA: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13965,13 +13965,13 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EDD: L_5EDD: {
         // RET
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5EDE: L_5EDE: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5EE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13979,7 +13979,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE1: L_5EE1: {
         // AND A
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EE2;
         gb_tick(ctx, 4);
@@ -13988,7 +13988,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE2: L_5EE2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13999,7 +13999,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // XOR A
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -14008,7 +14008,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // LD (0xDFCB),A
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gb_timed_fast_write8(ctx, 0xDFCB, ctx->a, 16);
         ctx->pc = 0x5EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14016,7 +14016,7 @@ static void reset_b_hold_count(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // RET
-        GBRT_COUNT_NATIVE(505);
+        GBRT_COUNT_NATIVE(512);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14036,7 +14036,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EE8: L_5EE8: {
         // LD A,(0xDFCD)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCD, 16);
         ctx->pc = 0x5EEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14044,7 +14044,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEB: L_5EEB: {
         // AND A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EEC;
         gb_tick(ctx, 4);
@@ -14053,7 +14053,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EEC: L_5EEC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14064,15 +14064,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EED: L_5EED: {
         // CALL 0x5ED3
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_call(ctx, 0x5ED3, 0x5EF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[505] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
+        if (!off[512] && gb_rom_bank_of(ctx, 0x5ED3) == 0x02) return func_02_5ed3(ctx);
         return;
     }
     case 0x5EF0: L_5EF0: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14080,7 +14080,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->l = ctx->a;
         ctx->pc = 0x5EF3;
         gb_tick(ctx, 4);
@@ -14089,7 +14089,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF3: L_5EF3: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5EF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14097,7 +14097,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // LD H,A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->h = ctx->a;
         ctx->pc = 0x5EF6;
         gb_tick(ctx, 4);
@@ -14106,7 +14106,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF6: L_5EF6: {
         // LD A,(0xDDC2)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC2, 16);
         ctx->pc = 0x5EF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14114,7 +14114,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EF9: L_5EF9: {
         // AND A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EFA;
         gb_tick(ctx, 4);
@@ -14123,11 +14123,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFA: L_5EFA: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[506] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
+            if (!off[513] && gb_rom_bank_of(ctx, 0x5F04) == 0x02) goto L_5F04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EFC, 8);
@@ -14136,7 +14136,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFC: L_5EFC: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x5EFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14144,7 +14144,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->l = ctx->a;
         ctx->pc = 0x5F00;
         gb_tick(ctx, 4);
@@ -14153,7 +14153,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F00: L_5F00: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x5F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14161,7 +14161,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F03: L_5F03: {
         // LD H,A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->h = ctx->a;
         ctx->pc = 0x5F04;
         gb_tick(ctx, 4);
@@ -14170,7 +14170,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F04: L_5F04: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x5F07;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14178,7 +14178,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F07: L_5F07: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5F09;
         gb_tick(ctx, 8);
@@ -14187,11 +14187,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // JR NZ,26
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[506] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[513] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F0B, 8);
@@ -14200,7 +14200,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0B: L_5F0B: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5F0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14208,7 +14208,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0D: L_5F0D: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x5F0F;
         gb_tick(ctx, 8);
@@ -14217,11 +14217,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F0F: L_5F0F: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[506] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[513] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F11, 8);
@@ -14230,15 +14230,15 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F11: L_5F11: {
         // CALL 0x5EC2
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_call(ctx, 0x5EC2, 0x5F14);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[504] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
+        if (!off[511] && gb_rom_bank_of(ctx, 0x5EC2) == 0x02) return func_02_5ec2(ctx);
         return;
     }
     case 0x5F14: L_5F14: {
         // LD A,(0xDFCB)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFCB, 16);
         ctx->pc = 0x5F17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14246,7 +14246,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F17: L_5F17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x5F19;
         gb_tick(ctx, 8);
@@ -14255,11 +14255,11 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // JR C,10
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5F25, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[506] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
+            if (!off[513] && gb_rom_bank_of(ctx, 0x5F25) == 0x02) goto L_5F25;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F1B, 8);
@@ -14268,7 +14268,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1B: L_5F1B: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x5F1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14276,7 +14276,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1D: L_5F1D: {
         // ADD A,0x2E
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_add8(ctx, 0x2E);
         ctx->pc = 0x5F1F;
         gb_tick(ctx, 8);
@@ -14285,7 +14285,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F1F: L_5F1F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->l = ctx->a;
         ctx->pc = 0x5F20;
         gb_tick(ctx, 4);
@@ -14294,7 +14294,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x5F22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14302,7 +14302,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F22: L_5F22: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F24;
         gb_tick(ctx, 8);
@@ -14311,7 +14311,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F24: L_5F24: {
         // LD H,A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->h = ctx->a;
         ctx->pc = 0x5F25;
         gb_tick(ctx, 4);
@@ -14320,7 +14320,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F25: L_5F25: {
         // LD A,L
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = ctx->l;
         ctx->pc = 0x5F26;
         gb_tick(ctx, 4);
@@ -14329,7 +14329,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // LD (0xDC72),A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_timed_fast_write8(ctx, 0xDC72, ctx->a, 16);
         ctx->pc = 0x5F29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14337,7 +14337,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F29: L_5F29: {
         // LD A,H
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         ctx->a = ctx->h;
         ctx->pc = 0x5F2A;
         gb_tick(ctx, 4);
@@ -14346,7 +14346,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2A: L_5F2A: {
         // LD (0xDC73),A
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gb_timed_fast_write8(ctx, 0xDC73, ctx->a, 16);
         ctx->pc = 0x5F2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14354,7 +14354,7 @@ static void update_scroll_target_y(gb_context* ctx) {
     }
     case 0x5F2D: L_5F2D: {
         // RET
-        GBRT_COUNT_NATIVE(506);
+        GBRT_COUNT_NATIVE(513);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -22,7 +22,7 @@ static void bg_map_streamer(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CC5: L_4CC5: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x4CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -30,7 +30,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CC7: L_4CC7: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x4CC9;
         gb_tick(ctx, 8);
@@ -39,11 +39,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CC9: L_4CC9: {
         // JP Z,0x4EF6
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4EF6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x4EF6) == 0x02) goto L_4EF6;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x4EF6) == 0x02) goto L_4EF6;
             return;
         }
         gbrt_timed_jump(ctx, 0x4CCC, 12);
@@ -52,7 +52,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CCC: L_4CCC: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x4CCE;
         gb_tick(ctx, 8);
@@ -61,7 +61,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CCE: L_4CCE: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x4CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -69,7 +69,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD0: L_4CD0: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x4CD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -77,7 +77,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD2: L_4CD2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4CD3;
         gb_tick(ctx, 4);
@@ -86,7 +86,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD3: L_4CD3: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x4CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -94,7 +94,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD5: L_4CD5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4CD6;
         gb_tick(ctx, 4);
@@ -103,7 +103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD6: L_4CD6: {
         // LD HL,0xC260
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC260;
         ctx->pc = 0x4CD9;
         gb_tick(ctx, 12);
@@ -112,7 +112,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CD9: L_4CD9: {
         // INC BC
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -120,7 +120,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDA: L_4CDA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x4CDB;
         gb_tick(ctx, 4);
@@ -129,7 +129,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDB: L_4CDB: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x4CDD;
         gb_tick(ctx, 8);
@@ -138,7 +138,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDD: L_4CDD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x4CDE;
         gb_tick(ctx, 4);
@@ -147,7 +147,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDE: L_4CDE: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x4CDF;
         gb_tick(ctx, 4);
@@ -156,7 +156,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CDF: L_4CDF: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4CE0;
         gb_tick(ctx, 4);
@@ -165,7 +165,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE0: L_4CE0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x4CE1;
         gb_tick(ctx, 4);
@@ -174,7 +174,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE1: L_4CE1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -182,7 +182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE2: L_4CE2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -192,7 +192,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE3: L_4CE3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4CE4;
         gb_tick(ctx, 4);
@@ -201,7 +201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE4: L_4CE4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4CE6;
         gb_tick(ctx, 8);
@@ -210,7 +210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE6: L_4CE6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4CE7;
         gb_tick(ctx, 4);
@@ -219,7 +219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE7: L_4CE7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4CE8;
         gb_tick(ctx, 4);
@@ -228,7 +228,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE8: L_4CE8: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4CE9;
         gb_tick(ctx, 4);
@@ -237,7 +237,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CE9: L_4CE9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4CEA;
         gb_tick(ctx, 4);
@@ -246,7 +246,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEA: L_4CEA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -254,7 +254,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEB: L_4CEB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -264,7 +264,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEC: L_4CEC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4CED;
         gb_tick(ctx, 4);
@@ -273,7 +273,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CED: L_4CED: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4CEF;
         gb_tick(ctx, 8);
@@ -282,7 +282,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CEF: L_4CEF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4CF0;
         gb_tick(ctx, 4);
@@ -291,7 +291,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF0: L_4CF0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4CF1;
         gb_tick(ctx, 4);
@@ -300,7 +300,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF1: L_4CF1: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4CF2;
         gb_tick(ctx, 4);
@@ -309,7 +309,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF2: L_4CF2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4CF3;
         gb_tick(ctx, 4);
@@ -318,7 +318,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF3: L_4CF3: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4CF5;
         gb_tick(ctx, 8);
@@ -327,7 +327,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF5: L_4CF5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -335,7 +335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF6: L_4CF6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -345,7 +345,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF7: L_4CF7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4CF8;
         gb_tick(ctx, 4);
@@ -354,7 +354,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -363,7 +363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4CFB;
         gb_tick(ctx, 4);
@@ -372,7 +372,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFB: L_4CFB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 4);
@@ -381,7 +381,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4CFD;
         gb_tick(ctx, 4);
@@ -390,7 +390,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFD: L_4CFD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 4);
@@ -399,7 +399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4CFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -407,7 +407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4CFF: L_4CFF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -417,7 +417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D01;
         gb_tick(ctx, 4);
@@ -426,7 +426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D01: L_4D01: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D03;
         gb_tick(ctx, 8);
@@ -435,7 +435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -444,7 +444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D05;
         gb_tick(ctx, 4);
@@ -453,7 +453,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D05: L_4D05: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D06;
         gb_tick(ctx, 4);
@@ -462,7 +462,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D06: L_4D06: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D07;
         gb_tick(ctx, 4);
@@ -471,7 +471,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D09;
         gb_tick(ctx, 8);
@@ -480,7 +480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D09: L_4D09: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -488,7 +488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -498,7 +498,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0B: L_4D0B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D0C;
         gb_tick(ctx, 4);
@@ -507,7 +507,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0C: L_4D0C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D0E;
         gb_tick(ctx, 8);
@@ -516,7 +516,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0E: L_4D0E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 4);
@@ -525,7 +525,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D10;
         gb_tick(ctx, 4);
@@ -534,7 +534,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D10: L_4D10: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D11;
         gb_tick(ctx, 4);
@@ -543,7 +543,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D11: L_4D11: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D12;
         gb_tick(ctx, 4);
@@ -552,7 +552,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -560,7 +560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D13: L_4D13: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -570,7 +570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -579,7 +579,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D17;
         gb_tick(ctx, 8);
@@ -588,7 +588,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -597,7 +597,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D19;
         gb_tick(ctx, 4);
@@ -606,7 +606,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D19: L_4D19: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D1A;
         gb_tick(ctx, 4);
@@ -615,7 +615,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1A: L_4D1A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D1B;
         gb_tick(ctx, 4);
@@ -624,7 +624,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -633,7 +633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D1E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -641,7 +641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1E: L_4D1E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -651,7 +651,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D20;
         gb_tick(ctx, 4);
@@ -660,7 +660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D20: L_4D20: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D22;
         gb_tick(ctx, 8);
@@ -669,7 +669,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D22: L_4D22: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D23;
         gb_tick(ctx, 4);
@@ -678,7 +678,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D24;
         gb_tick(ctx, 4);
@@ -687,7 +687,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D24: L_4D24: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D25;
         gb_tick(ctx, 4);
@@ -696,7 +696,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D26;
         gb_tick(ctx, 4);
@@ -705,7 +705,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D26: L_4D26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -713,7 +713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -723,7 +723,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D28: L_4D28: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D29;
         gb_tick(ctx, 4);
@@ -732,7 +732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D2B;
         gb_tick(ctx, 8);
@@ -741,7 +741,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D2C;
         gb_tick(ctx, 4);
@@ -750,7 +750,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2C: L_4D2C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D2D;
         gb_tick(ctx, 4);
@@ -759,7 +759,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D2E;
         gb_tick(ctx, 4);
@@ -768,7 +768,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2E: L_4D2E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 4);
@@ -777,7 +777,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D31;
         gb_tick(ctx, 8);
@@ -786,7 +786,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -794,7 +794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D32: L_4D32: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -804,7 +804,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D34;
         gb_tick(ctx, 4);
@@ -813,7 +813,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D34: L_4D34: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D36;
         gb_tick(ctx, 8);
@@ -822,7 +822,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D36: L_4D36: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D37;
         gb_tick(ctx, 4);
@@ -831,7 +831,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D38;
         gb_tick(ctx, 4);
@@ -840,7 +840,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D38: L_4D38: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D39;
         gb_tick(ctx, 4);
@@ -849,7 +849,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D39: L_4D39: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D3A;
         gb_tick(ctx, 4);
@@ -858,7 +858,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3A: L_4D3A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -866,7 +866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3B: L_4D3B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -876,7 +876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D3D;
         gb_tick(ctx, 4);
@@ -885,7 +885,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3D: L_4D3D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D3F;
         gb_tick(ctx, 8);
@@ -894,7 +894,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D3F: L_4D3F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D40;
         gb_tick(ctx, 4);
@@ -903,7 +903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D41;
         gb_tick(ctx, 4);
@@ -912,7 +912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D41: L_4D41: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D42;
         gb_tick(ctx, 4);
@@ -921,7 +921,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D43;
         gb_tick(ctx, 4);
@@ -930,7 +930,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D43: L_4D43: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D45;
         gb_tick(ctx, 8);
@@ -939,7 +939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D45: L_4D45: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -947,7 +947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -957,7 +957,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D47: L_4D47: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D48;
         gb_tick(ctx, 4);
@@ -966,7 +966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D48: L_4D48: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D4A;
         gb_tick(ctx, 8);
@@ -975,7 +975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D4B;
         gb_tick(ctx, 4);
@@ -984,7 +984,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4B: L_4D4B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D4C;
         gb_tick(ctx, 4);
@@ -993,7 +993,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D4D;
         gb_tick(ctx, 4);
@@ -1002,7 +1002,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4D: L_4D4D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D4E;
         gb_tick(ctx, 4);
@@ -1011,7 +1011,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D4F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1019,7 +1019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D4F: L_4D4F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1029,7 +1029,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D50: L_4D50: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D51;
         gb_tick(ctx, 4);
@@ -1038,7 +1038,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D53;
         gb_tick(ctx, 8);
@@ -1047,7 +1047,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D53: L_4D53: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D54;
         gb_tick(ctx, 4);
@@ -1056,7 +1056,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D55;
         gb_tick(ctx, 4);
@@ -1065,7 +1065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D55: L_4D55: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D56;
         gb_tick(ctx, 4);
@@ -1074,7 +1074,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D57;
         gb_tick(ctx, 4);
@@ -1083,7 +1083,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D57: L_4D57: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D59;
         gb_tick(ctx, 8);
@@ -1092,7 +1092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D59: L_4D59: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1100,7 +1100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1110,7 +1110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5B: L_4D5B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D5C;
         gb_tick(ctx, 4);
@@ -1119,7 +1119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -1128,7 +1128,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D5F;
         gb_tick(ctx, 4);
@@ -1137,7 +1137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D5F: L_4D5F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D60;
         gb_tick(ctx, 4);
@@ -1146,7 +1146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D61;
         gb_tick(ctx, 4);
@@ -1155,7 +1155,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D61: L_4D61: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D62;
         gb_tick(ctx, 4);
@@ -1164,7 +1164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D62: L_4D62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1172,7 +1172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D63: L_4D63: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1182,7 +1182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -1191,7 +1191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D67;
         gb_tick(ctx, 8);
@@ -1200,7 +1200,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -1209,7 +1209,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D69;
         gb_tick(ctx, 4);
@@ -1218,7 +1218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -1227,7 +1227,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D6B;
         gb_tick(ctx, 4);
@@ -1236,7 +1236,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6B: L_4D6B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 8);
@@ -1245,7 +1245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D6E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1253,7 +1253,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6E: L_4D6E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1263,7 +1263,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D70;
         gb_tick(ctx, 4);
@@ -1272,7 +1272,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D70: L_4D70: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D72;
         gb_tick(ctx, 8);
@@ -1281,7 +1281,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D72: L_4D72: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D73;
         gb_tick(ctx, 4);
@@ -1290,7 +1290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D74;
         gb_tick(ctx, 4);
@@ -1299,7 +1299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D74: L_4D74: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D75;
         gb_tick(ctx, 4);
@@ -1308,7 +1308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D76;
         gb_tick(ctx, 4);
@@ -1317,7 +1317,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D76: L_4D76: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1325,7 +1325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1335,7 +1335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D78: L_4D78: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D79;
         gb_tick(ctx, 4);
@@ -1344,7 +1344,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D7B;
         gb_tick(ctx, 8);
@@ -1353,7 +1353,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D7C;
         gb_tick(ctx, 4);
@@ -1362,7 +1362,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7C: L_4D7C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D7D;
         gb_tick(ctx, 4);
@@ -1371,7 +1371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7D: L_4D7D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D7E;
         gb_tick(ctx, 4);
@@ -1380,7 +1380,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D7F;
         gb_tick(ctx, 4);
@@ -1389,7 +1389,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D7F: L_4D7F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D81;
         gb_tick(ctx, 8);
@@ -1398,7 +1398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D81: L_4D81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1406,7 +1406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1416,7 +1416,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D83: L_4D83: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D84;
         gb_tick(ctx, 4);
@@ -1425,7 +1425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D86;
         gb_tick(ctx, 8);
@@ -1434,7 +1434,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D87;
         gb_tick(ctx, 4);
@@ -1443,7 +1443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D87: L_4D87: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 4);
@@ -1452,7 +1452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D89;
         gb_tick(ctx, 4);
@@ -1461,7 +1461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D89: L_4D89: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D8A;
         gb_tick(ctx, 4);
@@ -1470,7 +1470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1478,7 +1478,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8B: L_4D8B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1488,7 +1488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8C: L_4D8C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D8D;
         gb_tick(ctx, 4);
@@ -1497,7 +1497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D8F;
         gb_tick(ctx, 8);
@@ -1506,7 +1506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D8F: L_4D8F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D90;
         gb_tick(ctx, 4);
@@ -1515,7 +1515,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D91;
         gb_tick(ctx, 4);
@@ -1524,7 +1524,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D91: L_4D91: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D92;
         gb_tick(ctx, 4);
@@ -1533,7 +1533,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D93;
         gb_tick(ctx, 4);
@@ -1542,7 +1542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D93: L_4D93: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4D95;
         gb_tick(ctx, 8);
@@ -1551,7 +1551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1559,7 +1559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1569,7 +1569,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D97: L_4D97: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4D98;
         gb_tick(ctx, 4);
@@ -1578,7 +1578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4D9A;
         gb_tick(ctx, 8);
@@ -1587,7 +1587,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4D9B;
         gb_tick(ctx, 4);
@@ -1596,7 +1596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9B: L_4D9B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 4);
@@ -1605,7 +1605,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4D9D;
         gb_tick(ctx, 4);
@@ -1614,7 +1614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9D: L_4D9D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4D9E;
         gb_tick(ctx, 4);
@@ -1623,7 +1623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4D9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1631,7 +1631,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4D9F: L_4D9F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1641,7 +1641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4DA1;
         gb_tick(ctx, 4);
@@ -1650,7 +1650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA1: L_4DA1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DA3;
         gb_tick(ctx, 8);
@@ -1659,7 +1659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA3: L_4DA3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4DA4;
         gb_tick(ctx, 4);
@@ -1668,7 +1668,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DA5;
         gb_tick(ctx, 4);
@@ -1677,7 +1677,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA5: L_4DA5: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DA6;
         gb_tick(ctx, 4);
@@ -1686,7 +1686,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA6: L_4DA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4DA7;
         gb_tick(ctx, 4);
@@ -1695,7 +1695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -1704,7 +1704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1712,7 +1712,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAA: L_4DAA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1722,7 +1722,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4DAC;
         gb_tick(ctx, 4);
@@ -1731,7 +1731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAC: L_4DAC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DAE;
         gb_tick(ctx, 8);
@@ -1740,7 +1740,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAE: L_4DAE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 4);
@@ -1749,7 +1749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DB0;
         gb_tick(ctx, 4);
@@ -1758,7 +1758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB0: L_4DB0: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DB1;
         gb_tick(ctx, 4);
@@ -1767,7 +1767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4DB2;
         gb_tick(ctx, 4);
@@ -1776,7 +1776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB2: L_4DB2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1784,7 +1784,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1794,7 +1794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB4: L_4DB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 4);
@@ -1803,7 +1803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DB7;
         gb_tick(ctx, 8);
@@ -1812,7 +1812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4DB8;
         gb_tick(ctx, 4);
@@ -1821,7 +1821,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB8: L_4DB8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DB9;
         gb_tick(ctx, 4);
@@ -1830,7 +1830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DBA;
         gb_tick(ctx, 4);
@@ -1839,7 +1839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBA: L_4DBA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 4);
@@ -1848,7 +1848,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4DBD;
         gb_tick(ctx, 8);
@@ -1857,7 +1857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1865,7 +1865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBE: L_4DBE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1875,7 +1875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4DC0;
         gb_tick(ctx, 4);
@@ -1884,7 +1884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC0: L_4DC0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DC2;
         gb_tick(ctx, 8);
@@ -1893,7 +1893,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC2: L_4DC2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4DC3;
         gb_tick(ctx, 4);
@@ -1902,7 +1902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DC4;
         gb_tick(ctx, 4);
@@ -1911,7 +1911,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC4: L_4DC4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DC5;
         gb_tick(ctx, 4);
@@ -1920,7 +1920,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4DC6;
         gb_tick(ctx, 4);
@@ -1929,7 +1929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC6: L_4DC6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1937,7 +1937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -1947,7 +1947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC8: L_4DC8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4DC9;
         gb_tick(ctx, 4);
@@ -1956,7 +1956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DCB;
         gb_tick(ctx, 8);
@@ -1965,7 +1965,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4DCC;
         gb_tick(ctx, 4);
@@ -1974,7 +1974,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCC: L_4DCC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 4);
@@ -1983,7 +1983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DCE;
         gb_tick(ctx, 4);
@@ -1992,7 +1992,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCE: L_4DCE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4DCF;
         gb_tick(ctx, 4);
@@ -2001,7 +2001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4DD1;
         gb_tick(ctx, 8);
@@ -2010,7 +2010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4DD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2018,7 +2018,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4DD4;
@@ -2027,7 +2027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD4: L_4DD4: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4DD6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2035,7 +2035,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD6: L_4DD6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4DD7;
@@ -2044,7 +2044,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -2053,7 +2053,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2061,7 +2061,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -2072,7 +2072,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -2081,7 +2081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2089,7 +2089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -2100,7 +2100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x4DE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2108,7 +2108,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4DE6;
         gb_tick(ctx, 4);
@@ -2117,7 +2117,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE6: L_4DE6: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x4DE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2125,7 +2125,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE8: L_4DE8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4DE9;
         gb_tick(ctx, 4);
@@ -2134,7 +2134,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // LD HL,0xD200
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD200;
         ctx->pc = 0x4DEC;
         gb_tick(ctx, 12);
@@ -2143,7 +2143,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DEC: L_4DEC: {
         // INC BC
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2151,7 +2151,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x4DEE;
         gb_tick(ctx, 4);
@@ -2160,7 +2160,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DEE: L_4DEE: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x4DF0;
         gb_tick(ctx, 8);
@@ -2169,7 +2169,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x4DF1;
         gb_tick(ctx, 4);
@@ -2178,7 +2178,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF1: L_4DF1: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x4DF2;
         gb_tick(ctx, 4);
@@ -2187,7 +2187,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF2: L_4DF2: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x4DF3;
         gb_tick(ctx, 4);
@@ -2196,7 +2196,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF3: L_4DF3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x4DF4;
         gb_tick(ctx, 4);
@@ -2205,7 +2205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF4: L_4DF4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2213,7 +2213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF5: L_4DF5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2223,7 +2223,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF6: L_4DF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4DF7;
         gb_tick(ctx, 4);
@@ -2232,7 +2232,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF7: L_4DF7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4DF9;
         gb_tick(ctx, 8);
@@ -2241,7 +2241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DF9: L_4DF9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4DFA;
         gb_tick(ctx, 4);
@@ -2250,7 +2250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFA: L_4DFA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4DFB;
         gb_tick(ctx, 4);
@@ -2259,7 +2259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFB: L_4DFB: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4DFC;
         gb_tick(ctx, 4);
@@ -2268,7 +2268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFC: L_4DFC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4DFD;
         gb_tick(ctx, 4);
@@ -2277,7 +2277,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFD: L_4DFD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4DFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2285,7 +2285,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFE: L_4DFE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2295,7 +2295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4DFF: L_4DFF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E00;
         gb_tick(ctx, 4);
@@ -2304,7 +2304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E00: L_4E00: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E02;
         gb_tick(ctx, 8);
@@ -2313,7 +2313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E02: L_4E02: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E03;
         gb_tick(ctx, 4);
@@ -2322,7 +2322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E03: L_4E03: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E04;
         gb_tick(ctx, 4);
@@ -2331,7 +2331,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E04: L_4E04: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E05;
         gb_tick(ctx, 4);
@@ -2340,7 +2340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E05: L_4E05: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E06;
         gb_tick(ctx, 4);
@@ -2349,7 +2349,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E06: L_4E06: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E08;
         gb_tick(ctx, 8);
@@ -2358,7 +2358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E08: L_4E08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2366,7 +2366,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E09: L_4E09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2376,7 +2376,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0A: L_4E0A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E0B;
         gb_tick(ctx, 4);
@@ -2385,7 +2385,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0B: L_4E0B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E0D;
         gb_tick(ctx, 8);
@@ -2394,7 +2394,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0D: L_4E0D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E0E;
         gb_tick(ctx, 4);
@@ -2403,7 +2403,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0E: L_4E0E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E0F;
         gb_tick(ctx, 4);
@@ -2412,7 +2412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E0F: L_4E0F: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E10;
         gb_tick(ctx, 4);
@@ -2421,7 +2421,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E10: L_4E10: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E11;
         gb_tick(ctx, 4);
@@ -2430,7 +2430,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E11: L_4E11: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2438,7 +2438,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E12: L_4E12: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2448,7 +2448,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E13: L_4E13: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E14;
         gb_tick(ctx, 4);
@@ -2457,7 +2457,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E14: L_4E14: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E16;
         gb_tick(ctx, 8);
@@ -2466,7 +2466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E16: L_4E16: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E17;
         gb_tick(ctx, 4);
@@ -2475,7 +2475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E17: L_4E17: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E18;
         gb_tick(ctx, 4);
@@ -2484,7 +2484,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E18: L_4E18: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E19;
         gb_tick(ctx, 4);
@@ -2493,7 +2493,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E19: L_4E19: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E1A;
         gb_tick(ctx, 4);
@@ -2502,7 +2502,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1A: L_4E1A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E1C;
         gb_tick(ctx, 8);
@@ -2511,7 +2511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1C: L_4E1C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2519,7 +2519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1D: L_4E1D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2529,7 +2529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1E: L_4E1E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E1F;
         gb_tick(ctx, 4);
@@ -2538,7 +2538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E1F: L_4E1F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E21;
         gb_tick(ctx, 8);
@@ -2547,7 +2547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E21: L_4E21: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E22;
         gb_tick(ctx, 4);
@@ -2556,7 +2556,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E22: L_4E22: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E23;
         gb_tick(ctx, 4);
@@ -2565,7 +2565,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E23: L_4E23: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E24;
         gb_tick(ctx, 4);
@@ -2574,7 +2574,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E24: L_4E24: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E25;
         gb_tick(ctx, 4);
@@ -2583,7 +2583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E25: L_4E25: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2591,7 +2591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E26: L_4E26: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2601,7 +2601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E27: L_4E27: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E28;
         gb_tick(ctx, 4);
@@ -2610,7 +2610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E28: L_4E28: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E2A;
         gb_tick(ctx, 8);
@@ -2619,7 +2619,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2A: L_4E2A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E2B;
         gb_tick(ctx, 4);
@@ -2628,7 +2628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2B: L_4E2B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E2C;
         gb_tick(ctx, 4);
@@ -2637,7 +2637,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2C: L_4E2C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E2D;
         gb_tick(ctx, 4);
@@ -2646,7 +2646,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2D: L_4E2D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E2E;
         gb_tick(ctx, 4);
@@ -2655,7 +2655,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E2E: L_4E2E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E30;
         gb_tick(ctx, 8);
@@ -2664,7 +2664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E30: L_4E30: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2672,7 +2672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E31: L_4E31: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2682,7 +2682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E32: L_4E32: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E33;
         gb_tick(ctx, 4);
@@ -2691,7 +2691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E33: L_4E33: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E35;
         gb_tick(ctx, 8);
@@ -2700,7 +2700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E35: L_4E35: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E36;
         gb_tick(ctx, 4);
@@ -2709,7 +2709,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E36: L_4E36: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E37;
         gb_tick(ctx, 4);
@@ -2718,7 +2718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E37: L_4E37: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E38;
         gb_tick(ctx, 4);
@@ -2727,7 +2727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E38: L_4E38: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E39;
         gb_tick(ctx, 4);
@@ -2736,7 +2736,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E39: L_4E39: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2744,7 +2744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3A: L_4E3A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2754,7 +2754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3B: L_4E3B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E3C;
         gb_tick(ctx, 4);
@@ -2763,7 +2763,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3C: L_4E3C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E3E;
         gb_tick(ctx, 8);
@@ -2772,7 +2772,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3E: L_4E3E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E3F;
         gb_tick(ctx, 4);
@@ -2781,7 +2781,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E3F: L_4E3F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E40;
         gb_tick(ctx, 4);
@@ -2790,7 +2790,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E40: L_4E40: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E41;
         gb_tick(ctx, 4);
@@ -2799,7 +2799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E41: L_4E41: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E42;
         gb_tick(ctx, 4);
@@ -2808,7 +2808,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E42: L_4E42: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E44;
         gb_tick(ctx, 8);
@@ -2817,7 +2817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E44: L_4E44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2825,7 +2825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E45: L_4E45: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2835,7 +2835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E46: L_4E46: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E47;
         gb_tick(ctx, 4);
@@ -2844,7 +2844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E47: L_4E47: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E49;
         gb_tick(ctx, 8);
@@ -2853,7 +2853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E49: L_4E49: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E4A;
         gb_tick(ctx, 4);
@@ -2862,7 +2862,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4A: L_4E4A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E4B;
         gb_tick(ctx, 4);
@@ -2871,7 +2871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4B: L_4E4B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E4C;
         gb_tick(ctx, 4);
@@ -2880,7 +2880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4C: L_4E4C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E4D;
         gb_tick(ctx, 4);
@@ -2889,7 +2889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4D: L_4E4D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2897,7 +2897,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4E: L_4E4E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2907,7 +2907,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E4F: L_4E4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E50;
         gb_tick(ctx, 4);
@@ -2916,7 +2916,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E50: L_4E50: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E52;
         gb_tick(ctx, 8);
@@ -2925,7 +2925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E52: L_4E52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E53;
         gb_tick(ctx, 4);
@@ -2934,7 +2934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E53: L_4E53: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E54;
         gb_tick(ctx, 4);
@@ -2943,7 +2943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E54: L_4E54: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E55;
         gb_tick(ctx, 4);
@@ -2952,7 +2952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E55: L_4E55: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E56;
         gb_tick(ctx, 4);
@@ -2961,7 +2961,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E56: L_4E56: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E58;
         gb_tick(ctx, 8);
@@ -2970,7 +2970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E58: L_4E58: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2978,7 +2978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E59: L_4E59: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -2988,7 +2988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5A: L_4E5A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E5B;
         gb_tick(ctx, 4);
@@ -2997,7 +2997,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5B: L_4E5B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E5D;
         gb_tick(ctx, 8);
@@ -3006,7 +3006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5D: L_4E5D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E5E;
         gb_tick(ctx, 4);
@@ -3015,7 +3015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5E: L_4E5E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E5F;
         gb_tick(ctx, 4);
@@ -3024,7 +3024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E5F: L_4E5F: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E60;
         gb_tick(ctx, 4);
@@ -3033,7 +3033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E60: L_4E60: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E61;
         gb_tick(ctx, 4);
@@ -3042,7 +3042,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E61: L_4E61: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3050,7 +3050,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E62: L_4E62: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3060,7 +3060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E63: L_4E63: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E64;
         gb_tick(ctx, 4);
@@ -3069,7 +3069,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E64: L_4E64: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E66;
         gb_tick(ctx, 8);
@@ -3078,7 +3078,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E66: L_4E66: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E67;
         gb_tick(ctx, 4);
@@ -3087,7 +3087,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E67: L_4E67: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E68;
         gb_tick(ctx, 4);
@@ -3096,7 +3096,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E68: L_4E68: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E69;
         gb_tick(ctx, 4);
@@ -3105,7 +3105,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E69: L_4E69: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E6A;
         gb_tick(ctx, 4);
@@ -3114,7 +3114,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6A: L_4E6A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E6C;
         gb_tick(ctx, 8);
@@ -3123,7 +3123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6C: L_4E6C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3131,7 +3131,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6D: L_4E6D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3141,7 +3141,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6E: L_4E6E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E6F;
         gb_tick(ctx, 4);
@@ -3150,7 +3150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E6F: L_4E6F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E71;
         gb_tick(ctx, 8);
@@ -3159,7 +3159,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E71: L_4E71: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E72;
         gb_tick(ctx, 4);
@@ -3168,7 +3168,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E72: L_4E72: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E73;
         gb_tick(ctx, 4);
@@ -3177,7 +3177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E73: L_4E73: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E74;
         gb_tick(ctx, 4);
@@ -3186,7 +3186,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E74: L_4E74: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E75;
         gb_tick(ctx, 4);
@@ -3195,7 +3195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E75: L_4E75: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3203,7 +3203,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E76: L_4E76: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3213,7 +3213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E77: L_4E77: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E78;
         gb_tick(ctx, 4);
@@ -3222,7 +3222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E78: L_4E78: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E7A;
         gb_tick(ctx, 8);
@@ -3231,7 +3231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7A: L_4E7A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E7B;
         gb_tick(ctx, 4);
@@ -3240,7 +3240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7B: L_4E7B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E7C;
         gb_tick(ctx, 4);
@@ -3249,7 +3249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7C: L_4E7C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E7D;
         gb_tick(ctx, 4);
@@ -3258,7 +3258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7D: L_4E7D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E7E;
         gb_tick(ctx, 4);
@@ -3267,7 +3267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E7E: L_4E7E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E80;
         gb_tick(ctx, 8);
@@ -3276,7 +3276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E80: L_4E80: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3284,7 +3284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E81: L_4E81: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3294,7 +3294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E82: L_4E82: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E83;
         gb_tick(ctx, 4);
@@ -3303,7 +3303,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E83: L_4E83: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E85;
         gb_tick(ctx, 8);
@@ -3312,7 +3312,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E85: L_4E85: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E86;
         gb_tick(ctx, 4);
@@ -3321,7 +3321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E86: L_4E86: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E87;
         gb_tick(ctx, 4);
@@ -3330,7 +3330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E87: L_4E87: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E88;
         gb_tick(ctx, 4);
@@ -3339,7 +3339,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E88: L_4E88: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E89;
         gb_tick(ctx, 4);
@@ -3348,7 +3348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E89: L_4E89: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3356,7 +3356,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8A: L_4E8A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3366,7 +3366,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8B: L_4E8B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E8C;
         gb_tick(ctx, 4);
@@ -3375,7 +3375,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8C: L_4E8C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E8E;
         gb_tick(ctx, 8);
@@ -3384,7 +3384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8E: L_4E8E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E8F;
         gb_tick(ctx, 4);
@@ -3393,7 +3393,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E8F: L_4E8F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E90;
         gb_tick(ctx, 4);
@@ -3402,7 +3402,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E90: L_4E90: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E91;
         gb_tick(ctx, 4);
@@ -3411,7 +3411,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E91: L_4E91: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E92;
         gb_tick(ctx, 4);
@@ -3420,7 +3420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E92: L_4E92: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4E94;
         gb_tick(ctx, 8);
@@ -3429,7 +3429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E94: L_4E94: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3437,7 +3437,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E95: L_4E95: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3447,7 +3447,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E96: L_4E96: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4E97;
         gb_tick(ctx, 4);
@@ -3456,7 +3456,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E97: L_4E97: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4E99;
         gb_tick(ctx, 8);
@@ -3465,7 +3465,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E99: L_4E99: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4E9A;
         gb_tick(ctx, 4);
@@ -3474,7 +3474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9A: L_4E9A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4E9B;
         gb_tick(ctx, 4);
@@ -3483,7 +3483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9B: L_4E9B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4E9C;
         gb_tick(ctx, 4);
@@ -3492,7 +3492,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9C: L_4E9C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4E9D;
         gb_tick(ctx, 4);
@@ -3501,7 +3501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9D: L_4E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3509,7 +3509,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9E: L_4E9E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3519,7 +3519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4E9F: L_4E9F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4EA0;
         gb_tick(ctx, 4);
@@ -3528,7 +3528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA0: L_4EA0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EA2;
         gb_tick(ctx, 8);
@@ -3537,7 +3537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA2: L_4EA2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4EA3;
         gb_tick(ctx, 4);
@@ -3546,7 +3546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA3: L_4EA3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EA4;
         gb_tick(ctx, 4);
@@ -3555,7 +3555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA4: L_4EA4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EA5;
         gb_tick(ctx, 4);
@@ -3564,7 +3564,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA5: L_4EA5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4EA6;
         gb_tick(ctx, 4);
@@ -3573,7 +3573,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA6: L_4EA6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4EA8;
         gb_tick(ctx, 8);
@@ -3582,7 +3582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA8: L_4EA8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3590,7 +3590,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EA9: L_4EA9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3600,7 +3600,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAA: L_4EAA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4EAB;
         gb_tick(ctx, 4);
@@ -3609,7 +3609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAB: L_4EAB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EAD;
         gb_tick(ctx, 8);
@@ -3618,7 +3618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAD: L_4EAD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4EAE;
         gb_tick(ctx, 4);
@@ -3627,7 +3627,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAE: L_4EAE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EAF;
         gb_tick(ctx, 4);
@@ -3636,7 +3636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EAF: L_4EAF: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EB0;
         gb_tick(ctx, 4);
@@ -3645,7 +3645,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB0: L_4EB0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4EB1;
         gb_tick(ctx, 4);
@@ -3654,7 +3654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB1: L_4EB1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3662,7 +3662,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB2: L_4EB2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3672,7 +3672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB3: L_4EB3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4EB4;
         gb_tick(ctx, 4);
@@ -3681,7 +3681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB4: L_4EB4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EB6;
         gb_tick(ctx, 8);
@@ -3690,7 +3690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB6: L_4EB6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4EB7;
         gb_tick(ctx, 4);
@@ -3699,7 +3699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB7: L_4EB7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EB8;
         gb_tick(ctx, 4);
@@ -3708,7 +3708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB8: L_4EB8: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EB9;
         gb_tick(ctx, 4);
@@ -3717,7 +3717,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EB9: L_4EB9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4EBA;
         gb_tick(ctx, 4);
@@ -3726,7 +3726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBA: L_4EBA: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4EBC;
         gb_tick(ctx, 8);
@@ -3735,7 +3735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBC: L_4EBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3743,7 +3743,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBD: L_4EBD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3753,7 +3753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBE: L_4EBE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4EBF;
         gb_tick(ctx, 4);
@@ -3762,7 +3762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EBF: L_4EBF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EC1;
         gb_tick(ctx, 8);
@@ -3771,7 +3771,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC1: L_4EC1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4EC2;
         gb_tick(ctx, 4);
@@ -3780,7 +3780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC2: L_4EC2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EC3;
         gb_tick(ctx, 4);
@@ -3789,7 +3789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC3: L_4EC3: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EC4;
         gb_tick(ctx, 4);
@@ -3798,7 +3798,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC4: L_4EC4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4EC5;
         gb_tick(ctx, 4);
@@ -3807,7 +3807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC5: L_4EC5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3815,7 +3815,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC6: L_4EC6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3825,7 +3825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC7: L_4EC7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4EC8;
         gb_tick(ctx, 4);
@@ -3834,7 +3834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EC8: L_4EC8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4ECA;
         gb_tick(ctx, 8);
@@ -3843,7 +3843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECA: L_4ECA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4ECB;
         gb_tick(ctx, 4);
@@ -3852,7 +3852,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECB: L_4ECB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4ECC;
         gb_tick(ctx, 4);
@@ -3861,7 +3861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECC: L_4ECC: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4ECD;
         gb_tick(ctx, 4);
@@ -3870,7 +3870,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECD: L_4ECD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4ECE;
         gb_tick(ctx, 4);
@@ -3879,7 +3879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ECE: L_4ECE: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4ED0;
         gb_tick(ctx, 8);
@@ -3888,7 +3888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED0: L_4ED0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3896,7 +3896,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED1: L_4ED1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3906,7 +3906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED2: L_4ED2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4ED3;
         gb_tick(ctx, 4);
@@ -3915,7 +3915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED3: L_4ED3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4ED5;
         gb_tick(ctx, 8);
@@ -3924,7 +3924,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED5: L_4ED5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4ED6;
         gb_tick(ctx, 4);
@@ -3933,7 +3933,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED6: L_4ED6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4ED7;
         gb_tick(ctx, 4);
@@ -3942,7 +3942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED7: L_4ED7: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4ED8;
         gb_tick(ctx, 4);
@@ -3951,7 +3951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED8: L_4ED8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4ED9;
         gb_tick(ctx, 4);
@@ -3960,7 +3960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4ED9: L_4ED9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4EDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3968,7 +3968,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDA: L_4EDA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3978,7 +3978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDB: L_4EDB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4EDC;
         gb_tick(ctx, 4);
@@ -3987,7 +3987,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDC: L_4EDC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4EDE;
         gb_tick(ctx, 8);
@@ -3996,7 +3996,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDE: L_4EDE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4EDF;
         gb_tick(ctx, 4);
@@ -4005,7 +4005,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EDF: L_4EDF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4EE0;
         gb_tick(ctx, 4);
@@ -4014,7 +4014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE0: L_4EE0: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4EE1;
         gb_tick(ctx, 4);
@@ -4023,7 +4023,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE1: L_4EE1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4EE2;
         gb_tick(ctx, 4);
@@ -4032,7 +4032,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE2: L_4EE2: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4EE4;
         gb_tick(ctx, 8);
@@ -4041,7 +4041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE4: L_4EE4: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4054,7 +4054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE5: L_4EE5: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x4EE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4062,7 +4062,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE7: L_4EE7: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -4073,7 +4073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EE9: L_4EE9: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -4086,7 +4086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EEA: L_4EEA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x4EEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4094,7 +4094,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EEC: L_4EEC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -4105,7 +4105,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EEE: L_4EEE: {
         // LDH A,(0xFF9C)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9C, 12);
         ctx->pc = 0x4EF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4113,7 +4113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF0: L_4EF0: {
         // DEC A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4EF1;
         gb_tick(ctx, 4);
@@ -4122,7 +4122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF1: L_4EF1: {
         // LDH (0xFF9C),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9C, ctx->a, 12);
         ctx->pc = 0x4EF3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4130,15 +4130,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF3: L_4EF3: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x4EF6: L_4EF6: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x4EF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4146,7 +4146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EF8: L_4EF8: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x4EFA;
         gb_tick(ctx, 8);
@@ -4155,11 +4155,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EFA: L_4EFA: {
         // JP Z,0x5117
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5117, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5117) == 0x02) goto L_5117;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5117) == 0x02) goto L_5117;
             return;
         }
         gbrt_timed_jump(ctx, 0x4EFD, 12);
@@ -4168,7 +4168,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EFD: L_4EFD: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x4EFF;
         gb_tick(ctx, 8);
@@ -4177,7 +4177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4EFF: L_4EFF: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x4F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4185,7 +4185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F01: L_4F01: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x4F03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4193,7 +4193,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F03: L_4F03: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F04;
         gb_tick(ctx, 4);
@@ -4202,7 +4202,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F04: L_4F04: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x4F06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4210,7 +4210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F06: L_4F06: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F07;
         gb_tick(ctx, 4);
@@ -4219,7 +4219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F07: L_4F07: {
         // LD HL,0xC290
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC290;
         ctx->pc = 0x4F0A;
         gb_tick(ctx, 12);
@@ -4228,7 +4228,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0A: L_4F0A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4236,7 +4236,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0B: L_4F0B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4246,7 +4246,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0C: L_4F0C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F0D;
         gb_tick(ctx, 4);
@@ -4255,7 +4255,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0D: L_4F0D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F0F;
         gb_tick(ctx, 8);
@@ -4264,7 +4264,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F0F: L_4F0F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F10;
         gb_tick(ctx, 4);
@@ -4273,7 +4273,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F10: L_4F10: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F11;
         gb_tick(ctx, 4);
@@ -4282,7 +4282,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F11: L_4F11: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F12;
         gb_tick(ctx, 4);
@@ -4291,7 +4291,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F12: L_4F12: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F13;
         gb_tick(ctx, 4);
@@ -4300,7 +4300,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F13: L_4F13: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4308,7 +4308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F14: L_4F14: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4318,7 +4318,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F15: L_4F15: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F16;
         gb_tick(ctx, 4);
@@ -4327,7 +4327,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F16: L_4F16: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F18;
         gb_tick(ctx, 8);
@@ -4336,7 +4336,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F18: L_4F18: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F19;
         gb_tick(ctx, 4);
@@ -4345,7 +4345,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F19: L_4F19: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F1A;
         gb_tick(ctx, 4);
@@ -4354,7 +4354,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1A: L_4F1A: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F1B;
         gb_tick(ctx, 4);
@@ -4363,7 +4363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1B: L_4F1B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F1C;
         gb_tick(ctx, 4);
@@ -4372,7 +4372,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1C: L_4F1C: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F1E;
         gb_tick(ctx, 8);
@@ -4381,7 +4381,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1E: L_4F1E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4389,7 +4389,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F1F: L_4F1F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4399,7 +4399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F20: L_4F20: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F21;
         gb_tick(ctx, 4);
@@ -4408,7 +4408,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F21: L_4F21: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F23;
         gb_tick(ctx, 8);
@@ -4417,7 +4417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F23: L_4F23: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F24;
         gb_tick(ctx, 4);
@@ -4426,7 +4426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F24: L_4F24: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F25;
         gb_tick(ctx, 4);
@@ -4435,7 +4435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F25: L_4F25: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F26;
         gb_tick(ctx, 4);
@@ -4444,7 +4444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F26: L_4F26: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F27;
         gb_tick(ctx, 4);
@@ -4453,7 +4453,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F27: L_4F27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4461,7 +4461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F28: L_4F28: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4471,7 +4471,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F29: L_4F29: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F2A;
         gb_tick(ctx, 4);
@@ -4480,7 +4480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2A: L_4F2A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F2C;
         gb_tick(ctx, 8);
@@ -4489,7 +4489,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2C: L_4F2C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F2D;
         gb_tick(ctx, 4);
@@ -4498,7 +4498,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2D: L_4F2D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F2E;
         gb_tick(ctx, 4);
@@ -4507,7 +4507,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2E: L_4F2E: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F2F;
         gb_tick(ctx, 4);
@@ -4516,7 +4516,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F2F: L_4F2F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F30;
         gb_tick(ctx, 4);
@@ -4525,7 +4525,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F30: L_4F30: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F32;
         gb_tick(ctx, 8);
@@ -4534,7 +4534,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F32: L_4F32: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4542,7 +4542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F33: L_4F33: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4552,7 +4552,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F34: L_4F34: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F35;
         gb_tick(ctx, 4);
@@ -4561,7 +4561,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F35: L_4F35: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F37;
         gb_tick(ctx, 8);
@@ -4570,7 +4570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F37: L_4F37: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F38;
         gb_tick(ctx, 4);
@@ -4579,7 +4579,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F38: L_4F38: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F39;
         gb_tick(ctx, 4);
@@ -4588,7 +4588,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F39: L_4F39: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F3A;
         gb_tick(ctx, 4);
@@ -4597,7 +4597,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3A: L_4F3A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F3B;
         gb_tick(ctx, 4);
@@ -4606,7 +4606,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3B: L_4F3B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4614,7 +4614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3C: L_4F3C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4624,7 +4624,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3D: L_4F3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F3E;
         gb_tick(ctx, 4);
@@ -4633,7 +4633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F3E: L_4F3E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F40;
         gb_tick(ctx, 8);
@@ -4642,7 +4642,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F40: L_4F40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F41;
         gb_tick(ctx, 4);
@@ -4651,7 +4651,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F41: L_4F41: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F42;
         gb_tick(ctx, 4);
@@ -4660,7 +4660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F42: L_4F42: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F43;
         gb_tick(ctx, 4);
@@ -4669,7 +4669,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F43: L_4F43: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F44;
         gb_tick(ctx, 4);
@@ -4678,7 +4678,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F44: L_4F44: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F46;
         gb_tick(ctx, 8);
@@ -4687,7 +4687,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F46: L_4F46: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4695,7 +4695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F47: L_4F47: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4705,7 +4705,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F48: L_4F48: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F49;
         gb_tick(ctx, 4);
@@ -4714,7 +4714,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F49: L_4F49: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F4B;
         gb_tick(ctx, 8);
@@ -4723,7 +4723,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4B: L_4F4B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F4C;
         gb_tick(ctx, 4);
@@ -4732,7 +4732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4C: L_4F4C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F4D;
         gb_tick(ctx, 4);
@@ -4741,7 +4741,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4D: L_4F4D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F4E;
         gb_tick(ctx, 4);
@@ -4750,7 +4750,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4E: L_4F4E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F4F;
         gb_tick(ctx, 4);
@@ -4759,7 +4759,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F4F: L_4F4F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4767,7 +4767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F50: L_4F50: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4777,7 +4777,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F51: L_4F51: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F52;
         gb_tick(ctx, 4);
@@ -4786,7 +4786,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F52: L_4F52: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F54;
         gb_tick(ctx, 8);
@@ -4795,7 +4795,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F54: L_4F54: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F55;
         gb_tick(ctx, 4);
@@ -4804,7 +4804,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F55: L_4F55: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F56;
         gb_tick(ctx, 4);
@@ -4813,7 +4813,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F56: L_4F56: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F57;
         gb_tick(ctx, 4);
@@ -4822,7 +4822,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F57: L_4F57: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F58;
         gb_tick(ctx, 4);
@@ -4831,7 +4831,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F58: L_4F58: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F5A;
         gb_tick(ctx, 8);
@@ -4840,7 +4840,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5A: L_4F5A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4848,7 +4848,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5B: L_4F5B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4858,7 +4858,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5C: L_4F5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F5D;
         gb_tick(ctx, 4);
@@ -4867,7 +4867,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5D: L_4F5D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F5F;
         gb_tick(ctx, 8);
@@ -4876,7 +4876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F5F: L_4F5F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F60;
         gb_tick(ctx, 4);
@@ -4885,7 +4885,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F60: L_4F60: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F61;
         gb_tick(ctx, 4);
@@ -4894,7 +4894,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F61: L_4F61: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F62;
         gb_tick(ctx, 4);
@@ -4903,7 +4903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F62: L_4F62: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F63;
         gb_tick(ctx, 4);
@@ -4912,7 +4912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F63: L_4F63: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4920,7 +4920,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F64: L_4F64: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -4930,7 +4930,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F65: L_4F65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F66;
         gb_tick(ctx, 4);
@@ -4939,7 +4939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F66: L_4F66: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F68;
         gb_tick(ctx, 8);
@@ -4948,7 +4948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F68: L_4F68: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F69;
         gb_tick(ctx, 4);
@@ -4957,7 +4957,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F69: L_4F69: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F6A;
         gb_tick(ctx, 4);
@@ -4966,7 +4966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6A: L_4F6A: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F6B;
         gb_tick(ctx, 4);
@@ -4975,7 +4975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6B: L_4F6B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F6C;
         gb_tick(ctx, 4);
@@ -4984,7 +4984,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6C: L_4F6C: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F6E;
         gb_tick(ctx, 8);
@@ -4993,7 +4993,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6E: L_4F6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5001,7 +5001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F6F: L_4F6F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5011,7 +5011,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F70: L_4F70: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F71;
         gb_tick(ctx, 4);
@@ -5020,7 +5020,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F71: L_4F71: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F73;
         gb_tick(ctx, 8);
@@ -5029,7 +5029,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F73: L_4F73: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F74;
         gb_tick(ctx, 4);
@@ -5038,7 +5038,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F74: L_4F74: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F75;
         gb_tick(ctx, 4);
@@ -5047,7 +5047,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F75: L_4F75: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F76;
         gb_tick(ctx, 4);
@@ -5056,7 +5056,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F76: L_4F76: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F77;
         gb_tick(ctx, 4);
@@ -5065,7 +5065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F77: L_4F77: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5073,7 +5073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F78: L_4F78: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5083,7 +5083,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F79: L_4F79: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F7A;
         gb_tick(ctx, 4);
@@ -5092,7 +5092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7A: L_4F7A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F7C;
         gb_tick(ctx, 8);
@@ -5101,7 +5101,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7C: L_4F7C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F7D;
         gb_tick(ctx, 4);
@@ -5110,7 +5110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7D: L_4F7D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F7E;
         gb_tick(ctx, 4);
@@ -5119,7 +5119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7E: L_4F7E: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F7F;
         gb_tick(ctx, 4);
@@ -5128,7 +5128,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F7F: L_4F7F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F80;
         gb_tick(ctx, 4);
@@ -5137,7 +5137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F80: L_4F80: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F82;
         gb_tick(ctx, 8);
@@ -5146,7 +5146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F82: L_4F82: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5154,7 +5154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F83: L_4F83: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5164,7 +5164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F84: L_4F84: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F85;
         gb_tick(ctx, 4);
@@ -5173,7 +5173,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F85: L_4F85: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F87;
         gb_tick(ctx, 8);
@@ -5182,7 +5182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F87: L_4F87: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F88;
         gb_tick(ctx, 4);
@@ -5191,7 +5191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F88: L_4F88: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F89;
         gb_tick(ctx, 4);
@@ -5200,7 +5200,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F89: L_4F89: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F8A;
         gb_tick(ctx, 4);
@@ -5209,7 +5209,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8A: L_4F8A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F8B;
         gb_tick(ctx, 4);
@@ -5218,7 +5218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8B: L_4F8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5226,7 +5226,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8C: L_4F8C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5236,7 +5236,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8D: L_4F8D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F8E;
         gb_tick(ctx, 4);
@@ -5245,7 +5245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F8E: L_4F8E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F90;
         gb_tick(ctx, 8);
@@ -5254,7 +5254,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F90: L_4F90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F91;
         gb_tick(ctx, 4);
@@ -5263,7 +5263,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F91: L_4F91: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F92;
         gb_tick(ctx, 4);
@@ -5272,7 +5272,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F92: L_4F92: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F93;
         gb_tick(ctx, 4);
@@ -5281,7 +5281,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F93: L_4F93: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F94;
         gb_tick(ctx, 4);
@@ -5290,7 +5290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F94: L_4F94: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4F96;
         gb_tick(ctx, 8);
@@ -5299,7 +5299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F96: L_4F96: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4F97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5307,7 +5307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F97: L_4F97: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5317,7 +5317,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F98: L_4F98: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4F99;
         gb_tick(ctx, 4);
@@ -5326,7 +5326,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F99: L_4F99: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4F9B;
         gb_tick(ctx, 8);
@@ -5335,7 +5335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9B: L_4F9B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4F9C;
         gb_tick(ctx, 4);
@@ -5344,7 +5344,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9C: L_4F9C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4F9D;
         gb_tick(ctx, 4);
@@ -5353,7 +5353,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9D: L_4F9D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4F9E;
         gb_tick(ctx, 4);
@@ -5362,7 +5362,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9E: L_4F9E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4F9F;
         gb_tick(ctx, 4);
@@ -5371,7 +5371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4F9F: L_4F9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5379,7 +5379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA0: L_4FA0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5389,7 +5389,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA1: L_4FA1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FA2;
         gb_tick(ctx, 4);
@@ -5398,7 +5398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA2: L_4FA2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FA4;
         gb_tick(ctx, 8);
@@ -5407,7 +5407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA4: L_4FA4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FA5;
         gb_tick(ctx, 4);
@@ -5416,7 +5416,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA5: L_4FA5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FA6;
         gb_tick(ctx, 4);
@@ -5425,7 +5425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA6: L_4FA6: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FA7;
         gb_tick(ctx, 4);
@@ -5434,7 +5434,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA7: L_4FA7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FA8;
         gb_tick(ctx, 4);
@@ -5443,7 +5443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FA8: L_4FA8: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FAA;
         gb_tick(ctx, 8);
@@ -5452,7 +5452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAA: L_4FAA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5460,7 +5460,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAB: L_4FAB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5470,7 +5470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAC: L_4FAC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FAD;
         gb_tick(ctx, 4);
@@ -5479,7 +5479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAD: L_4FAD: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FAF;
         gb_tick(ctx, 8);
@@ -5488,7 +5488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FAF: L_4FAF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FB0;
         gb_tick(ctx, 4);
@@ -5497,7 +5497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB0: L_4FB0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FB1;
         gb_tick(ctx, 4);
@@ -5506,7 +5506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB1: L_4FB1: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FB2;
         gb_tick(ctx, 4);
@@ -5515,7 +5515,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB2: L_4FB2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FB3;
         gb_tick(ctx, 4);
@@ -5524,7 +5524,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB3: L_4FB3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5532,7 +5532,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB4: L_4FB4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5542,7 +5542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB5: L_4FB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FB6;
         gb_tick(ctx, 4);
@@ -5551,7 +5551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB6: L_4FB6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FB8;
         gb_tick(ctx, 8);
@@ -5560,7 +5560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB8: L_4FB8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FB9;
         gb_tick(ctx, 4);
@@ -5569,7 +5569,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FB9: L_4FB9: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FBA;
         gb_tick(ctx, 4);
@@ -5578,7 +5578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBA: L_4FBA: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FBB;
         gb_tick(ctx, 4);
@@ -5587,7 +5587,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBB: L_4FBB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FBC;
         gb_tick(ctx, 4);
@@ -5596,7 +5596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBC: L_4FBC: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FBE;
         gb_tick(ctx, 8);
@@ -5605,7 +5605,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBE: L_4FBE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5613,7 +5613,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FBF: L_4FBF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5623,7 +5623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC0: L_4FC0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FC1;
         gb_tick(ctx, 4);
@@ -5632,7 +5632,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC1: L_4FC1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FC3;
         gb_tick(ctx, 8);
@@ -5641,7 +5641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC3: L_4FC3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FC4;
         gb_tick(ctx, 4);
@@ -5650,7 +5650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC4: L_4FC4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FC5;
         gb_tick(ctx, 4);
@@ -5659,7 +5659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC5: L_4FC5: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FC6;
         gb_tick(ctx, 4);
@@ -5668,7 +5668,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC6: L_4FC6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FC7;
         gb_tick(ctx, 4);
@@ -5677,7 +5677,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC7: L_4FC7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5685,7 +5685,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC8: L_4FC8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5695,7 +5695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FC9: L_4FC9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FCA;
         gb_tick(ctx, 4);
@@ -5704,7 +5704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCA: L_4FCA: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FCC;
         gb_tick(ctx, 8);
@@ -5713,7 +5713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCC: L_4FCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FCD;
         gb_tick(ctx, 4);
@@ -5722,7 +5722,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCD: L_4FCD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FCE;
         gb_tick(ctx, 4);
@@ -5731,7 +5731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCE: L_4FCE: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FCF;
         gb_tick(ctx, 4);
@@ -5740,7 +5740,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FCF: L_4FCF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FD0;
         gb_tick(ctx, 4);
@@ -5749,7 +5749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD0: L_4FD0: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FD2;
         gb_tick(ctx, 8);
@@ -5758,7 +5758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD2: L_4FD2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5766,7 +5766,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD3: L_4FD3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5776,7 +5776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD4: L_4FD4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FD5;
         gb_tick(ctx, 4);
@@ -5785,7 +5785,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD5: L_4FD5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FD7;
         gb_tick(ctx, 8);
@@ -5794,7 +5794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD7: L_4FD7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FD8;
         gb_tick(ctx, 4);
@@ -5803,7 +5803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD8: L_4FD8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FD9;
         gb_tick(ctx, 4);
@@ -5812,7 +5812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FD9: L_4FD9: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FDA;
         gb_tick(ctx, 4);
@@ -5821,7 +5821,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDA: L_4FDA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FDB;
         gb_tick(ctx, 4);
@@ -5830,7 +5830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDB: L_4FDB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5838,7 +5838,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDC: L_4FDC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5848,7 +5848,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDD: L_4FDD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FDE;
         gb_tick(ctx, 4);
@@ -5857,7 +5857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FDE: L_4FDE: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FE0;
         gb_tick(ctx, 8);
@@ -5866,7 +5866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE0: L_4FE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FE1;
         gb_tick(ctx, 4);
@@ -5875,7 +5875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE1: L_4FE1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FE2;
         gb_tick(ctx, 4);
@@ -5884,7 +5884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE2: L_4FE2: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FE3;
         gb_tick(ctx, 4);
@@ -5893,7 +5893,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE3: L_4FE3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FE4;
         gb_tick(ctx, 4);
@@ -5902,7 +5902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE4: L_4FE4: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FE6;
         gb_tick(ctx, 8);
@@ -5911,7 +5911,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE6: L_4FE6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5919,7 +5919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE7: L_4FE7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -5929,7 +5929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE8: L_4FE8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FE9;
         gb_tick(ctx, 4);
@@ -5938,7 +5938,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FE9: L_4FE9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FEB;
         gb_tick(ctx, 8);
@@ -5947,7 +5947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEB: L_4FEB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FEC;
         gb_tick(ctx, 4);
@@ -5956,7 +5956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEC: L_4FEC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FED;
         gb_tick(ctx, 4);
@@ -5965,7 +5965,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FED: L_4FED: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FEE;
         gb_tick(ctx, 4);
@@ -5974,7 +5974,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEE: L_4FEE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FEF;
         gb_tick(ctx, 4);
@@ -5983,7 +5983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FEF: L_4FEF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4FF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5991,7 +5991,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF0: L_4FF0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6001,7 +6001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF1: L_4FF1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x4FF2;
         gb_tick(ctx, 4);
@@ -6010,7 +6010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF2: L_4FF2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4FF4;
         gb_tick(ctx, 8);
@@ -6019,7 +6019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF4: L_4FF4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x4FF5;
         gb_tick(ctx, 4);
@@ -6028,7 +6028,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF5: L_4FF5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x4FF6;
         gb_tick(ctx, 4);
@@ -6037,7 +6037,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF6: L_4FF6: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x4FF7;
         gb_tick(ctx, 4);
@@ -6046,7 +6046,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF7: L_4FF7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x4FF8;
         gb_tick(ctx, 4);
@@ -6055,7 +6055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FF8: L_4FF8: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x4FFA;
         gb_tick(ctx, 8);
@@ -6064,7 +6064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFA: L_4FFA: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x4FFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6072,7 +6072,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFC: L_4FFC: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x4FFD;
@@ -6081,7 +6081,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFD: L_4FFD: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x4FFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6089,7 +6089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x4FFF: L_4FFF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5000;
@@ -6098,7 +6098,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5000: L_5000: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x5002;
         gb_tick(ctx, 8);
@@ -6107,7 +6107,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5002: L_5002: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5004;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6115,7 +6115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5004: L_5004: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -6126,7 +6126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5006: L_5006: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x5008;
         gb_tick(ctx, 8);
@@ -6135,7 +6135,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5008: L_5008: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x500A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6143,7 +6143,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500A: L_500A: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -6154,7 +6154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500C: L_500C: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x500E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6162,7 +6162,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500E: L_500E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x500F;
         gb_tick(ctx, 4);
@@ -6171,7 +6171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x500F: L_500F: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x5011;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6179,7 +6179,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5011: L_5011: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5012;
         gb_tick(ctx, 4);
@@ -6188,7 +6188,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5012: L_5012: {
         // LD HL,0xD230
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD230;
         ctx->pc = 0x5015;
         gb_tick(ctx, 12);
@@ -6197,7 +6197,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5015: L_5015: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5016;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6205,7 +6205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5016: L_5016: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6215,7 +6215,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5017: L_5017: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5018;
         gb_tick(ctx, 4);
@@ -6224,7 +6224,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5018: L_5018: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x501A;
         gb_tick(ctx, 8);
@@ -6233,7 +6233,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501A: L_501A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x501B;
         gb_tick(ctx, 4);
@@ -6242,7 +6242,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501B: L_501B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x501C;
         gb_tick(ctx, 4);
@@ -6251,7 +6251,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501C: L_501C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x501D;
         gb_tick(ctx, 4);
@@ -6260,7 +6260,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501D: L_501D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x501E;
         gb_tick(ctx, 4);
@@ -6269,7 +6269,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501E: L_501E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x501F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6277,7 +6277,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x501F: L_501F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6287,7 +6287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5020: L_5020: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5021;
         gb_tick(ctx, 4);
@@ -6296,7 +6296,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5021: L_5021: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5023;
         gb_tick(ctx, 8);
@@ -6305,7 +6305,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5023: L_5023: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5024;
         gb_tick(ctx, 4);
@@ -6314,7 +6314,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5024: L_5024: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5025;
         gb_tick(ctx, 4);
@@ -6323,7 +6323,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5025: L_5025: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5026;
         gb_tick(ctx, 4);
@@ -6332,7 +6332,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5026: L_5026: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5027;
         gb_tick(ctx, 4);
@@ -6341,7 +6341,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5027: L_5027: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5029;
         gb_tick(ctx, 8);
@@ -6350,7 +6350,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5029: L_5029: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x502A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6358,7 +6358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502A: L_502A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6368,7 +6368,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502B: L_502B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x502C;
         gb_tick(ctx, 4);
@@ -6377,7 +6377,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502C: L_502C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x502E;
         gb_tick(ctx, 8);
@@ -6386,7 +6386,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502E: L_502E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x502F;
         gb_tick(ctx, 4);
@@ -6395,7 +6395,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x502F: L_502F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5030;
         gb_tick(ctx, 4);
@@ -6404,7 +6404,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5030: L_5030: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5031;
         gb_tick(ctx, 4);
@@ -6413,7 +6413,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5031: L_5031: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5032;
         gb_tick(ctx, 4);
@@ -6422,7 +6422,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5032: L_5032: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5033;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6430,7 +6430,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5033: L_5033: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6440,7 +6440,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5034: L_5034: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5035;
         gb_tick(ctx, 4);
@@ -6449,7 +6449,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5035: L_5035: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5037;
         gb_tick(ctx, 8);
@@ -6458,7 +6458,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5037: L_5037: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5038;
         gb_tick(ctx, 4);
@@ -6467,7 +6467,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5038: L_5038: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5039;
         gb_tick(ctx, 4);
@@ -6476,7 +6476,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5039: L_5039: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x503A;
         gb_tick(ctx, 4);
@@ -6485,7 +6485,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503A: L_503A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x503B;
         gb_tick(ctx, 4);
@@ -6494,7 +6494,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503B: L_503B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x503D;
         gb_tick(ctx, 8);
@@ -6503,7 +6503,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503D: L_503D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x503E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6511,7 +6511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503E: L_503E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6521,7 +6521,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x503F: L_503F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5040;
         gb_tick(ctx, 4);
@@ -6530,7 +6530,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5040: L_5040: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5042;
         gb_tick(ctx, 8);
@@ -6539,7 +6539,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5042: L_5042: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5043;
         gb_tick(ctx, 4);
@@ -6548,7 +6548,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5043: L_5043: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5044;
         gb_tick(ctx, 4);
@@ -6557,7 +6557,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5044: L_5044: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5045;
         gb_tick(ctx, 4);
@@ -6566,7 +6566,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5045: L_5045: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5046;
         gb_tick(ctx, 4);
@@ -6575,7 +6575,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5046: L_5046: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5047;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6583,7 +6583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5047: L_5047: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6593,7 +6593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5048: L_5048: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5049;
         gb_tick(ctx, 4);
@@ -6602,7 +6602,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5049: L_5049: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x504B;
         gb_tick(ctx, 8);
@@ -6611,7 +6611,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504B: L_504B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x504C;
         gb_tick(ctx, 4);
@@ -6620,7 +6620,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504C: L_504C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x504D;
         gb_tick(ctx, 4);
@@ -6629,7 +6629,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504D: L_504D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x504E;
         gb_tick(ctx, 4);
@@ -6638,7 +6638,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504E: L_504E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x504F;
         gb_tick(ctx, 4);
@@ -6647,7 +6647,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x504F: L_504F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5051;
         gb_tick(ctx, 8);
@@ -6656,7 +6656,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5051: L_5051: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5052;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6664,7 +6664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5052: L_5052: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6674,7 +6674,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5053: L_5053: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5054;
         gb_tick(ctx, 4);
@@ -6683,7 +6683,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5054: L_5054: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5056;
         gb_tick(ctx, 8);
@@ -6692,7 +6692,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5056: L_5056: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5057;
         gb_tick(ctx, 4);
@@ -6701,7 +6701,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5057: L_5057: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5058;
         gb_tick(ctx, 4);
@@ -6710,7 +6710,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5058: L_5058: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5059;
         gb_tick(ctx, 4);
@@ -6719,7 +6719,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5059: L_5059: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x505A;
         gb_tick(ctx, 4);
@@ -6728,7 +6728,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505A: L_505A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x505B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6736,7 +6736,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505B: L_505B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6746,7 +6746,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505C: L_505C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x505D;
         gb_tick(ctx, 4);
@@ -6755,7 +6755,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505D: L_505D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x505F;
         gb_tick(ctx, 8);
@@ -6764,7 +6764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x505F: L_505F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5060;
         gb_tick(ctx, 4);
@@ -6773,7 +6773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5060: L_5060: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5061;
         gb_tick(ctx, 4);
@@ -6782,7 +6782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5061: L_5061: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5062;
         gb_tick(ctx, 4);
@@ -6791,7 +6791,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5062: L_5062: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5063;
         gb_tick(ctx, 4);
@@ -6800,7 +6800,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5063: L_5063: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5065;
         gb_tick(ctx, 8);
@@ -6809,7 +6809,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5065: L_5065: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5066;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6817,7 +6817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5066: L_5066: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6827,7 +6827,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5067: L_5067: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5068;
         gb_tick(ctx, 4);
@@ -6836,7 +6836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5068: L_5068: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x506A;
         gb_tick(ctx, 8);
@@ -6845,7 +6845,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506A: L_506A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x506B;
         gb_tick(ctx, 4);
@@ -6854,7 +6854,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506B: L_506B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x506C;
         gb_tick(ctx, 4);
@@ -6863,7 +6863,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506C: L_506C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x506D;
         gb_tick(ctx, 4);
@@ -6872,7 +6872,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506D: L_506D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x506E;
         gb_tick(ctx, 4);
@@ -6881,7 +6881,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506E: L_506E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x506F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6889,7 +6889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x506F: L_506F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6899,7 +6899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5070: L_5070: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5071;
         gb_tick(ctx, 4);
@@ -6908,7 +6908,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5071: L_5071: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5073;
         gb_tick(ctx, 8);
@@ -6917,7 +6917,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5073: L_5073: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5074;
         gb_tick(ctx, 4);
@@ -6926,7 +6926,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5074: L_5074: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5075;
         gb_tick(ctx, 4);
@@ -6935,7 +6935,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5075: L_5075: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5076;
         gb_tick(ctx, 4);
@@ -6944,7 +6944,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5076: L_5076: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5077;
         gb_tick(ctx, 4);
@@ -6953,7 +6953,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5077: L_5077: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5079;
         gb_tick(ctx, 8);
@@ -6962,7 +6962,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5079: L_5079: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x507A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6970,7 +6970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507A: L_507A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -6980,7 +6980,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507B: L_507B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x507C;
         gb_tick(ctx, 4);
@@ -6989,7 +6989,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507C: L_507C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x507E;
         gb_tick(ctx, 8);
@@ -6998,7 +6998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507E: L_507E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x507F;
         gb_tick(ctx, 4);
@@ -7007,7 +7007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x507F: L_507F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5080;
         gb_tick(ctx, 4);
@@ -7016,7 +7016,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5080: L_5080: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5081;
         gb_tick(ctx, 4);
@@ -7025,7 +7025,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5081: L_5081: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5082;
         gb_tick(ctx, 4);
@@ -7034,7 +7034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5082: L_5082: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5083;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7042,7 +7042,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5083: L_5083: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7052,7 +7052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5084: L_5084: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5085;
         gb_tick(ctx, 4);
@@ -7061,7 +7061,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5085: L_5085: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5087;
         gb_tick(ctx, 8);
@@ -7070,7 +7070,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5087: L_5087: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5088;
         gb_tick(ctx, 4);
@@ -7079,7 +7079,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5088: L_5088: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5089;
         gb_tick(ctx, 4);
@@ -7088,7 +7088,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5089: L_5089: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x508A;
         gb_tick(ctx, 4);
@@ -7097,7 +7097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508A: L_508A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x508B;
         gb_tick(ctx, 4);
@@ -7106,7 +7106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508B: L_508B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x508D;
         gb_tick(ctx, 8);
@@ -7115,7 +7115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508D: L_508D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x508E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7123,7 +7123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508E: L_508E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7133,7 +7133,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x508F: L_508F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5090;
         gb_tick(ctx, 4);
@@ -7142,7 +7142,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5090: L_5090: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5092;
         gb_tick(ctx, 8);
@@ -7151,7 +7151,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5092: L_5092: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5093;
         gb_tick(ctx, 4);
@@ -7160,7 +7160,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5093: L_5093: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5094;
         gb_tick(ctx, 4);
@@ -7169,7 +7169,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5094: L_5094: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5095;
         gb_tick(ctx, 4);
@@ -7178,7 +7178,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5095: L_5095: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5096;
         gb_tick(ctx, 4);
@@ -7187,7 +7187,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5096: L_5096: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5097;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7195,7 +7195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5097: L_5097: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7205,7 +7205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5098: L_5098: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5099;
         gb_tick(ctx, 4);
@@ -7214,7 +7214,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5099: L_5099: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x509B;
         gb_tick(ctx, 8);
@@ -7223,7 +7223,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509B: L_509B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x509C;
         gb_tick(ctx, 4);
@@ -7232,7 +7232,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509C: L_509C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x509D;
         gb_tick(ctx, 4);
@@ -7241,7 +7241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509D: L_509D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x509E;
         gb_tick(ctx, 4);
@@ -7250,7 +7250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509E: L_509E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x509F;
         gb_tick(ctx, 4);
@@ -7259,7 +7259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x509F: L_509F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50A1;
         gb_tick(ctx, 8);
@@ -7268,7 +7268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A1: L_50A1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7276,7 +7276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A2: L_50A2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7286,7 +7286,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A3: L_50A3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50A4;
         gb_tick(ctx, 4);
@@ -7295,7 +7295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A4: L_50A4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50A6;
         gb_tick(ctx, 8);
@@ -7304,7 +7304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A6: L_50A6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50A7;
         gb_tick(ctx, 4);
@@ -7313,7 +7313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A7: L_50A7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50A8;
         gb_tick(ctx, 4);
@@ -7322,7 +7322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A8: L_50A8: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50A9;
         gb_tick(ctx, 4);
@@ -7331,7 +7331,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50A9: L_50A9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50AA;
         gb_tick(ctx, 4);
@@ -7340,7 +7340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AA: L_50AA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7348,7 +7348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AB: L_50AB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7358,7 +7358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AC: L_50AC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50AD;
         gb_tick(ctx, 4);
@@ -7367,7 +7367,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AD: L_50AD: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50AF;
         gb_tick(ctx, 8);
@@ -7376,7 +7376,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50AF: L_50AF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50B0;
         gb_tick(ctx, 4);
@@ -7385,7 +7385,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B0: L_50B0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50B1;
         gb_tick(ctx, 4);
@@ -7394,7 +7394,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B1: L_50B1: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50B2;
         gb_tick(ctx, 4);
@@ -7403,7 +7403,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B2: L_50B2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50B3;
         gb_tick(ctx, 4);
@@ -7412,7 +7412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B3: L_50B3: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50B5;
         gb_tick(ctx, 8);
@@ -7421,7 +7421,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B5: L_50B5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7429,7 +7429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B6: L_50B6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7439,7 +7439,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B7: L_50B7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50B8;
         gb_tick(ctx, 4);
@@ -7448,7 +7448,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50B8: L_50B8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50BA;
         gb_tick(ctx, 8);
@@ -7457,7 +7457,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BA: L_50BA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50BB;
         gb_tick(ctx, 4);
@@ -7466,7 +7466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BB: L_50BB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50BC;
         gb_tick(ctx, 4);
@@ -7475,7 +7475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BC: L_50BC: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50BD;
         gb_tick(ctx, 4);
@@ -7484,7 +7484,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BD: L_50BD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50BE;
         gb_tick(ctx, 4);
@@ -7493,7 +7493,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BE: L_50BE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7501,7 +7501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50BF: L_50BF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7511,7 +7511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C0: L_50C0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50C1;
         gb_tick(ctx, 4);
@@ -7520,7 +7520,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C1: L_50C1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50C3;
         gb_tick(ctx, 8);
@@ -7529,7 +7529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C3: L_50C3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50C4;
         gb_tick(ctx, 4);
@@ -7538,7 +7538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C4: L_50C4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50C5;
         gb_tick(ctx, 4);
@@ -7547,7 +7547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C5: L_50C5: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50C6;
         gb_tick(ctx, 4);
@@ -7556,7 +7556,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C6: L_50C6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50C7;
         gb_tick(ctx, 4);
@@ -7565,7 +7565,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C7: L_50C7: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50C9;
         gb_tick(ctx, 8);
@@ -7574,7 +7574,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50C9: L_50C9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7582,7 +7582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CA: L_50CA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7592,7 +7592,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CB: L_50CB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50CC;
         gb_tick(ctx, 4);
@@ -7601,7 +7601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CC: L_50CC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50CE;
         gb_tick(ctx, 8);
@@ -7610,7 +7610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CE: L_50CE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50CF;
         gb_tick(ctx, 4);
@@ -7619,7 +7619,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50CF: L_50CF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50D0;
         gb_tick(ctx, 4);
@@ -7628,7 +7628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D0: L_50D0: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50D1;
         gb_tick(ctx, 4);
@@ -7637,7 +7637,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D1: L_50D1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50D2;
         gb_tick(ctx, 4);
@@ -7646,7 +7646,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D2: L_50D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7654,7 +7654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D3: L_50D3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7664,7 +7664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D4: L_50D4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50D5;
         gb_tick(ctx, 4);
@@ -7673,7 +7673,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D5: L_50D5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50D7;
         gb_tick(ctx, 8);
@@ -7682,7 +7682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D7: L_50D7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50D8;
         gb_tick(ctx, 4);
@@ -7691,7 +7691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D8: L_50D8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50D9;
         gb_tick(ctx, 4);
@@ -7700,7 +7700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50D9: L_50D9: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50DA;
         gb_tick(ctx, 4);
@@ -7709,7 +7709,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DA: L_50DA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50DB;
         gb_tick(ctx, 4);
@@ -7718,7 +7718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DB: L_50DB: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50DD;
         gb_tick(ctx, 8);
@@ -7727,7 +7727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DD: L_50DD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7735,7 +7735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DE: L_50DE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7745,7 +7745,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50DF: L_50DF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50E0;
         gb_tick(ctx, 4);
@@ -7754,7 +7754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E0: L_50E0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50E2;
         gb_tick(ctx, 8);
@@ -7763,7 +7763,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E2: L_50E2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50E3;
         gb_tick(ctx, 4);
@@ -7772,7 +7772,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E3: L_50E3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50E4;
         gb_tick(ctx, 4);
@@ -7781,7 +7781,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E4: L_50E4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50E5;
         gb_tick(ctx, 4);
@@ -7790,7 +7790,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E5: L_50E5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50E6;
         gb_tick(ctx, 4);
@@ -7799,7 +7799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E6: L_50E6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7807,7 +7807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E7: L_50E7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7817,7 +7817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E8: L_50E8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50E9;
         gb_tick(ctx, 4);
@@ -7826,7 +7826,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50E9: L_50E9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50EB;
         gb_tick(ctx, 8);
@@ -7835,7 +7835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EB: L_50EB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50EC;
         gb_tick(ctx, 4);
@@ -7844,7 +7844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EC: L_50EC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50ED;
         gb_tick(ctx, 4);
@@ -7853,7 +7853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50ED: L_50ED: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50EE;
         gb_tick(ctx, 4);
@@ -7862,7 +7862,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EE: L_50EE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50EF;
         gb_tick(ctx, 4);
@@ -7871,7 +7871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50EF: L_50EF: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x50F1;
         gb_tick(ctx, 8);
@@ -7880,7 +7880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F1: L_50F1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7888,7 +7888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F2: L_50F2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7898,7 +7898,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F3: L_50F3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50F4;
         gb_tick(ctx, 4);
@@ -7907,7 +7907,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F4: L_50F4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50F6;
         gb_tick(ctx, 8);
@@ -7916,7 +7916,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F6: L_50F6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x50F7;
         gb_tick(ctx, 4);
@@ -7925,7 +7925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F7: L_50F7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x50F8;
         gb_tick(ctx, 4);
@@ -7934,7 +7934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F8: L_50F8: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x50F9;
         gb_tick(ctx, 4);
@@ -7943,7 +7943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50F9: L_50F9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x50FA;
         gb_tick(ctx, 4);
@@ -7952,7 +7952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FA: L_50FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x50FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7960,7 +7960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FB: L_50FB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -7970,7 +7970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FC: L_50FC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x50FD;
         gb_tick(ctx, 4);
@@ -7979,7 +7979,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FD: L_50FD: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x50FF;
         gb_tick(ctx, 8);
@@ -7988,7 +7988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x50FF: L_50FF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5100;
         gb_tick(ctx, 4);
@@ -7997,7 +7997,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5100: L_5100: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5101;
         gb_tick(ctx, 4);
@@ -8006,7 +8006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5101: L_5101: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5102;
         gb_tick(ctx, 4);
@@ -8015,7 +8015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5102: L_5102: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5103;
         gb_tick(ctx, 4);
@@ -8024,7 +8024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5103: L_5103: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5105;
         gb_tick(ctx, 8);
@@ -8033,7 +8033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5105: L_5105: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8046,7 +8046,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5106: L_5106: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5108;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8054,7 +8054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5108: L_5108: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -8065,7 +8065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510A: L_510A: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8078,7 +8078,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510B: L_510B: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x510D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8086,7 +8086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510D: L_510D: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -8097,7 +8097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x510F: L_510F: {
         // LDH A,(0xFF9D)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9D, 12);
         ctx->pc = 0x5111;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8105,7 +8105,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5111: L_5111: {
         // DEC A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5112;
         gb_tick(ctx, 4);
@@ -8114,7 +8114,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5112: L_5112: {
         // LDH (0xFF9D),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9D, ctx->a, 12);
         ctx->pc = 0x5114;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8122,15 +8122,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5114: L_5114: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x5117: L_5117: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x5119;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8138,7 +8138,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5119: L_5119: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x511B;
         gb_tick(ctx, 8);
@@ -8147,11 +8147,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x511B: L_511B: {
         // JP Z,0x52DC
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52DC, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x52DC) == 0x02) goto L_52DC;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x52DC) == 0x02) goto L_52DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x511E, 12);
@@ -8160,7 +8160,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x511E: L_511E: {
         // AND 0xFE
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0xFE);
         ctx->pc = 0x5120;
         gb_tick(ctx, 8);
@@ -8169,7 +8169,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5120: L_5120: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x5122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8177,7 +8177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5122: L_5122: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8185,7 +8185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5124: L_5124: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5125;
         gb_tick(ctx, 4);
@@ -8194,7 +8194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5125: L_5125: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5127;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8202,7 +8202,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5127: L_5127: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5128;
         gb_tick(ctx, 4);
@@ -8211,7 +8211,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5128: L_5128: {
         // LD HL,0xC200
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC200;
         ctx->pc = 0x512B;
         gb_tick(ctx, 12);
@@ -8220,7 +8220,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512B: L_512B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x512C;
         gb_tick(ctx, 4);
@@ -8229,7 +8229,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512C: L_512C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x512E;
         gb_tick(ctx, 8);
@@ -8238,7 +8238,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512E: L_512E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x512F;
         gb_tick(ctx, 4);
@@ -8247,7 +8247,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x512F: L_512F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5130;
         gb_tick(ctx, 4);
@@ -8256,7 +8256,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5130: L_5130: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5131;
         gb_tick(ctx, 4);
@@ -8265,7 +8265,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5131: L_5131: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5132;
         gb_tick(ctx, 4);
@@ -8274,7 +8274,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5132: L_5132: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x5133;
         gb_tick(ctx, 4);
@@ -8283,7 +8283,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5133: L_5133: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x5135;
         gb_tick(ctx, 8);
@@ -8292,7 +8292,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5135: L_5135: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x5136;
         gb_tick(ctx, 4);
@@ -8301,7 +8301,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5136: L_5136: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5137;
         gb_tick(ctx, 4);
@@ -8310,7 +8310,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5137: L_5137: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5138;
         gb_tick(ctx, 4);
@@ -8319,7 +8319,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5138: L_5138: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x5139;
         gb_tick(ctx, 4);
@@ -8328,7 +8328,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5139: L_5139: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x513A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8336,7 +8336,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513A: L_513A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8346,7 +8346,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513B: L_513B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x513C;
         gb_tick(ctx, 4);
@@ -8355,7 +8355,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513C: L_513C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x513D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8363,7 +8363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513D: L_513D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8373,7 +8373,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513E: L_513E: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x513F;
         gb_tick(ctx, 4);
@@ -8382,7 +8382,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x513F: L_513F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5140;
         gb_tick(ctx, 4);
@@ -8391,7 +8391,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5140: L_5140: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5142;
         gb_tick(ctx, 8);
@@ -8400,11 +8400,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5142: L_5142: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5148, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5148) == 0x02) goto L_5148;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5148) == 0x02) goto L_5148;
             return;
         }
         gbrt_timed_jump(ctx, 0x5144, 8);
@@ -8413,7 +8413,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5144: L_5144: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5145;
         gb_tick(ctx, 4);
@@ -8422,7 +8422,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5145: L_5145: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5147;
         gb_tick(ctx, 8);
@@ -8431,7 +8431,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5147: L_5147: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5148;
         gb_tick(ctx, 4);
@@ -8440,7 +8440,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5148: L_5148: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5149;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8448,7 +8448,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5149: L_5149: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8458,7 +8458,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514A: L_514A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x514B;
         gb_tick(ctx, 4);
@@ -8467,7 +8467,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514B: L_514B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x514C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8475,7 +8475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514C: L_514C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8485,7 +8485,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514D: L_514D: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x514E;
         gb_tick(ctx, 4);
@@ -8494,7 +8494,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514E: L_514E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x514F;
         gb_tick(ctx, 4);
@@ -8503,7 +8503,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x514F: L_514F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5151;
         gb_tick(ctx, 8);
@@ -8512,11 +8512,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5151: L_5151: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5157, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5157) == 0x02) goto L_5157;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5157) == 0x02) goto L_5157;
             return;
         }
         gbrt_timed_jump(ctx, 0x5153, 8);
@@ -8525,7 +8525,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5153: L_5153: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5154;
         gb_tick(ctx, 4);
@@ -8534,7 +8534,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5154: L_5154: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5156;
         gb_tick(ctx, 8);
@@ -8543,7 +8543,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5156: L_5156: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5157;
         gb_tick(ctx, 4);
@@ -8552,7 +8552,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5157: L_5157: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5158;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8560,7 +8560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5158: L_5158: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8570,7 +8570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5159: L_5159: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x515A;
         gb_tick(ctx, 4);
@@ -8579,7 +8579,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515A: L_515A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x515B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8587,7 +8587,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515B: L_515B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8597,7 +8597,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515C: L_515C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x515D;
         gb_tick(ctx, 4);
@@ -8606,7 +8606,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515D: L_515D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x515E;
         gb_tick(ctx, 4);
@@ -8615,7 +8615,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x515E: L_515E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5160;
         gb_tick(ctx, 8);
@@ -8624,11 +8624,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5160: L_5160: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5166, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5166) == 0x02) goto L_5166;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5166) == 0x02) goto L_5166;
             return;
         }
         gbrt_timed_jump(ctx, 0x5162, 8);
@@ -8637,7 +8637,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5162: L_5162: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5163;
         gb_tick(ctx, 4);
@@ -8646,7 +8646,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5163: L_5163: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5165;
         gb_tick(ctx, 8);
@@ -8655,7 +8655,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5165: L_5165: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5166;
         gb_tick(ctx, 4);
@@ -8664,7 +8664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5166: L_5166: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5167;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8672,7 +8672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5167: L_5167: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8682,7 +8682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5168: L_5168: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5169;
         gb_tick(ctx, 4);
@@ -8691,7 +8691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5169: L_5169: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x516A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8699,7 +8699,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516A: L_516A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8709,7 +8709,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516B: L_516B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x516C;
         gb_tick(ctx, 4);
@@ -8718,7 +8718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516C: L_516C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x516D;
         gb_tick(ctx, 4);
@@ -8727,7 +8727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516D: L_516D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x516F;
         gb_tick(ctx, 8);
@@ -8736,11 +8736,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x516F: L_516F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5175, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5175) == 0x02) goto L_5175;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5175) == 0x02) goto L_5175;
             return;
         }
         gbrt_timed_jump(ctx, 0x5171, 8);
@@ -8749,7 +8749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5171: L_5171: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5172;
         gb_tick(ctx, 4);
@@ -8758,7 +8758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5172: L_5172: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5174;
         gb_tick(ctx, 8);
@@ -8767,7 +8767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5174: L_5174: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5175;
         gb_tick(ctx, 4);
@@ -8776,7 +8776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5175: L_5175: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5176;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8784,7 +8784,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5176: L_5176: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8794,7 +8794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5177: L_5177: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5178;
         gb_tick(ctx, 4);
@@ -8803,7 +8803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5178: L_5178: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5179;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8811,7 +8811,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5179: L_5179: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8821,7 +8821,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517A: L_517A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x517B;
         gb_tick(ctx, 4);
@@ -8830,7 +8830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517B: L_517B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x517C;
         gb_tick(ctx, 4);
@@ -8839,7 +8839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517C: L_517C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x517E;
         gb_tick(ctx, 8);
@@ -8848,11 +8848,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x517E: L_517E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5184, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5184) == 0x02) goto L_5184;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5184) == 0x02) goto L_5184;
             return;
         }
         gbrt_timed_jump(ctx, 0x5180, 8);
@@ -8861,7 +8861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5180: L_5180: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5181;
         gb_tick(ctx, 4);
@@ -8870,7 +8870,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5181: L_5181: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5183;
         gb_tick(ctx, 8);
@@ -8879,7 +8879,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5183: L_5183: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5184;
         gb_tick(ctx, 4);
@@ -8888,7 +8888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5184: L_5184: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5185;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8896,7 +8896,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5185: L_5185: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8906,7 +8906,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5186: L_5186: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5187;
         gb_tick(ctx, 4);
@@ -8915,7 +8915,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5187: L_5187: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5188;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8923,7 +8923,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5188: L_5188: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8933,7 +8933,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5189: L_5189: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x518A;
         gb_tick(ctx, 4);
@@ -8942,7 +8942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518A: L_518A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x518B;
         gb_tick(ctx, 4);
@@ -8951,7 +8951,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518B: L_518B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x518D;
         gb_tick(ctx, 8);
@@ -8960,11 +8960,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518D: L_518D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5193, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5193) == 0x02) goto L_5193;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5193) == 0x02) goto L_5193;
             return;
         }
         gbrt_timed_jump(ctx, 0x518F, 8);
@@ -8973,7 +8973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x518F: L_518F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5190;
         gb_tick(ctx, 4);
@@ -8982,7 +8982,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5190: L_5190: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5192;
         gb_tick(ctx, 8);
@@ -8991,7 +8991,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5192: L_5192: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5193;
         gb_tick(ctx, 4);
@@ -9000,7 +9000,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5193: L_5193: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5194;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9008,7 +9008,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5194: L_5194: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9018,7 +9018,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5195: L_5195: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5196;
         gb_tick(ctx, 4);
@@ -9027,7 +9027,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5196: L_5196: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5197;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9035,7 +9035,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5197: L_5197: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9045,7 +9045,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5198: L_5198: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5199;
         gb_tick(ctx, 4);
@@ -9054,7 +9054,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5199: L_5199: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x519A;
         gb_tick(ctx, 4);
@@ -9063,7 +9063,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519A: L_519A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x519C;
         gb_tick(ctx, 8);
@@ -9072,11 +9072,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519C: L_519C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x51A2) == 0x02) goto L_51A2;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x51A2) == 0x02) goto L_51A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x519E, 8);
@@ -9085,7 +9085,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519E: L_519E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x519F;
         gb_tick(ctx, 4);
@@ -9094,7 +9094,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x519F: L_519F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51A1;
         gb_tick(ctx, 8);
@@ -9103,7 +9103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A1: L_51A1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x51A2;
         gb_tick(ctx, 4);
@@ -9112,7 +9112,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A2: L_51A2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9120,7 +9120,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A3: L_51A3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9130,7 +9130,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A4: L_51A4: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51A5;
         gb_tick(ctx, 4);
@@ -9139,7 +9139,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A5: L_51A5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9147,7 +9147,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A6: L_51A6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9157,7 +9157,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A7: L_51A7: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51A8;
         gb_tick(ctx, 4);
@@ -9166,7 +9166,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A8: L_51A8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51A9;
         gb_tick(ctx, 4);
@@ -9175,7 +9175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51A9: L_51A9: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51AB;
         gb_tick(ctx, 8);
@@ -9184,11 +9184,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51AB: L_51AB: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51B1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x51B1) == 0x02) goto L_51B1;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x51B1) == 0x02) goto L_51B1;
             return;
         }
         gbrt_timed_jump(ctx, 0x51AD, 8);
@@ -9197,7 +9197,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51AD: L_51AD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51AE;
         gb_tick(ctx, 4);
@@ -9206,7 +9206,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51AE: L_51AE: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51B0;
         gb_tick(ctx, 8);
@@ -9215,7 +9215,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B0: L_51B0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x51B1;
         gb_tick(ctx, 4);
@@ -9224,7 +9224,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B1: L_51B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9232,7 +9232,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B2: L_51B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9242,7 +9242,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B3: L_51B3: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51B4;
         gb_tick(ctx, 4);
@@ -9251,7 +9251,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B4: L_51B4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9259,7 +9259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B5: L_51B5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9269,7 +9269,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B6: L_51B6: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51B7;
         gb_tick(ctx, 4);
@@ -9278,7 +9278,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B7: L_51B7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51B8;
         gb_tick(ctx, 4);
@@ -9287,7 +9287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51B8: L_51B8: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51BA;
         gb_tick(ctx, 8);
@@ -9296,11 +9296,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BA: L_51BA: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51C0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x51C0) == 0x02) goto L_51C0;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x51C0) == 0x02) goto L_51C0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51BC, 8);
@@ -9309,7 +9309,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BC: L_51BC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51BD;
         gb_tick(ctx, 4);
@@ -9318,7 +9318,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BD: L_51BD: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51BF;
         gb_tick(ctx, 8);
@@ -9327,7 +9327,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51BF: L_51BF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x51C0;
         gb_tick(ctx, 4);
@@ -9336,7 +9336,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C0: L_51C0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9344,7 +9344,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C1: L_51C1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9354,7 +9354,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C2: L_51C2: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51C3;
         gb_tick(ctx, 4);
@@ -9363,7 +9363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C3: L_51C3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9371,7 +9371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C4: L_51C4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9381,7 +9381,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C5: L_51C5: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51C6;
         gb_tick(ctx, 4);
@@ -9390,7 +9390,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C6: L_51C6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51C7;
         gb_tick(ctx, 4);
@@ -9399,7 +9399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C7: L_51C7: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51C9;
         gb_tick(ctx, 8);
@@ -9408,11 +9408,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51C9: L_51C9: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51CF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x51CF) == 0x02) goto L_51CF;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x51CF) == 0x02) goto L_51CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x51CB, 8);
@@ -9421,7 +9421,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CB: L_51CB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51CC;
         gb_tick(ctx, 4);
@@ -9430,7 +9430,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CC: L_51CC: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51CE;
         gb_tick(ctx, 8);
@@ -9439,7 +9439,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CE: L_51CE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x51CF;
         gb_tick(ctx, 4);
@@ -9448,7 +9448,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51CF: L_51CF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9456,7 +9456,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D0: L_51D0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9466,7 +9466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D1: L_51D1: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51D2;
         gb_tick(ctx, 4);
@@ -9475,7 +9475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D2: L_51D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9483,7 +9483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D3: L_51D3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9493,7 +9493,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D4: L_51D4: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51D5;
         gb_tick(ctx, 4);
@@ -9502,7 +9502,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D5: L_51D5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51D6;
         gb_tick(ctx, 4);
@@ -9511,7 +9511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D6: L_51D6: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51D8;
         gb_tick(ctx, 8);
@@ -9520,11 +9520,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51D8: L_51D8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51DE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x51DE) == 0x02) goto L_51DE;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x51DE) == 0x02) goto L_51DE;
             return;
         }
         gbrt_timed_jump(ctx, 0x51DA, 8);
@@ -9533,7 +9533,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DA: L_51DA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51DB;
         gb_tick(ctx, 4);
@@ -9542,7 +9542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DB: L_51DB: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51DD;
         gb_tick(ctx, 8);
@@ -9551,7 +9551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DD: L_51DD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x51DE;
         gb_tick(ctx, 4);
@@ -9560,7 +9560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DE: L_51DE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9568,7 +9568,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51DF: L_51DF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9578,7 +9578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E0: L_51E0: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51E1;
         gb_tick(ctx, 4);
@@ -9587,7 +9587,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E1: L_51E1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x51E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9595,7 +9595,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E2: L_51E2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9605,7 +9605,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E3: L_51E3: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x51E4;
         gb_tick(ctx, 4);
@@ -9614,7 +9614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E4: L_51E4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51E5;
         gb_tick(ctx, 4);
@@ -9623,7 +9623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E5: L_51E5: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x51E7;
         gb_tick(ctx, 8);
@@ -9632,11 +9632,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E7: L_51E7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x51ED) == 0x02) goto L_51ED;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x51ED) == 0x02) goto L_51ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x51E9, 8);
@@ -9645,7 +9645,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51E9: L_51E9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x51EA;
         gb_tick(ctx, 4);
@@ -9654,7 +9654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51EA: L_51EA: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x51EC;
         gb_tick(ctx, 8);
@@ -9663,7 +9663,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51EC: L_51EC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x51ED;
         gb_tick(ctx, 4);
@@ -9672,7 +9672,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51ED: L_51ED: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x51EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9680,7 +9680,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51EF: L_51EF: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x51F0;
@@ -9689,7 +9689,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F0: L_51F0: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x51F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9697,7 +9697,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F2: L_51F2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x51F3;
@@ -9706,7 +9706,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F3: L_51F3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x51F5;
         gb_tick(ctx, 8);
@@ -9715,7 +9715,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F5: L_51F5: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x51F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9723,7 +9723,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F7: L_51F7: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -9734,7 +9734,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51F9: L_51F9: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x51FB;
         gb_tick(ctx, 8);
@@ -9743,7 +9743,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51FB: L_51FB: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x51FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9751,7 +9751,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51FD: L_51FD: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -9762,7 +9762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x51FF: L_51FF: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5201;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9770,7 +9770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5201: L_5201: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5202;
         gb_tick(ctx, 4);
@@ -9779,7 +9779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5202: L_5202: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5204;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9787,7 +9787,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5204: L_5204: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5205;
         gb_tick(ctx, 4);
@@ -9796,7 +9796,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5205: L_5205: {
         // LD HL,0xD1A0
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD1A0;
         ctx->pc = 0x5208;
         gb_tick(ctx, 12);
@@ -9805,7 +9805,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5208: L_5208: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5209;
         gb_tick(ctx, 4);
@@ -9814,7 +9814,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5209: L_5209: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x520B;
         gb_tick(ctx, 8);
@@ -9823,7 +9823,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520B: L_520B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x520C;
         gb_tick(ctx, 4);
@@ -9832,7 +9832,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520C: L_520C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x520D;
         gb_tick(ctx, 4);
@@ -9841,7 +9841,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520D: L_520D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x520E;
         gb_tick(ctx, 4);
@@ -9850,7 +9850,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520E: L_520E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x520F;
         gb_tick(ctx, 4);
@@ -9859,7 +9859,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x520F: L_520F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x5210;
         gb_tick(ctx, 4);
@@ -9868,7 +9868,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5210: L_5210: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x5212;
         gb_tick(ctx, 8);
@@ -9877,7 +9877,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5212: L_5212: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x5213;
         gb_tick(ctx, 4);
@@ -9886,7 +9886,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5213: L_5213: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x5214;
         gb_tick(ctx, 4);
@@ -9895,7 +9895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5214: L_5214: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5215;
         gb_tick(ctx, 4);
@@ -9904,7 +9904,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5215: L_5215: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x5216;
         gb_tick(ctx, 4);
@@ -9913,7 +9913,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5216: L_5216: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5217;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9921,7 +9921,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5217: L_5217: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9931,7 +9931,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5218: L_5218: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5219;
         gb_tick(ctx, 4);
@@ -9940,7 +9940,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5219: L_5219: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x521A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9948,7 +9948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521A: L_521A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -9958,7 +9958,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521B: L_521B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x521C;
         gb_tick(ctx, 4);
@@ -9967,7 +9967,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521C: L_521C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x521D;
         gb_tick(ctx, 4);
@@ -9976,7 +9976,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521D: L_521D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x521F;
         gb_tick(ctx, 8);
@@ -9985,11 +9985,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x521F: L_521F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5225, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5225) == 0x02) goto L_5225;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5225) == 0x02) goto L_5225;
             return;
         }
         gbrt_timed_jump(ctx, 0x5221, 8);
@@ -9998,7 +9998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5221: L_5221: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5222;
         gb_tick(ctx, 4);
@@ -10007,7 +10007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5222: L_5222: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5224;
         gb_tick(ctx, 8);
@@ -10016,7 +10016,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5224: L_5224: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5225;
         gb_tick(ctx, 4);
@@ -10025,7 +10025,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5225: L_5225: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10033,7 +10033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5226: L_5226: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10043,7 +10043,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5227: L_5227: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5228;
         gb_tick(ctx, 4);
@@ -10052,7 +10052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5228: L_5228: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5229;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10060,7 +10060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5229: L_5229: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10070,7 +10070,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522A: L_522A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x522B;
         gb_tick(ctx, 4);
@@ -10079,7 +10079,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522B: L_522B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x522C;
         gb_tick(ctx, 4);
@@ -10088,7 +10088,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522C: L_522C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x522E;
         gb_tick(ctx, 8);
@@ -10097,11 +10097,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x522E: L_522E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5234) == 0x02) goto L_5234;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5234) == 0x02) goto L_5234;
             return;
         }
         gbrt_timed_jump(ctx, 0x5230, 8);
@@ -10110,7 +10110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5230: L_5230: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5231;
         gb_tick(ctx, 4);
@@ -10119,7 +10119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5231: L_5231: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5233;
         gb_tick(ctx, 8);
@@ -10128,7 +10128,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5233: L_5233: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5234;
         gb_tick(ctx, 4);
@@ -10137,7 +10137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5234: L_5234: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10145,7 +10145,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5235: L_5235: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10155,7 +10155,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5236: L_5236: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5237;
         gb_tick(ctx, 4);
@@ -10164,7 +10164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5237: L_5237: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5238;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10172,7 +10172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5238: L_5238: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10182,7 +10182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5239: L_5239: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x523A;
         gb_tick(ctx, 4);
@@ -10191,7 +10191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523A: L_523A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x523B;
         gb_tick(ctx, 4);
@@ -10200,7 +10200,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523B: L_523B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x523D;
         gb_tick(ctx, 8);
@@ -10209,11 +10209,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523D: L_523D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5243, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5243) == 0x02) goto L_5243;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5243) == 0x02) goto L_5243;
             return;
         }
         gbrt_timed_jump(ctx, 0x523F, 8);
@@ -10222,7 +10222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x523F: L_523F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5240;
         gb_tick(ctx, 4);
@@ -10231,7 +10231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5240: L_5240: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5242;
         gb_tick(ctx, 8);
@@ -10240,7 +10240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5242: L_5242: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5243;
         gb_tick(ctx, 4);
@@ -10249,7 +10249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5243: L_5243: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5244;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10257,7 +10257,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5244: L_5244: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10267,7 +10267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5245: L_5245: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5246;
         gb_tick(ctx, 4);
@@ -10276,7 +10276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5246: L_5246: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10284,7 +10284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5247: L_5247: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10294,7 +10294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5248: L_5248: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5249;
         gb_tick(ctx, 4);
@@ -10303,7 +10303,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5249: L_5249: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x524A;
         gb_tick(ctx, 4);
@@ -10312,7 +10312,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524A: L_524A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x524C;
         gb_tick(ctx, 8);
@@ -10321,11 +10321,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524C: L_524C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5252, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5252) == 0x02) goto L_5252;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5252) == 0x02) goto L_5252;
             return;
         }
         gbrt_timed_jump(ctx, 0x524E, 8);
@@ -10334,7 +10334,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524E: L_524E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x524F;
         gb_tick(ctx, 4);
@@ -10343,7 +10343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x524F: L_524F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5251;
         gb_tick(ctx, 8);
@@ -10352,7 +10352,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5251: L_5251: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5252;
         gb_tick(ctx, 4);
@@ -10361,7 +10361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5252: L_5252: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5253;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10369,7 +10369,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5253: L_5253: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10379,7 +10379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5254: L_5254: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5255;
         gb_tick(ctx, 4);
@@ -10388,7 +10388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5255: L_5255: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5256;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10396,7 +10396,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5256: L_5256: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10406,7 +10406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5257: L_5257: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5258;
         gb_tick(ctx, 4);
@@ -10415,7 +10415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5258: L_5258: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5259;
         gb_tick(ctx, 4);
@@ -10424,7 +10424,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5259: L_5259: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x525B;
         gb_tick(ctx, 8);
@@ -10433,11 +10433,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x525B: L_525B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5261, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5261) == 0x02) goto L_5261;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5261) == 0x02) goto L_5261;
             return;
         }
         gbrt_timed_jump(ctx, 0x525D, 8);
@@ -10446,7 +10446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x525D: L_525D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x525E;
         gb_tick(ctx, 4);
@@ -10455,7 +10455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x525E: L_525E: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5260;
         gb_tick(ctx, 8);
@@ -10464,7 +10464,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5260: L_5260: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5261;
         gb_tick(ctx, 4);
@@ -10473,7 +10473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5261: L_5261: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5262;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10481,7 +10481,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5262: L_5262: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10491,7 +10491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5263: L_5263: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5264;
         gb_tick(ctx, 4);
@@ -10500,7 +10500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5264: L_5264: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10508,7 +10508,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5265: L_5265: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10518,7 +10518,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5266: L_5266: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5267;
         gb_tick(ctx, 4);
@@ -10527,7 +10527,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5267: L_5267: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5268;
         gb_tick(ctx, 4);
@@ -10536,7 +10536,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5268: L_5268: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x526A;
         gb_tick(ctx, 8);
@@ -10545,11 +10545,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526A: L_526A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5270, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5270) == 0x02) goto L_5270;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5270) == 0x02) goto L_5270;
             return;
         }
         gbrt_timed_jump(ctx, 0x526C, 8);
@@ -10558,7 +10558,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526C: L_526C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x526D;
         gb_tick(ctx, 4);
@@ -10567,7 +10567,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526D: L_526D: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x526F;
         gb_tick(ctx, 8);
@@ -10576,7 +10576,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x526F: L_526F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5270;
         gb_tick(ctx, 4);
@@ -10585,7 +10585,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5270: L_5270: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5271;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10593,7 +10593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5271: L_5271: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10603,7 +10603,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5272: L_5272: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5273;
         gb_tick(ctx, 4);
@@ -10612,7 +10612,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5273: L_5273: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5274;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10620,7 +10620,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5274: L_5274: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10630,7 +10630,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5275: L_5275: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5276;
         gb_tick(ctx, 4);
@@ -10639,7 +10639,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5276: L_5276: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5277;
         gb_tick(ctx, 4);
@@ -10648,7 +10648,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5277: L_5277: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5279;
         gb_tick(ctx, 8);
@@ -10657,11 +10657,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5279: L_5279: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x527F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x527F) == 0x02) goto L_527F;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x527F) == 0x02) goto L_527F;
             return;
         }
         gbrt_timed_jump(ctx, 0x527B, 8);
@@ -10670,7 +10670,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527B: L_527B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x527C;
         gb_tick(ctx, 4);
@@ -10679,7 +10679,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527C: L_527C: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x527E;
         gb_tick(ctx, 8);
@@ -10688,7 +10688,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527E: L_527E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x527F;
         gb_tick(ctx, 4);
@@ -10697,7 +10697,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x527F: L_527F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5280;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10705,7 +10705,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5280: L_5280: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10715,7 +10715,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5281: L_5281: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5282;
         gb_tick(ctx, 4);
@@ -10724,7 +10724,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5282: L_5282: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5283;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10732,7 +10732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5283: L_5283: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10742,7 +10742,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5284: L_5284: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5285;
         gb_tick(ctx, 4);
@@ -10751,7 +10751,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5285: L_5285: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5286;
         gb_tick(ctx, 4);
@@ -10760,7 +10760,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5286: L_5286: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5288;
         gb_tick(ctx, 8);
@@ -10769,11 +10769,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5288: L_5288: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x528E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x528E) == 0x02) goto L_528E;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x528E) == 0x02) goto L_528E;
             return;
         }
         gbrt_timed_jump(ctx, 0x528A, 8);
@@ -10782,7 +10782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528A: L_528A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x528B;
         gb_tick(ctx, 4);
@@ -10791,7 +10791,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528B: L_528B: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x528D;
         gb_tick(ctx, 8);
@@ -10800,7 +10800,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528D: L_528D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x528E;
         gb_tick(ctx, 4);
@@ -10809,7 +10809,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528E: L_528E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x528F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10817,7 +10817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x528F: L_528F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10827,7 +10827,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5290: L_5290: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5291;
         gb_tick(ctx, 4);
@@ -10836,7 +10836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5291: L_5291: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5292;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10844,7 +10844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5292: L_5292: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10854,7 +10854,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5293: L_5293: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5294;
         gb_tick(ctx, 4);
@@ -10863,7 +10863,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5294: L_5294: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5295;
         gb_tick(ctx, 4);
@@ -10872,7 +10872,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5295: L_5295: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5297;
         gb_tick(ctx, 8);
@@ -10881,11 +10881,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5297: L_5297: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x529D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x529D) == 0x02) goto L_529D;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x529D) == 0x02) goto L_529D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5299, 8);
@@ -10894,7 +10894,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5299: L_5299: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x529A;
         gb_tick(ctx, 4);
@@ -10903,7 +10903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529A: L_529A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x529C;
         gb_tick(ctx, 8);
@@ -10912,7 +10912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529C: L_529C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x529D;
         gb_tick(ctx, 4);
@@ -10921,7 +10921,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529D: L_529D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x529E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10929,7 +10929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529E: L_529E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10939,7 +10939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x529F: L_529F: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52A0;
         gb_tick(ctx, 4);
@@ -10948,7 +10948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A0: L_52A0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10956,7 +10956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A1: L_52A1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -10966,7 +10966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A2: L_52A2: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52A3;
         gb_tick(ctx, 4);
@@ -10975,7 +10975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A3: L_52A3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52A4;
         gb_tick(ctx, 4);
@@ -10984,7 +10984,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A4: L_52A4: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52A6;
         gb_tick(ctx, 8);
@@ -10993,11 +10993,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A6: L_52A6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52AC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x52AC) == 0x02) goto L_52AC;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x52AC) == 0x02) goto L_52AC;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A8, 8);
@@ -11006,7 +11006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A8: L_52A8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52A9;
         gb_tick(ctx, 4);
@@ -11015,7 +11015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52A9: L_52A9: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52AB;
         gb_tick(ctx, 8);
@@ -11024,7 +11024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AB: L_52AB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x52AC;
         gb_tick(ctx, 4);
@@ -11033,7 +11033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AC: L_52AC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11041,7 +11041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AD: L_52AD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11051,7 +11051,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AE: L_52AE: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52AF;
         gb_tick(ctx, 4);
@@ -11060,7 +11060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52AF: L_52AF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11068,7 +11068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B0: L_52B0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11078,7 +11078,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B1: L_52B1: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52B2;
         gb_tick(ctx, 4);
@@ -11087,7 +11087,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B2: L_52B2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52B3;
         gb_tick(ctx, 4);
@@ -11096,7 +11096,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B3: L_52B3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52B5;
         gb_tick(ctx, 8);
@@ -11105,11 +11105,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B5: L_52B5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x52BB) == 0x02) goto L_52BB;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x52BB) == 0x02) goto L_52BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x52B7, 8);
@@ -11118,7 +11118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B7: L_52B7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52B8;
         gb_tick(ctx, 4);
@@ -11127,7 +11127,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52B8: L_52B8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52BA;
         gb_tick(ctx, 8);
@@ -11136,7 +11136,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BA: L_52BA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x52BB;
         gb_tick(ctx, 4);
@@ -11145,7 +11145,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BB: L_52BB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11153,7 +11153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BC: L_52BC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11163,7 +11163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BD: L_52BD: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52BE;
         gb_tick(ctx, 4);
@@ -11172,7 +11172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BE: L_52BE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11180,7 +11180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52BF: L_52BF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11190,7 +11190,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C0: L_52C0: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52C1;
         gb_tick(ctx, 4);
@@ -11199,7 +11199,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C1: L_52C1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52C2;
         gb_tick(ctx, 4);
@@ -11208,7 +11208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C2: L_52C2: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52C4;
         gb_tick(ctx, 8);
@@ -11217,11 +11217,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C4: L_52C4: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x52CA) == 0x02) goto L_52CA;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x52CA) == 0x02) goto L_52CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x52C6, 8);
@@ -11230,7 +11230,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C6: L_52C6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52C7;
         gb_tick(ctx, 4);
@@ -11239,7 +11239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C7: L_52C7: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52C9;
         gb_tick(ctx, 8);
@@ -11248,7 +11248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52C9: L_52C9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x52CA;
         gb_tick(ctx, 4);
@@ -11257,7 +11257,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CA: L_52CA: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11270,7 +11270,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CB: L_52CB: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x52CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11278,7 +11278,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CD: L_52CD: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -11289,7 +11289,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52CF: L_52CF: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11302,7 +11302,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D0: L_52D0: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x52D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11310,7 +11310,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D2: L_52D2: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11321,7 +11321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D4: L_52D4: {
         // LDH A,(0xFF9E)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9E, 12);
         ctx->pc = 0x52D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11329,7 +11329,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D6: L_52D6: {
         // DEC A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x52D7;
         gb_tick(ctx, 4);
@@ -11338,7 +11338,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D7: L_52D7: {
         // LDH (0xFF9E),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9E, ctx->a, 12);
         ctx->pc = 0x52D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11346,15 +11346,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52D9: L_52D9: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x52DC: L_52DC: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x52DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11362,7 +11362,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52DE: L_52DE: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x52E0;
         gb_tick(ctx, 8);
@@ -11371,11 +11371,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E0: L_52E0: {
         // JP Z,0x5485
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5485, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5485) == 0x02) goto L_5485;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5485) == 0x02) goto L_5485;
             return;
         }
         gbrt_timed_jump(ctx, 0x52E3, 12);
@@ -11384,7 +11384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E3: L_52E3: {
         // AND 0xFD
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0xFD);
         ctx->pc = 0x52E5;
         gb_tick(ctx, 8);
@@ -11393,7 +11393,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E5: L_52E5: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x52E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11401,7 +11401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E7: L_52E7: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x52E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11409,7 +11409,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52E9: L_52E9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x52EA;
         gb_tick(ctx, 4);
@@ -11418,7 +11418,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52EA: L_52EA: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x52EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11426,7 +11426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52EC: L_52EC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x52ED;
         gb_tick(ctx, 4);
@@ -11435,7 +11435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52ED: L_52ED: {
         // LD HL,0xC230
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC230;
         ctx->pc = 0x52F0;
         gb_tick(ctx, 12);
@@ -11444,7 +11444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F0: L_52F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11452,7 +11452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F1: L_52F1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11462,7 +11462,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F2: L_52F2: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52F3;
         gb_tick(ctx, 4);
@@ -11471,7 +11471,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F3: L_52F3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x52F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11479,7 +11479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F4: L_52F4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11489,7 +11489,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F5: L_52F5: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x52F6;
         gb_tick(ctx, 4);
@@ -11498,7 +11498,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F6: L_52F6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52F7;
         gb_tick(ctx, 4);
@@ -11507,7 +11507,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F7: L_52F7: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x52F9;
         gb_tick(ctx, 8);
@@ -11516,11 +11516,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52F9: L_52F9: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52FF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x52FF) == 0x02) goto L_52FF;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x52FF) == 0x02) goto L_52FF;
             return;
         }
         gbrt_timed_jump(ctx, 0x52FB, 8);
@@ -11529,7 +11529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FB: L_52FB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x52FC;
         gb_tick(ctx, 4);
@@ -11538,7 +11538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FC: L_52FC: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x52FE;
         gb_tick(ctx, 8);
@@ -11547,7 +11547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FE: L_52FE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x52FF;
         gb_tick(ctx, 4);
@@ -11556,7 +11556,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x52FF: L_52FF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11564,7 +11564,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5300: L_5300: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11574,7 +11574,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5301: L_5301: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5302;
         gb_tick(ctx, 4);
@@ -11583,7 +11583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5302: L_5302: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11591,7 +11591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5303: L_5303: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11601,7 +11601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5304: L_5304: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5305;
         gb_tick(ctx, 4);
@@ -11610,7 +11610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5305: L_5305: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5306;
         gb_tick(ctx, 4);
@@ -11619,7 +11619,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5306: L_5306: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5308;
         gb_tick(ctx, 8);
@@ -11628,11 +11628,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5308: L_5308: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x530E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x530E) == 0x02) goto L_530E;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x530E) == 0x02) goto L_530E;
             return;
         }
         gbrt_timed_jump(ctx, 0x530A, 8);
@@ -11641,7 +11641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530A: L_530A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x530B;
         gb_tick(ctx, 4);
@@ -11650,7 +11650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530B: L_530B: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x530D;
         gb_tick(ctx, 8);
@@ -11659,7 +11659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530D: L_530D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x530E;
         gb_tick(ctx, 4);
@@ -11668,7 +11668,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530E: L_530E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x530F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11676,7 +11676,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x530F: L_530F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11686,7 +11686,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5310: L_5310: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5311;
         gb_tick(ctx, 4);
@@ -11695,7 +11695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5311: L_5311: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11703,7 +11703,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5312: L_5312: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11713,7 +11713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5313: L_5313: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5314;
         gb_tick(ctx, 4);
@@ -11722,7 +11722,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5314: L_5314: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5315;
         gb_tick(ctx, 4);
@@ -11731,7 +11731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5315: L_5315: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5317;
         gb_tick(ctx, 8);
@@ -11740,11 +11740,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5317: L_5317: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x531D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x531D) == 0x02) goto L_531D;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x531D) == 0x02) goto L_531D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5319, 8);
@@ -11753,7 +11753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5319: L_5319: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x531A;
         gb_tick(ctx, 4);
@@ -11762,7 +11762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531A: L_531A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x531C;
         gb_tick(ctx, 8);
@@ -11771,7 +11771,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531C: L_531C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x531D;
         gb_tick(ctx, 4);
@@ -11780,7 +11780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531D: L_531D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x531E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11788,7 +11788,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531E: L_531E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11798,7 +11798,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x531F: L_531F: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5320;
         gb_tick(ctx, 4);
@@ -11807,7 +11807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5320: L_5320: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5321;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11815,7 +11815,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5321: L_5321: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11825,7 +11825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5322: L_5322: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5323;
         gb_tick(ctx, 4);
@@ -11834,7 +11834,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5323: L_5323: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5324;
         gb_tick(ctx, 4);
@@ -11843,7 +11843,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5324: L_5324: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5326;
         gb_tick(ctx, 8);
@@ -11852,11 +11852,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5326: L_5326: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x532C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x532C) == 0x02) goto L_532C;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x532C) == 0x02) goto L_532C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5328, 8);
@@ -11865,7 +11865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5328: L_5328: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5329;
         gb_tick(ctx, 4);
@@ -11874,7 +11874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5329: L_5329: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x532B;
         gb_tick(ctx, 8);
@@ -11883,7 +11883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532B: L_532B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x532C;
         gb_tick(ctx, 4);
@@ -11892,7 +11892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532C: L_532C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x532D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11900,7 +11900,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532D: L_532D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11910,7 +11910,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532E: L_532E: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x532F;
         gb_tick(ctx, 4);
@@ -11919,7 +11919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x532F: L_532F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11927,7 +11927,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5330: L_5330: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -11937,7 +11937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5331: L_5331: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5332;
         gb_tick(ctx, 4);
@@ -11946,7 +11946,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5332: L_5332: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5333;
         gb_tick(ctx, 4);
@@ -11955,7 +11955,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5333: L_5333: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5335;
         gb_tick(ctx, 8);
@@ -11964,11 +11964,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5335: L_5335: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x533B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x533B) == 0x02) goto L_533B;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x533B) == 0x02) goto L_533B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5337, 8);
@@ -11977,7 +11977,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5337: L_5337: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5338;
         gb_tick(ctx, 4);
@@ -11986,7 +11986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5338: L_5338: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x533A;
         gb_tick(ctx, 8);
@@ -11995,7 +11995,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533A: L_533A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x533B;
         gb_tick(ctx, 4);
@@ -12004,7 +12004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533B: L_533B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x533C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12012,7 +12012,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533C: L_533C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12022,7 +12022,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533D: L_533D: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x533E;
         gb_tick(ctx, 4);
@@ -12031,7 +12031,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533E: L_533E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x533F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12039,7 +12039,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x533F: L_533F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12049,7 +12049,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5340: L_5340: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5341;
         gb_tick(ctx, 4);
@@ -12058,7 +12058,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5341: L_5341: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5342;
         gb_tick(ctx, 4);
@@ -12067,7 +12067,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5342: L_5342: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5344;
         gb_tick(ctx, 8);
@@ -12076,11 +12076,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5344: L_5344: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x534A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x534A) == 0x02) goto L_534A;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x534A) == 0x02) goto L_534A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5346, 8);
@@ -12089,7 +12089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5346: L_5346: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5347;
         gb_tick(ctx, 4);
@@ -12098,7 +12098,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5347: L_5347: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5349;
         gb_tick(ctx, 8);
@@ -12107,7 +12107,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5349: L_5349: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x534A;
         gb_tick(ctx, 4);
@@ -12116,7 +12116,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534A: L_534A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x534B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12124,7 +12124,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534B: L_534B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12134,7 +12134,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534C: L_534C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x534D;
         gb_tick(ctx, 4);
@@ -12143,7 +12143,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534D: L_534D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x534E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12151,7 +12151,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534E: L_534E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12161,7 +12161,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x534F: L_534F: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5350;
         gb_tick(ctx, 4);
@@ -12170,7 +12170,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5350: L_5350: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5351;
         gb_tick(ctx, 4);
@@ -12179,7 +12179,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5351: L_5351: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5353;
         gb_tick(ctx, 8);
@@ -12188,11 +12188,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5353: L_5353: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5359, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5359) == 0x02) goto L_5359;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5359) == 0x02) goto L_5359;
             return;
         }
         gbrt_timed_jump(ctx, 0x5355, 8);
@@ -12201,7 +12201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5355: L_5355: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5356;
         gb_tick(ctx, 4);
@@ -12210,7 +12210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5356: L_5356: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5358;
         gb_tick(ctx, 8);
@@ -12219,7 +12219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5358: L_5358: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5359;
         gb_tick(ctx, 4);
@@ -12228,7 +12228,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5359: L_5359: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x535A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12236,7 +12236,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535A: L_535A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12246,7 +12246,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535B: L_535B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x535C;
         gb_tick(ctx, 4);
@@ -12255,7 +12255,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535C: L_535C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x535D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12263,7 +12263,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535D: L_535D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12273,7 +12273,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535E: L_535E: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x535F;
         gb_tick(ctx, 4);
@@ -12282,7 +12282,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x535F: L_535F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5360;
         gb_tick(ctx, 4);
@@ -12291,7 +12291,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5360: L_5360: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5362;
         gb_tick(ctx, 8);
@@ -12300,11 +12300,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5362: L_5362: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5368, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5368) == 0x02) goto L_5368;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5368) == 0x02) goto L_5368;
             return;
         }
         gbrt_timed_jump(ctx, 0x5364, 8);
@@ -12313,7 +12313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5364: L_5364: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5365;
         gb_tick(ctx, 4);
@@ -12322,7 +12322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5365: L_5365: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5367;
         gb_tick(ctx, 8);
@@ -12331,7 +12331,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5367: L_5367: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5368;
         gb_tick(ctx, 4);
@@ -12340,7 +12340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5368: L_5368: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5369;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12348,7 +12348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5369: L_5369: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12358,7 +12358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536A: L_536A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x536B;
         gb_tick(ctx, 4);
@@ -12367,7 +12367,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536B: L_536B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x536C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12375,7 +12375,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536C: L_536C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12385,7 +12385,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536D: L_536D: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x536E;
         gb_tick(ctx, 4);
@@ -12394,7 +12394,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536E: L_536E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x536F;
         gb_tick(ctx, 4);
@@ -12403,7 +12403,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x536F: L_536F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5371;
         gb_tick(ctx, 8);
@@ -12412,11 +12412,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5371: L_5371: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5377, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5377) == 0x02) goto L_5377;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5377) == 0x02) goto L_5377;
             return;
         }
         gbrt_timed_jump(ctx, 0x5373, 8);
@@ -12425,7 +12425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5373: L_5373: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5374;
         gb_tick(ctx, 4);
@@ -12434,7 +12434,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5374: L_5374: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5376;
         gb_tick(ctx, 8);
@@ -12443,7 +12443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5376: L_5376: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5377;
         gb_tick(ctx, 4);
@@ -12452,7 +12452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5377: L_5377: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5378;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12460,7 +12460,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5378: L_5378: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12470,7 +12470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5379: L_5379: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x537A;
         gb_tick(ctx, 4);
@@ -12479,7 +12479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537A: L_537A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x537B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12487,7 +12487,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537B: L_537B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12497,7 +12497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537C: L_537C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x537D;
         gb_tick(ctx, 4);
@@ -12506,7 +12506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537D: L_537D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x537E;
         gb_tick(ctx, 4);
@@ -12515,7 +12515,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x537E: L_537E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5380;
         gb_tick(ctx, 8);
@@ -12524,11 +12524,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5380: L_5380: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5386, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5386) == 0x02) goto L_5386;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5386) == 0x02) goto L_5386;
             return;
         }
         gbrt_timed_jump(ctx, 0x5382, 8);
@@ -12537,7 +12537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5382: L_5382: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5383;
         gb_tick(ctx, 4);
@@ -12546,7 +12546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5383: L_5383: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5385;
         gb_tick(ctx, 8);
@@ -12555,7 +12555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5385: L_5385: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5386;
         gb_tick(ctx, 4);
@@ -12564,7 +12564,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5386: L_5386: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5387;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12572,7 +12572,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5387: L_5387: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12582,7 +12582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5388: L_5388: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5389;
         gb_tick(ctx, 4);
@@ -12591,7 +12591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5389: L_5389: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x538A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12599,7 +12599,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538A: L_538A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12609,7 +12609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538B: L_538B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x538C;
         gb_tick(ctx, 4);
@@ -12618,7 +12618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538C: L_538C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x538D;
         gb_tick(ctx, 4);
@@ -12627,7 +12627,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538D: L_538D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x538F;
         gb_tick(ctx, 8);
@@ -12636,11 +12636,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x538F: L_538F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5395, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5395) == 0x02) goto L_5395;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5395) == 0x02) goto L_5395;
             return;
         }
         gbrt_timed_jump(ctx, 0x5391, 8);
@@ -12649,7 +12649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5391: L_5391: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5392;
         gb_tick(ctx, 4);
@@ -12658,7 +12658,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5392: L_5392: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5394;
         gb_tick(ctx, 8);
@@ -12667,7 +12667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5394: L_5394: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5395;
         gb_tick(ctx, 4);
@@ -12676,7 +12676,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5395: L_5395: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5396;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12684,7 +12684,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5396: L_5396: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12694,7 +12694,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5397: L_5397: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5398;
         gb_tick(ctx, 4);
@@ -12703,7 +12703,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5398: L_5398: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5399;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12711,7 +12711,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5399: L_5399: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12721,7 +12721,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539A: L_539A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x539B;
         gb_tick(ctx, 4);
@@ -12730,7 +12730,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539B: L_539B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x539C;
         gb_tick(ctx, 4);
@@ -12739,7 +12739,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539C: L_539C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x539E;
         gb_tick(ctx, 8);
@@ -12748,11 +12748,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x539E: L_539E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x53A4) == 0x02) goto L_53A4;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x53A4) == 0x02) goto L_53A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x53A0, 8);
@@ -12761,7 +12761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A0: L_53A0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53A1;
         gb_tick(ctx, 4);
@@ -12770,7 +12770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A1: L_53A1: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53A3;
         gb_tick(ctx, 8);
@@ -12779,7 +12779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A3: L_53A3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x53A4;
         gb_tick(ctx, 4);
@@ -12788,7 +12788,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A4: L_53A4: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x53A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12796,7 +12796,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A6: L_53A6: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x53A7;
@@ -12805,7 +12805,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A7: L_53A7: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x53A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12813,7 +12813,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53A9: L_53A9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x53AA;
@@ -12822,7 +12822,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53AA: L_53AA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x53AC;
         gb_tick(ctx, 8);
@@ -12831,7 +12831,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53AC: L_53AC: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x53AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12839,7 +12839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53AE: L_53AE: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -12850,7 +12850,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B0: L_53B0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x53B2;
         gb_tick(ctx, 8);
@@ -12859,7 +12859,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B2: L_53B2: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x53B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12867,7 +12867,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B4: L_53B4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -12878,7 +12878,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B6: L_53B6: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x53B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12886,7 +12886,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B8: L_53B8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x53B9;
         gb_tick(ctx, 4);
@@ -12895,7 +12895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53B9: L_53B9: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x53BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12903,7 +12903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53BB: L_53BB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x53BC;
         gb_tick(ctx, 4);
@@ -12912,7 +12912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53BC: L_53BC: {
         // LD HL,0xD1D0
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD1D0;
         ctx->pc = 0x53BF;
         gb_tick(ctx, 12);
@@ -12921,7 +12921,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53BF: L_53BF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12929,7 +12929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C0: L_53C0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12939,7 +12939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C1: L_53C1: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53C2;
         gb_tick(ctx, 4);
@@ -12948,7 +12948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C2: L_53C2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12956,7 +12956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C3: L_53C3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -12966,7 +12966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C4: L_53C4: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53C5;
         gb_tick(ctx, 4);
@@ -12975,7 +12975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C5: L_53C5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53C6;
         gb_tick(ctx, 4);
@@ -12984,7 +12984,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C6: L_53C6: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53C8;
         gb_tick(ctx, 8);
@@ -12993,11 +12993,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53C8: L_53C8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x53CE) == 0x02) goto L_53CE;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x53CE) == 0x02) goto L_53CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x53CA, 8);
@@ -13006,7 +13006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CA: L_53CA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53CB;
         gb_tick(ctx, 4);
@@ -13015,7 +13015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CB: L_53CB: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53CD;
         gb_tick(ctx, 8);
@@ -13024,7 +13024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CD: L_53CD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x53CE;
         gb_tick(ctx, 4);
@@ -13033,7 +13033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CE: L_53CE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13041,7 +13041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53CF: L_53CF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13051,7 +13051,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D0: L_53D0: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53D1;
         gb_tick(ctx, 4);
@@ -13060,7 +13060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D1: L_53D1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13068,7 +13068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D2: L_53D2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13078,7 +13078,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D3: L_53D3: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53D4;
         gb_tick(ctx, 4);
@@ -13087,7 +13087,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D4: L_53D4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53D5;
         gb_tick(ctx, 4);
@@ -13096,7 +13096,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D5: L_53D5: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53D7;
         gb_tick(ctx, 8);
@@ -13105,11 +13105,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D7: L_53D7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53DD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x53DD) == 0x02) goto L_53DD;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x53DD) == 0x02) goto L_53DD;
             return;
         }
         gbrt_timed_jump(ctx, 0x53D9, 8);
@@ -13118,7 +13118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53D9: L_53D9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53DA;
         gb_tick(ctx, 4);
@@ -13127,7 +13127,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DA: L_53DA: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53DC;
         gb_tick(ctx, 8);
@@ -13136,7 +13136,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DC: L_53DC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x53DD;
         gb_tick(ctx, 4);
@@ -13145,7 +13145,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DD: L_53DD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13153,7 +13153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DE: L_53DE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13163,7 +13163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53DF: L_53DF: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53E0;
         gb_tick(ctx, 4);
@@ -13172,7 +13172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E0: L_53E0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13180,7 +13180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E1: L_53E1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13190,7 +13190,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E2: L_53E2: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53E3;
         gb_tick(ctx, 4);
@@ -13199,7 +13199,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E3: L_53E3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53E4;
         gb_tick(ctx, 4);
@@ -13208,7 +13208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E4: L_53E4: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53E6;
         gb_tick(ctx, 8);
@@ -13217,11 +13217,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E6: L_53E6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53EC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x53EC) == 0x02) goto L_53EC;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x53EC) == 0x02) goto L_53EC;
             return;
         }
         gbrt_timed_jump(ctx, 0x53E8, 8);
@@ -13230,7 +13230,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E8: L_53E8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53E9;
         gb_tick(ctx, 4);
@@ -13239,7 +13239,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53E9: L_53E9: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53EB;
         gb_tick(ctx, 8);
@@ -13248,7 +13248,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EB: L_53EB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x53EC;
         gb_tick(ctx, 4);
@@ -13257,7 +13257,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EC: L_53EC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13265,7 +13265,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53ED: L_53ED: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13275,7 +13275,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EE: L_53EE: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53EF;
         gb_tick(ctx, 4);
@@ -13284,7 +13284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53EF: L_53EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13292,7 +13292,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F0: L_53F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13302,7 +13302,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F1: L_53F1: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53F2;
         gb_tick(ctx, 4);
@@ -13311,7 +13311,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F2: L_53F2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53F3;
         gb_tick(ctx, 4);
@@ -13320,7 +13320,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F3: L_53F3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x53F5;
         gb_tick(ctx, 8);
@@ -13329,11 +13329,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F5: L_53F5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53FB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x53FB) == 0x02) goto L_53FB;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x53FB) == 0x02) goto L_53FB;
             return;
         }
         gbrt_timed_jump(ctx, 0x53F7, 8);
@@ -13342,7 +13342,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F7: L_53F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x53F8;
         gb_tick(ctx, 4);
@@ -13351,7 +13351,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53F8: L_53F8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x53FA;
         gb_tick(ctx, 8);
@@ -13360,7 +13360,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FA: L_53FA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x53FB;
         gb_tick(ctx, 4);
@@ -13369,7 +13369,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FB: L_53FB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13377,7 +13377,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FC: L_53FC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13387,7 +13387,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FD: L_53FD: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x53FE;
         gb_tick(ctx, 4);
@@ -13396,7 +13396,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FE: L_53FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x53FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13404,7 +13404,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x53FF: L_53FF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13414,7 +13414,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5400: L_5400: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5401;
         gb_tick(ctx, 4);
@@ -13423,7 +13423,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5401: L_5401: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5402;
         gb_tick(ctx, 4);
@@ -13432,7 +13432,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5402: L_5402: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5404;
         gb_tick(ctx, 8);
@@ -13441,11 +13441,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5404: L_5404: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x540A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x540A) == 0x02) goto L_540A;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x540A) == 0x02) goto L_540A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5406, 8);
@@ -13454,7 +13454,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5406: L_5406: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5407;
         gb_tick(ctx, 4);
@@ -13463,7 +13463,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5407: L_5407: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5409;
         gb_tick(ctx, 8);
@@ -13472,7 +13472,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5409: L_5409: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x540A;
         gb_tick(ctx, 4);
@@ -13481,7 +13481,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540A: L_540A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x540B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13489,7 +13489,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540B: L_540B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13499,7 +13499,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540C: L_540C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x540D;
         gb_tick(ctx, 4);
@@ -13508,7 +13508,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540D: L_540D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x540E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13516,7 +13516,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540E: L_540E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13526,7 +13526,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x540F: L_540F: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5410;
         gb_tick(ctx, 4);
@@ -13535,7 +13535,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5410: L_5410: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5411;
         gb_tick(ctx, 4);
@@ -13544,7 +13544,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5411: L_5411: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5413;
         gb_tick(ctx, 8);
@@ -13553,11 +13553,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5413: L_5413: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5419, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5419) == 0x02) goto L_5419;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5419) == 0x02) goto L_5419;
             return;
         }
         gbrt_timed_jump(ctx, 0x5415, 8);
@@ -13566,7 +13566,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5415: L_5415: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5416;
         gb_tick(ctx, 4);
@@ -13575,7 +13575,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5416: L_5416: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5418;
         gb_tick(ctx, 8);
@@ -13584,7 +13584,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5418: L_5418: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5419;
         gb_tick(ctx, 4);
@@ -13593,7 +13593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5419: L_5419: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x541A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13601,7 +13601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541A: L_541A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13611,7 +13611,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541B: L_541B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x541C;
         gb_tick(ctx, 4);
@@ -13620,7 +13620,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541C: L_541C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x541D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13628,7 +13628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541D: L_541D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13638,7 +13638,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541E: L_541E: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x541F;
         gb_tick(ctx, 4);
@@ -13647,7 +13647,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x541F: L_541F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5420;
         gb_tick(ctx, 4);
@@ -13656,7 +13656,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5420: L_5420: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5422;
         gb_tick(ctx, 8);
@@ -13665,11 +13665,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5422: L_5422: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5428, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5428) == 0x02) goto L_5428;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5428) == 0x02) goto L_5428;
             return;
         }
         gbrt_timed_jump(ctx, 0x5424, 8);
@@ -13678,7 +13678,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5424: L_5424: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5425;
         gb_tick(ctx, 4);
@@ -13687,7 +13687,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5425: L_5425: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5427;
         gb_tick(ctx, 8);
@@ -13696,7 +13696,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5427: L_5427: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5428;
         gb_tick(ctx, 4);
@@ -13705,7 +13705,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5428: L_5428: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5429;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13713,7 +13713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5429: L_5429: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13723,7 +13723,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542A: L_542A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x542B;
         gb_tick(ctx, 4);
@@ -13732,7 +13732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542B: L_542B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x542C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13740,7 +13740,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542C: L_542C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13750,7 +13750,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542D: L_542D: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x542E;
         gb_tick(ctx, 4);
@@ -13759,7 +13759,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542E: L_542E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x542F;
         gb_tick(ctx, 4);
@@ -13768,7 +13768,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x542F: L_542F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5431;
         gb_tick(ctx, 8);
@@ -13777,11 +13777,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5431: L_5431: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5437, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5437) == 0x02) goto L_5437;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5437) == 0x02) goto L_5437;
             return;
         }
         gbrt_timed_jump(ctx, 0x5433, 8);
@@ -13790,7 +13790,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5433: L_5433: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5434;
         gb_tick(ctx, 4);
@@ -13799,7 +13799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5434: L_5434: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5436;
         gb_tick(ctx, 8);
@@ -13808,7 +13808,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5436: L_5436: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5437;
         gb_tick(ctx, 4);
@@ -13817,7 +13817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5437: L_5437: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5438;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13825,7 +13825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5438: L_5438: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13835,7 +13835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5439: L_5439: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x543A;
         gb_tick(ctx, 4);
@@ -13844,7 +13844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543A: L_543A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x543B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13852,7 +13852,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543B: L_543B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13862,7 +13862,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543C: L_543C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x543D;
         gb_tick(ctx, 4);
@@ -13871,7 +13871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543D: L_543D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x543E;
         gb_tick(ctx, 4);
@@ -13880,7 +13880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x543E: L_543E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5440;
         gb_tick(ctx, 8);
@@ -13889,11 +13889,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5440: L_5440: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5446, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5446) == 0x02) goto L_5446;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5446) == 0x02) goto L_5446;
             return;
         }
         gbrt_timed_jump(ctx, 0x5442, 8);
@@ -13902,7 +13902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5442: L_5442: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5443;
         gb_tick(ctx, 4);
@@ -13911,7 +13911,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5443: L_5443: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5445;
         gb_tick(ctx, 8);
@@ -13920,7 +13920,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5445: L_5445: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5446;
         gb_tick(ctx, 4);
@@ -13929,7 +13929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5446: L_5446: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5447;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13937,7 +13937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5447: L_5447: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13947,7 +13947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5448: L_5448: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5449;
         gb_tick(ctx, 4);
@@ -13956,7 +13956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5449: L_5449: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x544A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13964,7 +13964,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544A: L_544A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -13974,7 +13974,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544B: L_544B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x544C;
         gb_tick(ctx, 4);
@@ -13983,7 +13983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544C: L_544C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x544D;
         gb_tick(ctx, 4);
@@ -13992,7 +13992,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544D: L_544D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x544F;
         gb_tick(ctx, 8);
@@ -14001,11 +14001,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x544F: L_544F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5455, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5455) == 0x02) goto L_5455;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5455) == 0x02) goto L_5455;
             return;
         }
         gbrt_timed_jump(ctx, 0x5451, 8);
@@ -14014,7 +14014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5451: L_5451: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5452;
         gb_tick(ctx, 4);
@@ -14023,7 +14023,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5452: L_5452: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5454;
         gb_tick(ctx, 8);
@@ -14032,7 +14032,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5454: L_5454: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5455;
         gb_tick(ctx, 4);
@@ -14041,7 +14041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5455: L_5455: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5456;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14049,7 +14049,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5456: L_5456: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14059,7 +14059,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5457: L_5457: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5458;
         gb_tick(ctx, 4);
@@ -14068,7 +14068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5458: L_5458: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5459;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14076,7 +14076,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5459: L_5459: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14086,7 +14086,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545A: L_545A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x545B;
         gb_tick(ctx, 4);
@@ -14095,7 +14095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545B: L_545B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x545C;
         gb_tick(ctx, 4);
@@ -14104,7 +14104,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545C: L_545C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x545E;
         gb_tick(ctx, 8);
@@ -14113,11 +14113,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x545E: L_545E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5464, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5464) == 0x02) goto L_5464;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5464) == 0x02) goto L_5464;
             return;
         }
         gbrt_timed_jump(ctx, 0x5460, 8);
@@ -14126,7 +14126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5460: L_5460: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5461;
         gb_tick(ctx, 4);
@@ -14135,7 +14135,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5461: L_5461: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5463;
         gb_tick(ctx, 8);
@@ -14144,7 +14144,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5463: L_5463: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5464;
         gb_tick(ctx, 4);
@@ -14153,7 +14153,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5464: L_5464: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5465;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14161,7 +14161,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5465: L_5465: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14171,7 +14171,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5466: L_5466: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5467;
         gb_tick(ctx, 4);
@@ -14180,7 +14180,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5467: L_5467: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5468;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14188,7 +14188,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5468: L_5468: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14198,7 +14198,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5469: L_5469: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x546A;
         gb_tick(ctx, 4);
@@ -14207,7 +14207,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546A: L_546A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x546B;
         gb_tick(ctx, 4);
@@ -14216,7 +14216,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546B: L_546B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x546D;
         gb_tick(ctx, 8);
@@ -14225,11 +14225,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546D: L_546D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5473, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5473) == 0x02) goto L_5473;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5473) == 0x02) goto L_5473;
             return;
         }
         gbrt_timed_jump(ctx, 0x546F, 8);
@@ -14238,7 +14238,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x546F: L_546F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5470;
         gb_tick(ctx, 4);
@@ -14247,7 +14247,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5470: L_5470: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5472;
         gb_tick(ctx, 8);
@@ -14256,7 +14256,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5472: L_5472: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5473;
         gb_tick(ctx, 4);
@@ -14265,7 +14265,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5473: L_5473: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14278,7 +14278,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5474: L_5474: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5476;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14286,7 +14286,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5476: L_5476: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -14297,7 +14297,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5478: L_5478: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14310,7 +14310,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5479: L_5479: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x547B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14318,7 +14318,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x547B: L_547B: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14329,7 +14329,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x547D: L_547D: {
         // LDH A,(0xFF9F)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9F, 12);
         ctx->pc = 0x547F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14337,7 +14337,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x547F: L_547F: {
         // DEC A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5480;
         gb_tick(ctx, 4);
@@ -14346,7 +14346,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5480: L_5480: {
         // LDH (0xFF9F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9F, ctx->a, 12);
         ctx->pc = 0x5482;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14354,15 +14354,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5482: L_5482: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x5485: L_5485: {
         // LDH A,(0xFF9C)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9C, 12);
         ctx->pc = 0x5487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14370,7 +14370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5487: L_5487: {
         // OR A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5488;
         gb_tick(ctx, 4);
@@ -14379,11 +14379,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5488: L_5488: {
         // JP Z,0x56A2
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56A2, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x56A2) == 0x02) goto L_56A2;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x56A2) == 0x02) goto L_56A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x548B, 12);
@@ -14392,7 +14392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x548B: L_548B: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x548D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14400,7 +14400,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x548D: L_548D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x548E;
         gb_tick(ctx, 4);
@@ -14409,7 +14409,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x548E: L_548E: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x5490;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14417,7 +14417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5490: L_5490: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5491;
         gb_tick(ctx, 4);
@@ -14426,7 +14426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5491: L_5491: {
         // LD HL,0xC260
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC260;
         ctx->pc = 0x5494;
         gb_tick(ctx, 12);
@@ -14435,7 +14435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5494: L_5494: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5495;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14443,7 +14443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5495: L_5495: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14453,7 +14453,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5496: L_5496: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5497;
         gb_tick(ctx, 4);
@@ -14462,7 +14462,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5497: L_5497: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5499;
         gb_tick(ctx, 8);
@@ -14471,7 +14471,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5499: L_5499: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x549A;
         gb_tick(ctx, 4);
@@ -14480,7 +14480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549A: L_549A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x549B;
         gb_tick(ctx, 4);
@@ -14489,7 +14489,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549B: L_549B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x549C;
         gb_tick(ctx, 4);
@@ -14498,7 +14498,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549C: L_549C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x549D;
         gb_tick(ctx, 4);
@@ -14507,7 +14507,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549D: L_549D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x549E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14515,7 +14515,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549E: L_549E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14525,7 +14525,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x549F: L_549F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54A0;
         gb_tick(ctx, 4);
@@ -14534,7 +14534,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A0: L_54A0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54A2;
         gb_tick(ctx, 8);
@@ -14543,7 +14543,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A2: L_54A2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54A3;
         gb_tick(ctx, 4);
@@ -14552,7 +14552,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A3: L_54A3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54A4;
         gb_tick(ctx, 4);
@@ -14561,7 +14561,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A4: L_54A4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54A5;
         gb_tick(ctx, 4);
@@ -14570,7 +14570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A5: L_54A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54A6;
         gb_tick(ctx, 4);
@@ -14579,7 +14579,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A6: L_54A6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54A8;
         gb_tick(ctx, 8);
@@ -14588,7 +14588,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A8: L_54A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14596,7 +14596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54A9: L_54A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14606,7 +14606,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AA: L_54AA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54AB;
         gb_tick(ctx, 4);
@@ -14615,7 +14615,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AB: L_54AB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54AD;
         gb_tick(ctx, 8);
@@ -14624,7 +14624,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AD: L_54AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54AE;
         gb_tick(ctx, 4);
@@ -14633,7 +14633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AE: L_54AE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54AF;
         gb_tick(ctx, 4);
@@ -14642,7 +14642,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54AF: L_54AF: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54B0;
         gb_tick(ctx, 4);
@@ -14651,7 +14651,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B0: L_54B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54B1;
         gb_tick(ctx, 4);
@@ -14660,7 +14660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B1: L_54B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14668,7 +14668,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B2: L_54B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14678,7 +14678,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B3: L_54B3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54B4;
         gb_tick(ctx, 4);
@@ -14687,7 +14687,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B4: L_54B4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54B6;
         gb_tick(ctx, 8);
@@ -14696,7 +14696,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B6: L_54B6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54B7;
         gb_tick(ctx, 4);
@@ -14705,7 +14705,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B7: L_54B7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54B8;
         gb_tick(ctx, 4);
@@ -14714,7 +14714,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B8: L_54B8: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54B9;
         gb_tick(ctx, 4);
@@ -14723,7 +14723,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54B9: L_54B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54BA;
         gb_tick(ctx, 4);
@@ -14732,7 +14732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BA: L_54BA: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54BC;
         gb_tick(ctx, 8);
@@ -14741,7 +14741,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BC: L_54BC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14749,7 +14749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BD: L_54BD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14759,7 +14759,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BE: L_54BE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54BF;
         gb_tick(ctx, 4);
@@ -14768,7 +14768,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54BF: L_54BF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54C1;
         gb_tick(ctx, 8);
@@ -14777,7 +14777,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C1: L_54C1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54C2;
         gb_tick(ctx, 4);
@@ -14786,7 +14786,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C2: L_54C2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54C3;
         gb_tick(ctx, 4);
@@ -14795,7 +14795,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C3: L_54C3: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54C4;
         gb_tick(ctx, 4);
@@ -14804,7 +14804,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C4: L_54C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54C5;
         gb_tick(ctx, 4);
@@ -14813,7 +14813,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C5: L_54C5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14821,7 +14821,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C6: L_54C6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14831,7 +14831,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C7: L_54C7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54C8;
         gb_tick(ctx, 4);
@@ -14840,7 +14840,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54C8: L_54C8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54CA;
         gb_tick(ctx, 8);
@@ -14849,7 +14849,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CA: L_54CA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54CB;
         gb_tick(ctx, 4);
@@ -14858,7 +14858,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CB: L_54CB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54CC;
         gb_tick(ctx, 4);
@@ -14867,7 +14867,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CC: L_54CC: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54CD;
         gb_tick(ctx, 4);
@@ -14876,7 +14876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CD: L_54CD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54CE;
         gb_tick(ctx, 4);
@@ -14885,7 +14885,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54CE: L_54CE: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54D0;
         gb_tick(ctx, 8);
@@ -14894,7 +14894,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D0: L_54D0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14902,7 +14902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D1: L_54D1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14912,7 +14912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D2: L_54D2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54D3;
         gb_tick(ctx, 4);
@@ -14921,7 +14921,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D3: L_54D3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54D5;
         gb_tick(ctx, 8);
@@ -14930,7 +14930,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D5: L_54D5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54D6;
         gb_tick(ctx, 4);
@@ -14939,7 +14939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D6: L_54D6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54D7;
         gb_tick(ctx, 4);
@@ -14948,7 +14948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D7: L_54D7: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54D8;
         gb_tick(ctx, 4);
@@ -14957,7 +14957,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D8: L_54D8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54D9;
         gb_tick(ctx, 4);
@@ -14966,7 +14966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54D9: L_54D9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14974,7 +14974,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DA: L_54DA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -14984,7 +14984,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DB: L_54DB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54DC;
         gb_tick(ctx, 4);
@@ -14993,7 +14993,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DC: L_54DC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54DE;
         gb_tick(ctx, 8);
@@ -15002,7 +15002,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DE: L_54DE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54DF;
         gb_tick(ctx, 4);
@@ -15011,7 +15011,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54DF: L_54DF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54E0;
         gb_tick(ctx, 4);
@@ -15020,7 +15020,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E0: L_54E0: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54E1;
         gb_tick(ctx, 4);
@@ -15029,7 +15029,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E1: L_54E1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54E2;
         gb_tick(ctx, 4);
@@ -15038,7 +15038,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E2: L_54E2: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54E4;
         gb_tick(ctx, 8);
@@ -15047,7 +15047,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E4: L_54E4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15055,7 +15055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E5: L_54E5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15065,7 +15065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E6: L_54E6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54E7;
         gb_tick(ctx, 4);
@@ -15074,7 +15074,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E7: L_54E7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54E9;
         gb_tick(ctx, 8);
@@ -15083,7 +15083,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54E9: L_54E9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54EA;
         gb_tick(ctx, 4);
@@ -15092,7 +15092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EA: L_54EA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54EB;
         gb_tick(ctx, 4);
@@ -15101,7 +15101,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EB: L_54EB: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54EC;
         gb_tick(ctx, 4);
@@ -15110,7 +15110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EC: L_54EC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54ED;
         gb_tick(ctx, 4);
@@ -15119,7 +15119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54ED: L_54ED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15127,7 +15127,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EE: L_54EE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15137,7 +15137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54EF: L_54EF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54F0;
         gb_tick(ctx, 4);
@@ -15146,7 +15146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F0: L_54F0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54F2;
         gb_tick(ctx, 8);
@@ -15155,7 +15155,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F2: L_54F2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54F3;
         gb_tick(ctx, 4);
@@ -15164,7 +15164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F3: L_54F3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54F4;
         gb_tick(ctx, 4);
@@ -15173,7 +15173,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F4: L_54F4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x54F5;
         gb_tick(ctx, 4);
@@ -15182,7 +15182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F5: L_54F5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x54F6;
         gb_tick(ctx, 4);
@@ -15191,7 +15191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F6: L_54F6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x54F8;
         gb_tick(ctx, 8);
@@ -15200,7 +15200,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F8: L_54F8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x54F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15208,7 +15208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54F9: L_54F9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15218,7 +15218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FA: L_54FA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x54FB;
         gb_tick(ctx, 4);
@@ -15227,7 +15227,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FB: L_54FB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x54FD;
         gb_tick(ctx, 8);
@@ -15236,7 +15236,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FD: L_54FD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x54FE;
         gb_tick(ctx, 4);
@@ -15245,7 +15245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FE: L_54FE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x54FF;
         gb_tick(ctx, 4);
@@ -15254,7 +15254,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x54FF: L_54FF: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5500;
         gb_tick(ctx, 4);
@@ -15263,7 +15263,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5500: L_5500: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5501;
         gb_tick(ctx, 4);
@@ -15272,7 +15272,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5501: L_5501: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15280,7 +15280,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5502: L_5502: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15290,7 +15290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5503: L_5503: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5504;
         gb_tick(ctx, 4);
@@ -15299,7 +15299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5504: L_5504: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5506;
         gb_tick(ctx, 8);
@@ -15308,7 +15308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5506: L_5506: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5507;
         gb_tick(ctx, 4);
@@ -15317,7 +15317,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5507: L_5507: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5508;
         gb_tick(ctx, 4);
@@ -15326,7 +15326,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5508: L_5508: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5509;
         gb_tick(ctx, 4);
@@ -15335,7 +15335,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5509: L_5509: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x550A;
         gb_tick(ctx, 4);
@@ -15344,7 +15344,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550A: L_550A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x550C;
         gb_tick(ctx, 8);
@@ -15353,7 +15353,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550C: L_550C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x550D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15361,7 +15361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550D: L_550D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15371,7 +15371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550E: L_550E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x550F;
         gb_tick(ctx, 4);
@@ -15380,7 +15380,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x550F: L_550F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5511;
         gb_tick(ctx, 8);
@@ -15389,7 +15389,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5511: L_5511: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5512;
         gb_tick(ctx, 4);
@@ -15398,7 +15398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5512: L_5512: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5513;
         gb_tick(ctx, 4);
@@ -15407,7 +15407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5513: L_5513: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5514;
         gb_tick(ctx, 4);
@@ -15416,7 +15416,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5514: L_5514: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5515;
         gb_tick(ctx, 4);
@@ -15425,7 +15425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5515: L_5515: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5516;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15433,7 +15433,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5516: L_5516: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15443,7 +15443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5517: L_5517: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5518;
         gb_tick(ctx, 4);
@@ -15452,7 +15452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5518: L_5518: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x551A;
         gb_tick(ctx, 8);
@@ -15461,7 +15461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551A: L_551A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x551B;
         gb_tick(ctx, 4);
@@ -15470,7 +15470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551B: L_551B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x551C;
         gb_tick(ctx, 4);
@@ -15479,7 +15479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551C: L_551C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x551D;
         gb_tick(ctx, 4);
@@ -15488,7 +15488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551D: L_551D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x551E;
         gb_tick(ctx, 4);
@@ -15497,7 +15497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x551E: L_551E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5520;
         gb_tick(ctx, 8);
@@ -15506,7 +15506,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5520: L_5520: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5521;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15514,7 +15514,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5521: L_5521: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15524,7 +15524,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5522: L_5522: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5523;
         gb_tick(ctx, 4);
@@ -15533,7 +15533,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5523: L_5523: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5525;
         gb_tick(ctx, 8);
@@ -15542,7 +15542,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5525: L_5525: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5526;
         gb_tick(ctx, 4);
@@ -15551,7 +15551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5526: L_5526: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5527;
         gb_tick(ctx, 4);
@@ -15560,7 +15560,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5527: L_5527: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5528;
         gb_tick(ctx, 4);
@@ -15569,7 +15569,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5528: L_5528: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5529;
         gb_tick(ctx, 4);
@@ -15578,7 +15578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5529: L_5529: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x552A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15586,7 +15586,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552A: L_552A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15596,7 +15596,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552B: L_552B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x552C;
         gb_tick(ctx, 4);
@@ -15605,7 +15605,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552C: L_552C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x552E;
         gb_tick(ctx, 8);
@@ -15614,7 +15614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552E: L_552E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x552F;
         gb_tick(ctx, 4);
@@ -15623,7 +15623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x552F: L_552F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5530;
         gb_tick(ctx, 4);
@@ -15632,7 +15632,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5530: L_5530: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5531;
         gb_tick(ctx, 4);
@@ -15641,7 +15641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5531: L_5531: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5532;
         gb_tick(ctx, 4);
@@ -15650,7 +15650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5532: L_5532: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5534;
         gb_tick(ctx, 8);
@@ -15659,7 +15659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5534: L_5534: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5535;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15667,7 +15667,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5535: L_5535: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15677,7 +15677,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5536: L_5536: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5537;
         gb_tick(ctx, 4);
@@ -15686,7 +15686,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5537: L_5537: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5539;
         gb_tick(ctx, 8);
@@ -15695,7 +15695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5539: L_5539: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x553A;
         gb_tick(ctx, 4);
@@ -15704,7 +15704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553A: L_553A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x553B;
         gb_tick(ctx, 4);
@@ -15713,7 +15713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553B: L_553B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x553C;
         gb_tick(ctx, 4);
@@ -15722,7 +15722,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553C: L_553C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x553D;
         gb_tick(ctx, 4);
@@ -15731,7 +15731,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553D: L_553D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x553E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15739,7 +15739,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553E: L_553E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15749,7 +15749,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x553F: L_553F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5540;
         gb_tick(ctx, 4);
@@ -15758,7 +15758,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5540: L_5540: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5542;
         gb_tick(ctx, 8);
@@ -15767,7 +15767,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5542: L_5542: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5543;
         gb_tick(ctx, 4);
@@ -15776,7 +15776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5543: L_5543: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5544;
         gb_tick(ctx, 4);
@@ -15785,7 +15785,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5544: L_5544: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5545;
         gb_tick(ctx, 4);
@@ -15794,7 +15794,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5545: L_5545: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5546;
         gb_tick(ctx, 4);
@@ -15803,7 +15803,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5546: L_5546: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5548;
         gb_tick(ctx, 8);
@@ -15812,7 +15812,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5548: L_5548: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5549;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15820,7 +15820,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5549: L_5549: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15830,7 +15830,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554A: L_554A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x554B;
         gb_tick(ctx, 4);
@@ -15839,7 +15839,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554B: L_554B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x554D;
         gb_tick(ctx, 8);
@@ -15848,7 +15848,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554D: L_554D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x554E;
         gb_tick(ctx, 4);
@@ -15857,7 +15857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554E: L_554E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x554F;
         gb_tick(ctx, 4);
@@ -15866,7 +15866,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x554F: L_554F: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5550;
         gb_tick(ctx, 4);
@@ -15875,7 +15875,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5550: L_5550: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5551;
         gb_tick(ctx, 4);
@@ -15884,7 +15884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5551: L_5551: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5552;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15892,7 +15892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5552: L_5552: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15902,7 +15902,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5553: L_5553: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5554;
         gb_tick(ctx, 4);
@@ -15911,7 +15911,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5554: L_5554: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5556;
         gb_tick(ctx, 8);
@@ -15920,7 +15920,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5556: L_5556: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5557;
         gb_tick(ctx, 4);
@@ -15929,7 +15929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5557: L_5557: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5558;
         gb_tick(ctx, 4);
@@ -15938,7 +15938,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5558: L_5558: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5559;
         gb_tick(ctx, 4);
@@ -15947,7 +15947,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5559: L_5559: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x555A;
         gb_tick(ctx, 4);
@@ -15956,7 +15956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555A: L_555A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x555C;
         gb_tick(ctx, 8);
@@ -15965,7 +15965,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555C: L_555C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x555D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15973,7 +15973,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555D: L_555D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -15983,7 +15983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555E: L_555E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x555F;
         gb_tick(ctx, 4);
@@ -15992,7 +15992,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x555F: L_555F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5561;
         gb_tick(ctx, 8);
@@ -16001,7 +16001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5561: L_5561: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5562;
         gb_tick(ctx, 4);
@@ -16010,7 +16010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5562: L_5562: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5563;
         gb_tick(ctx, 4);
@@ -16019,7 +16019,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5563: L_5563: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5564;
         gb_tick(ctx, 4);
@@ -16028,7 +16028,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5564: L_5564: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5565;
         gb_tick(ctx, 4);
@@ -16037,7 +16037,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5565: L_5565: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16045,7 +16045,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5566: L_5566: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16055,7 +16055,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5567: L_5567: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5568;
         gb_tick(ctx, 4);
@@ -16064,7 +16064,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5568: L_5568: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x556A;
         gb_tick(ctx, 8);
@@ -16073,7 +16073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556A: L_556A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x556B;
         gb_tick(ctx, 4);
@@ -16082,7 +16082,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556B: L_556B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x556C;
         gb_tick(ctx, 4);
@@ -16091,7 +16091,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556C: L_556C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x556D;
         gb_tick(ctx, 4);
@@ -16100,7 +16100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556D: L_556D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x556E;
         gb_tick(ctx, 4);
@@ -16109,7 +16109,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x556E: L_556E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5570;
         gb_tick(ctx, 8);
@@ -16118,7 +16118,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5570: L_5570: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5571;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16126,7 +16126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5571: L_5571: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16136,7 +16136,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5572: L_5572: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5573;
         gb_tick(ctx, 4);
@@ -16145,7 +16145,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5573: L_5573: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5575;
         gb_tick(ctx, 8);
@@ -16154,7 +16154,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5575: L_5575: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5576;
         gb_tick(ctx, 4);
@@ -16163,7 +16163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5576: L_5576: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5577;
         gb_tick(ctx, 4);
@@ -16172,7 +16172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5577: L_5577: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5578;
         gb_tick(ctx, 4);
@@ -16181,7 +16181,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5578: L_5578: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5579;
         gb_tick(ctx, 4);
@@ -16190,7 +16190,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5579: L_5579: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x557A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16198,7 +16198,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557A: L_557A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16208,7 +16208,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557B: L_557B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x557C;
         gb_tick(ctx, 4);
@@ -16217,7 +16217,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557C: L_557C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x557E;
         gb_tick(ctx, 8);
@@ -16226,7 +16226,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557E: L_557E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x557F;
         gb_tick(ctx, 4);
@@ -16235,7 +16235,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x557F: L_557F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5580;
         gb_tick(ctx, 4);
@@ -16244,7 +16244,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5580: L_5580: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5581;
         gb_tick(ctx, 4);
@@ -16253,7 +16253,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5581: L_5581: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5582;
         gb_tick(ctx, 4);
@@ -16262,7 +16262,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5582: L_5582: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5584;
         gb_tick(ctx, 8);
@@ -16271,7 +16271,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5584: L_5584: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x5586;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16279,7 +16279,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5586: L_5586: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5587;
@@ -16288,7 +16288,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5587: L_5587: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x5589;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16296,7 +16296,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5589: L_5589: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x558A;
@@ -16305,7 +16305,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x558A: L_558A: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x558C;
         gb_tick(ctx, 8);
@@ -16314,7 +16314,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x558C: L_558C: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x558E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16322,7 +16322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x558E: L_558E: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -16333,7 +16333,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5590: L_5590: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x5592;
         gb_tick(ctx, 8);
@@ -16342,7 +16342,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5592: L_5592: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5594;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16350,7 +16350,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5594: L_5594: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -16361,7 +16361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5596: L_5596: {
         // LDH A,(0xFFA4)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA4, 12);
         ctx->pc = 0x5598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16369,7 +16369,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5598: L_5598: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5599;
         gb_tick(ctx, 4);
@@ -16378,7 +16378,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5599: L_5599: {
         // LDH A,(0xFFA5)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA5, 12);
         ctx->pc = 0x559B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16386,7 +16386,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x559B: L_559B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x559C;
         gb_tick(ctx, 4);
@@ -16395,7 +16395,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x559C: L_559C: {
         // LD HL,0xD200
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD200;
         ctx->pc = 0x559F;
         gb_tick(ctx, 12);
@@ -16404,7 +16404,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x559F: L_559F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16412,7 +16412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A0: L_55A0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16422,7 +16422,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A1: L_55A1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55A2;
         gb_tick(ctx, 4);
@@ -16431,7 +16431,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A2: L_55A2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55A4;
         gb_tick(ctx, 8);
@@ -16440,7 +16440,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A4: L_55A4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55A5;
         gb_tick(ctx, 4);
@@ -16449,7 +16449,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A5: L_55A5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55A6;
         gb_tick(ctx, 4);
@@ -16458,7 +16458,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A6: L_55A6: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55A7;
         gb_tick(ctx, 4);
@@ -16467,7 +16467,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A7: L_55A7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55A8;
         gb_tick(ctx, 4);
@@ -16476,7 +16476,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A8: L_55A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16484,7 +16484,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55A9: L_55A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16494,7 +16494,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AA: L_55AA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55AB;
         gb_tick(ctx, 4);
@@ -16503,7 +16503,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AB: L_55AB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55AD;
         gb_tick(ctx, 8);
@@ -16512,7 +16512,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AD: L_55AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55AE;
         gb_tick(ctx, 4);
@@ -16521,7 +16521,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AE: L_55AE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55AF;
         gb_tick(ctx, 4);
@@ -16530,7 +16530,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55AF: L_55AF: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55B0;
         gb_tick(ctx, 4);
@@ -16539,7 +16539,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B0: L_55B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55B1;
         gb_tick(ctx, 4);
@@ -16548,7 +16548,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B1: L_55B1: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55B3;
         gb_tick(ctx, 8);
@@ -16557,7 +16557,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B3: L_55B3: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16565,7 +16565,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B4: L_55B4: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16575,7 +16575,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B5: L_55B5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55B6;
         gb_tick(ctx, 4);
@@ -16584,7 +16584,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B6: L_55B6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55B8;
         gb_tick(ctx, 8);
@@ -16593,7 +16593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B8: L_55B8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55B9;
         gb_tick(ctx, 4);
@@ -16602,7 +16602,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55B9: L_55B9: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55BA;
         gb_tick(ctx, 4);
@@ -16611,7 +16611,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BA: L_55BA: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55BB;
         gb_tick(ctx, 4);
@@ -16620,7 +16620,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BB: L_55BB: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55BC;
         gb_tick(ctx, 4);
@@ -16629,7 +16629,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BC: L_55BC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16637,7 +16637,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BD: L_55BD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16647,7 +16647,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BE: L_55BE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55BF;
         gb_tick(ctx, 4);
@@ -16656,7 +16656,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55BF: L_55BF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55C1;
         gb_tick(ctx, 8);
@@ -16665,7 +16665,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C1: L_55C1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55C2;
         gb_tick(ctx, 4);
@@ -16674,7 +16674,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C2: L_55C2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55C3;
         gb_tick(ctx, 4);
@@ -16683,7 +16683,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C3: L_55C3: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55C4;
         gb_tick(ctx, 4);
@@ -16692,7 +16692,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C4: L_55C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55C5;
         gb_tick(ctx, 4);
@@ -16701,7 +16701,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C5: L_55C5: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55C7;
         gb_tick(ctx, 8);
@@ -16710,7 +16710,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C7: L_55C7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16718,7 +16718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C8: L_55C8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16728,7 +16728,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55C9: L_55C9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55CA;
         gb_tick(ctx, 4);
@@ -16737,7 +16737,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CA: L_55CA: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55CC;
         gb_tick(ctx, 8);
@@ -16746,7 +16746,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CC: L_55CC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55CD;
         gb_tick(ctx, 4);
@@ -16755,7 +16755,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CD: L_55CD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55CE;
         gb_tick(ctx, 4);
@@ -16764,7 +16764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CE: L_55CE: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55CF;
         gb_tick(ctx, 4);
@@ -16773,7 +16773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55CF: L_55CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55D0;
         gb_tick(ctx, 4);
@@ -16782,7 +16782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D0: L_55D0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16790,7 +16790,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D1: L_55D1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16800,7 +16800,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D2: L_55D2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55D3;
         gb_tick(ctx, 4);
@@ -16809,7 +16809,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D3: L_55D3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55D5;
         gb_tick(ctx, 8);
@@ -16818,7 +16818,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D5: L_55D5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55D6;
         gb_tick(ctx, 4);
@@ -16827,7 +16827,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D6: L_55D6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55D7;
         gb_tick(ctx, 4);
@@ -16836,7 +16836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D7: L_55D7: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55D8;
         gb_tick(ctx, 4);
@@ -16845,7 +16845,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D8: L_55D8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55D9;
         gb_tick(ctx, 4);
@@ -16854,7 +16854,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55D9: L_55D9: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55DB;
         gb_tick(ctx, 8);
@@ -16863,7 +16863,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DB: L_55DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16871,7 +16871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DC: L_55DC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16881,7 +16881,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DD: L_55DD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55DE;
         gb_tick(ctx, 4);
@@ -16890,7 +16890,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55DE: L_55DE: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55E0;
         gb_tick(ctx, 8);
@@ -16899,7 +16899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E0: L_55E0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55E1;
         gb_tick(ctx, 4);
@@ -16908,7 +16908,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E1: L_55E1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55E2;
         gb_tick(ctx, 4);
@@ -16917,7 +16917,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E2: L_55E2: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55E3;
         gb_tick(ctx, 4);
@@ -16926,7 +16926,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E3: L_55E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55E4;
         gb_tick(ctx, 4);
@@ -16935,7 +16935,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E4: L_55E4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16943,7 +16943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E5: L_55E5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -16953,7 +16953,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E6: L_55E6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55E7;
         gb_tick(ctx, 4);
@@ -16962,7 +16962,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E7: L_55E7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55E9;
         gb_tick(ctx, 8);
@@ -16971,7 +16971,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55E9: L_55E9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55EA;
         gb_tick(ctx, 4);
@@ -16980,7 +16980,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EA: L_55EA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55EB;
         gb_tick(ctx, 4);
@@ -16989,7 +16989,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EB: L_55EB: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55EC;
         gb_tick(ctx, 4);
@@ -16998,7 +16998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EC: L_55EC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55ED;
         gb_tick(ctx, 4);
@@ -17007,7 +17007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55ED: L_55ED: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x55EF;
         gb_tick(ctx, 8);
@@ -17016,7 +17016,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55EF: L_55EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17024,7 +17024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F0: L_55F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17034,7 +17034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F1: L_55F1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55F2;
         gb_tick(ctx, 4);
@@ -17043,7 +17043,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F2: L_55F2: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55F4;
         gb_tick(ctx, 8);
@@ -17052,7 +17052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F4: L_55F4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55F5;
         gb_tick(ctx, 4);
@@ -17061,7 +17061,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F5: L_55F5: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55F6;
         gb_tick(ctx, 4);
@@ -17070,7 +17070,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F6: L_55F6: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55F7;
         gb_tick(ctx, 4);
@@ -17079,7 +17079,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F7: L_55F7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x55F8;
         gb_tick(ctx, 4);
@@ -17088,7 +17088,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F8: L_55F8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x55F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17096,7 +17096,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55F9: L_55F9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17106,7 +17106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FA: L_55FA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x55FB;
         gb_tick(ctx, 4);
@@ -17115,7 +17115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FB: L_55FB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x55FD;
         gb_tick(ctx, 8);
@@ -17124,7 +17124,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FD: L_55FD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x55FE;
         gb_tick(ctx, 4);
@@ -17133,7 +17133,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FE: L_55FE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x55FF;
         gb_tick(ctx, 4);
@@ -17142,7 +17142,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x55FF: L_55FF: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5600;
         gb_tick(ctx, 4);
@@ -17151,7 +17151,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5600: L_5600: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5601;
         gb_tick(ctx, 4);
@@ -17160,7 +17160,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5601: L_5601: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5603;
         gb_tick(ctx, 8);
@@ -17169,7 +17169,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5603: L_5603: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5604;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17177,7 +17177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5604: L_5604: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17187,7 +17187,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5605: L_5605: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5606;
         gb_tick(ctx, 4);
@@ -17196,7 +17196,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5606: L_5606: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5608;
         gb_tick(ctx, 8);
@@ -17205,7 +17205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5608: L_5608: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5609;
         gb_tick(ctx, 4);
@@ -17214,7 +17214,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5609: L_5609: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x560A;
         gb_tick(ctx, 4);
@@ -17223,7 +17223,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560A: L_560A: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x560B;
         gb_tick(ctx, 4);
@@ -17232,7 +17232,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560B: L_560B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x560C;
         gb_tick(ctx, 4);
@@ -17241,7 +17241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560C: L_560C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x560D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17249,7 +17249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560D: L_560D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17259,7 +17259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560E: L_560E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x560F;
         gb_tick(ctx, 4);
@@ -17268,7 +17268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x560F: L_560F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5611;
         gb_tick(ctx, 8);
@@ -17277,7 +17277,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5611: L_5611: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5612;
         gb_tick(ctx, 4);
@@ -17286,7 +17286,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5612: L_5612: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5613;
         gb_tick(ctx, 4);
@@ -17295,7 +17295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5613: L_5613: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5614;
         gb_tick(ctx, 4);
@@ -17304,7 +17304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5614: L_5614: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5615;
         gb_tick(ctx, 4);
@@ -17313,7 +17313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5615: L_5615: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5617;
         gb_tick(ctx, 8);
@@ -17322,7 +17322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5617: L_5617: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5618;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17330,7 +17330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5618: L_5618: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17340,7 +17340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5619: L_5619: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x561A;
         gb_tick(ctx, 4);
@@ -17349,7 +17349,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561A: L_561A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x561C;
         gb_tick(ctx, 8);
@@ -17358,7 +17358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561C: L_561C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x561D;
         gb_tick(ctx, 4);
@@ -17367,7 +17367,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561D: L_561D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x561E;
         gb_tick(ctx, 4);
@@ -17376,7 +17376,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561E: L_561E: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x561F;
         gb_tick(ctx, 4);
@@ -17385,7 +17385,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x561F: L_561F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5620;
         gb_tick(ctx, 4);
@@ -17394,7 +17394,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5620: L_5620: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17402,7 +17402,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5621: L_5621: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17412,7 +17412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5622: L_5622: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5623;
         gb_tick(ctx, 4);
@@ -17421,7 +17421,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5623: L_5623: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5625;
         gb_tick(ctx, 8);
@@ -17430,7 +17430,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5625: L_5625: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5626;
         gb_tick(ctx, 4);
@@ -17439,7 +17439,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5626: L_5626: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5627;
         gb_tick(ctx, 4);
@@ -17448,7 +17448,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5627: L_5627: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5628;
         gb_tick(ctx, 4);
@@ -17457,7 +17457,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5628: L_5628: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5629;
         gb_tick(ctx, 4);
@@ -17466,7 +17466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5629: L_5629: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x562B;
         gb_tick(ctx, 8);
@@ -17475,7 +17475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562B: L_562B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x562C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17483,7 +17483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562C: L_562C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17493,7 +17493,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562D: L_562D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x562E;
         gb_tick(ctx, 4);
@@ -17502,7 +17502,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x562E: L_562E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5630;
         gb_tick(ctx, 8);
@@ -17511,7 +17511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5630: L_5630: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5631;
         gb_tick(ctx, 4);
@@ -17520,7 +17520,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5631: L_5631: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5632;
         gb_tick(ctx, 4);
@@ -17529,7 +17529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5632: L_5632: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5633;
         gb_tick(ctx, 4);
@@ -17538,7 +17538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5633: L_5633: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5634;
         gb_tick(ctx, 4);
@@ -17547,7 +17547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5634: L_5634: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5635;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17555,7 +17555,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5635: L_5635: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17565,7 +17565,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5636: L_5636: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5637;
         gb_tick(ctx, 4);
@@ -17574,7 +17574,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5637: L_5637: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5639;
         gb_tick(ctx, 8);
@@ -17583,7 +17583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5639: L_5639: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x563A;
         gb_tick(ctx, 4);
@@ -17592,7 +17592,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563A: L_563A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x563B;
         gb_tick(ctx, 4);
@@ -17601,7 +17601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563B: L_563B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x563C;
         gb_tick(ctx, 4);
@@ -17610,7 +17610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563C: L_563C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x563D;
         gb_tick(ctx, 4);
@@ -17619,7 +17619,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563D: L_563D: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x563F;
         gb_tick(ctx, 8);
@@ -17628,7 +17628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x563F: L_563F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5640;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17636,7 +17636,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5640: L_5640: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17646,7 +17646,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5641: L_5641: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5642;
         gb_tick(ctx, 4);
@@ -17655,7 +17655,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5642: L_5642: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5644;
         gb_tick(ctx, 8);
@@ -17664,7 +17664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5644: L_5644: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5645;
         gb_tick(ctx, 4);
@@ -17673,7 +17673,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5645: L_5645: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5646;
         gb_tick(ctx, 4);
@@ -17682,7 +17682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5646: L_5646: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5647;
         gb_tick(ctx, 4);
@@ -17691,7 +17691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5647: L_5647: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5648;
         gb_tick(ctx, 4);
@@ -17700,7 +17700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5648: L_5648: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5649;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17708,7 +17708,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5649: L_5649: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17718,7 +17718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564A: L_564A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x564B;
         gb_tick(ctx, 4);
@@ -17727,7 +17727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564B: L_564B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x564D;
         gb_tick(ctx, 8);
@@ -17736,7 +17736,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564D: L_564D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x564E;
         gb_tick(ctx, 4);
@@ -17745,7 +17745,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564E: L_564E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x564F;
         gb_tick(ctx, 4);
@@ -17754,7 +17754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x564F: L_564F: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5650;
         gb_tick(ctx, 4);
@@ -17763,7 +17763,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5650: L_5650: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5651;
         gb_tick(ctx, 4);
@@ -17772,7 +17772,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5651: L_5651: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5653;
         gb_tick(ctx, 8);
@@ -17781,7 +17781,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5653: L_5653: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5654;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17789,7 +17789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5654: L_5654: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17799,7 +17799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5655: L_5655: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5656;
         gb_tick(ctx, 4);
@@ -17808,7 +17808,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5656: L_5656: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5658;
         gb_tick(ctx, 8);
@@ -17817,7 +17817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5658: L_5658: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5659;
         gb_tick(ctx, 4);
@@ -17826,7 +17826,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5659: L_5659: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x565A;
         gb_tick(ctx, 4);
@@ -17835,7 +17835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565A: L_565A: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x565B;
         gb_tick(ctx, 4);
@@ -17844,7 +17844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565B: L_565B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x565C;
         gb_tick(ctx, 4);
@@ -17853,7 +17853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565C: L_565C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x565D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17861,7 +17861,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565D: L_565D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17871,7 +17871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565E: L_565E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x565F;
         gb_tick(ctx, 4);
@@ -17880,7 +17880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x565F: L_565F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5661;
         gb_tick(ctx, 8);
@@ -17889,7 +17889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5661: L_5661: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5662;
         gb_tick(ctx, 4);
@@ -17898,7 +17898,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5662: L_5662: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5663;
         gb_tick(ctx, 4);
@@ -17907,7 +17907,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5663: L_5663: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5664;
         gb_tick(ctx, 4);
@@ -17916,7 +17916,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5664: L_5664: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5665;
         gb_tick(ctx, 4);
@@ -17925,7 +17925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5665: L_5665: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5667;
         gb_tick(ctx, 8);
@@ -17934,7 +17934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5667: L_5667: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5668;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17942,7 +17942,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5668: L_5668: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -17952,7 +17952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x566A;
         gb_tick(ctx, 4);
@@ -17961,7 +17961,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566A: L_566A: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x566C;
         gb_tick(ctx, 8);
@@ -17970,7 +17970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566C: L_566C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x566D;
         gb_tick(ctx, 4);
@@ -17979,7 +17979,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x566E;
         gb_tick(ctx, 4);
@@ -17988,7 +17988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566E: L_566E: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x566F;
         gb_tick(ctx, 4);
@@ -17997,7 +17997,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5670;
         gb_tick(ctx, 4);
@@ -18006,7 +18006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5671;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18014,7 +18014,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5671: L_5671: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18024,7 +18024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5673;
         gb_tick(ctx, 4);
@@ -18033,7 +18033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5673: L_5673: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5675;
         gb_tick(ctx, 8);
@@ -18042,7 +18042,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5675: L_5675: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5676;
         gb_tick(ctx, 4);
@@ -18051,7 +18051,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5676: L_5676: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5677;
         gb_tick(ctx, 4);
@@ -18060,7 +18060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5678;
         gb_tick(ctx, 4);
@@ -18069,7 +18069,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5678: L_5678: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5679;
         gb_tick(ctx, 4);
@@ -18078,7 +18078,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5679: L_5679: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x567B;
         gb_tick(ctx, 8);
@@ -18087,7 +18087,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567B: L_567B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x567C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18095,7 +18095,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567C: L_567C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18105,7 +18105,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x567E;
         gb_tick(ctx, 4);
@@ -18114,7 +18114,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x567E: L_567E: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5680;
         gb_tick(ctx, 8);
@@ -18123,7 +18123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5680: L_5680: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5681;
         gb_tick(ctx, 4);
@@ -18132,7 +18132,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5681: L_5681: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5682;
         gb_tick(ctx, 4);
@@ -18141,7 +18141,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5683;
         gb_tick(ctx, 4);
@@ -18150,7 +18150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5683: L_5683: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5684;
         gb_tick(ctx, 4);
@@ -18159,7 +18159,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5685;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18167,7 +18167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5685: L_5685: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18177,7 +18177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5686: L_5686: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5687;
         gb_tick(ctx, 4);
@@ -18186,7 +18186,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5687: L_5687: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5689;
         gb_tick(ctx, 8);
@@ -18195,7 +18195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5689: L_5689: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x568A;
         gb_tick(ctx, 4);
@@ -18204,7 +18204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568A: L_568A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x568B;
         gb_tick(ctx, 4);
@@ -18213,7 +18213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568B: L_568B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x568C;
         gb_tick(ctx, 4);
@@ -18222,7 +18222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568C: L_568C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x568D;
         gb_tick(ctx, 4);
@@ -18231,7 +18231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568D: L_568D: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x568F;
         gb_tick(ctx, 8);
@@ -18240,7 +18240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x568F: L_568F: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18253,7 +18253,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5690: L_5690: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5692;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18261,7 +18261,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5692: L_5692: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -18272,7 +18272,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5694: L_5694: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18285,7 +18285,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5695: L_5695: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18293,7 +18293,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5697: L_5697: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -18304,7 +18304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5699: L_5699: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x569B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18312,7 +18312,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x569B: L_569B: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x569D;
         gb_tick(ctx, 8);
@@ -18321,7 +18321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x569D: L_569D: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x569F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18329,15 +18329,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x569F: L_569F: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x56A2: L_56A2: {
         // LDH A,(0xFF9D)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9D, 12);
         ctx->pc = 0x56A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18345,7 +18345,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56A4: L_56A4: {
         // OR A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x56A5;
         gb_tick(ctx, 4);
@@ -18354,11 +18354,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56A5: L_56A5: {
         // JP Z,0x58CF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58CF, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x58CF) == 0x02) goto L_58CF;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x58CF) == 0x02) goto L_58CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x56A8, 12);
@@ -18367,7 +18367,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56A8: L_56A8: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x56AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18375,7 +18375,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AA: L_56AA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56AB;
         gb_tick(ctx, 4);
@@ -18384,7 +18384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AB: L_56AB: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x56AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18392,7 +18392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AD: L_56AD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56AE;
         gb_tick(ctx, 4);
@@ -18401,7 +18401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56AE: L_56AE: {
         // LD HL,0xC290
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC290;
         ctx->pc = 0x56B1;
         gb_tick(ctx, 12);
@@ -18410,7 +18410,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B1: L_56B1: {
         // INC BC
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x56B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18418,7 +18418,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B2: L_56B2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x56B3;
         gb_tick(ctx, 4);
@@ -18427,7 +18427,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B3: L_56B3: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x56B5;
         gb_tick(ctx, 8);
@@ -18436,7 +18436,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B5: L_56B5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x56B6;
         gb_tick(ctx, 4);
@@ -18445,7 +18445,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B6: L_56B6: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x56B7;
         gb_tick(ctx, 4);
@@ -18454,7 +18454,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B7: L_56B7: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x56B8;
         gb_tick(ctx, 4);
@@ -18463,7 +18463,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B8: L_56B8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x56B9;
         gb_tick(ctx, 4);
@@ -18472,7 +18472,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56B9: L_56B9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18480,7 +18480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BA: L_56BA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18490,7 +18490,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BB: L_56BB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x56BC;
         gb_tick(ctx, 4);
@@ -18499,7 +18499,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BC: L_56BC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56BE;
         gb_tick(ctx, 8);
@@ -18508,7 +18508,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BE: L_56BE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56BF;
         gb_tick(ctx, 4);
@@ -18517,7 +18517,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56BF: L_56BF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56C0;
         gb_tick(ctx, 4);
@@ -18526,7 +18526,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C0: L_56C0: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56C1;
         gb_tick(ctx, 4);
@@ -18535,7 +18535,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C1: L_56C1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56C2;
         gb_tick(ctx, 4);
@@ -18544,7 +18544,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C2: L_56C2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18552,7 +18552,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C3: L_56C3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18562,7 +18562,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C4: L_56C4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x56C5;
         gb_tick(ctx, 4);
@@ -18571,7 +18571,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C5: L_56C5: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56C7;
         gb_tick(ctx, 8);
@@ -18580,7 +18580,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C7: L_56C7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56C8;
         gb_tick(ctx, 4);
@@ -18589,7 +18589,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C8: L_56C8: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56C9;
         gb_tick(ctx, 4);
@@ -18598,7 +18598,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56C9: L_56C9: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56CA;
         gb_tick(ctx, 4);
@@ -18607,7 +18607,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CA: L_56CA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56CB;
         gb_tick(ctx, 4);
@@ -18616,7 +18616,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CB: L_56CB: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x56CD;
         gb_tick(ctx, 8);
@@ -18625,7 +18625,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CD: L_56CD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18633,7 +18633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CE: L_56CE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18643,7 +18643,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56CF: L_56CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x56D0;
         gb_tick(ctx, 4);
@@ -18652,7 +18652,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D0: L_56D0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56D2;
         gb_tick(ctx, 8);
@@ -18661,7 +18661,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D2: L_56D2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56D3;
         gb_tick(ctx, 4);
@@ -18670,7 +18670,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D3: L_56D3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56D4;
         gb_tick(ctx, 4);
@@ -18679,7 +18679,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D4: L_56D4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56D5;
         gb_tick(ctx, 4);
@@ -18688,7 +18688,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D5: L_56D5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56D6;
         gb_tick(ctx, 4);
@@ -18697,7 +18697,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D6: L_56D6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18705,7 +18705,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D7: L_56D7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18715,7 +18715,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D8: L_56D8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x56D9;
         gb_tick(ctx, 4);
@@ -18724,7 +18724,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56D9: L_56D9: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56DB;
         gb_tick(ctx, 8);
@@ -18733,7 +18733,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DB: L_56DB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56DC;
         gb_tick(ctx, 4);
@@ -18742,7 +18742,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DC: L_56DC: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56DD;
         gb_tick(ctx, 4);
@@ -18751,7 +18751,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DD: L_56DD: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56DE;
         gb_tick(ctx, 4);
@@ -18760,7 +18760,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DE: L_56DE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56DF;
         gb_tick(ctx, 4);
@@ -18769,7 +18769,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56DF: L_56DF: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x56E1;
         gb_tick(ctx, 8);
@@ -18778,7 +18778,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E1: L_56E1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18786,7 +18786,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E2: L_56E2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18796,7 +18796,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x56E4;
         gb_tick(ctx, 4);
@@ -18805,7 +18805,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E4: L_56E4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56E6;
         gb_tick(ctx, 8);
@@ -18814,7 +18814,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E6: L_56E6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56E7;
         gb_tick(ctx, 4);
@@ -18823,7 +18823,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E7: L_56E7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56E8;
         gb_tick(ctx, 4);
@@ -18832,7 +18832,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E8: L_56E8: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56E9;
         gb_tick(ctx, 4);
@@ -18841,7 +18841,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56EA;
         gb_tick(ctx, 4);
@@ -18850,7 +18850,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EA: L_56EA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18858,7 +18858,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18868,7 +18868,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EC: L_56EC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x56ED;
         gb_tick(ctx, 4);
@@ -18877,7 +18877,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56EF;
         gb_tick(ctx, 8);
@@ -18886,7 +18886,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56EF: L_56EF: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56F0;
         gb_tick(ctx, 4);
@@ -18895,7 +18895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F0: L_56F0: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56F1;
         gb_tick(ctx, 4);
@@ -18904,7 +18904,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F1: L_56F1: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56F2;
         gb_tick(ctx, 4);
@@ -18913,7 +18913,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F2: L_56F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56F3;
         gb_tick(ctx, 4);
@@ -18922,7 +18922,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 8);
@@ -18931,7 +18931,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18939,7 +18939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F6: L_56F6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -18949,7 +18949,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x56F8;
         gb_tick(ctx, 4);
@@ -18958,7 +18958,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56F8: L_56F8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x56FA;
         gb_tick(ctx, 8);
@@ -18967,7 +18967,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FA: L_56FA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x56FB;
         gb_tick(ctx, 4);
@@ -18976,7 +18976,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x56FC;
         gb_tick(ctx, 4);
@@ -18985,7 +18985,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FC: L_56FC: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56FD;
         gb_tick(ctx, 4);
@@ -18994,7 +18994,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x56FE;
         gb_tick(ctx, 4);
@@ -19003,7 +19003,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FE: L_56FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19011,7 +19011,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x56FF: L_56FF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19021,7 +19021,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5700: L_5700: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5701;
         gb_tick(ctx, 4);
@@ -19030,7 +19030,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5703;
         gb_tick(ctx, 8);
@@ -19039,7 +19039,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5703: L_5703: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5704;
         gb_tick(ctx, 4);
@@ -19048,7 +19048,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5704: L_5704: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5705;
         gb_tick(ctx, 4);
@@ -19057,7 +19057,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5705: L_5705: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5706;
         gb_tick(ctx, 4);
@@ -19066,7 +19066,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5706: L_5706: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5707;
         gb_tick(ctx, 4);
@@ -19075,7 +19075,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5707: L_5707: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5709;
         gb_tick(ctx, 8);
@@ -19084,7 +19084,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x570A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19092,7 +19092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570A: L_570A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19102,7 +19102,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570B: L_570B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x570C;
         gb_tick(ctx, 4);
@@ -19111,7 +19111,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570C: L_570C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x570E;
         gb_tick(ctx, 8);
@@ -19120,7 +19120,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570E: L_570E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x570F;
         gb_tick(ctx, 4);
@@ -19129,7 +19129,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x570F: L_570F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5710;
         gb_tick(ctx, 4);
@@ -19138,7 +19138,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5710: L_5710: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5711;
         gb_tick(ctx, 4);
@@ -19147,7 +19147,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5712;
         gb_tick(ctx, 4);
@@ -19156,7 +19156,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5712: L_5712: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5713;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19164,7 +19164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5713: L_5713: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19174,7 +19174,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5714: L_5714: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5715;
         gb_tick(ctx, 4);
@@ -19183,7 +19183,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5715: L_5715: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5717;
         gb_tick(ctx, 8);
@@ -19192,7 +19192,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5717: L_5717: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5718;
         gb_tick(ctx, 4);
@@ -19201,7 +19201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5718: L_5718: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5719;
         gb_tick(ctx, 4);
@@ -19210,7 +19210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x571A;
         gb_tick(ctx, 4);
@@ -19219,7 +19219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571A: L_571A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x571B;
         gb_tick(ctx, 4);
@@ -19228,7 +19228,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x571D;
         gb_tick(ctx, 8);
@@ -19237,7 +19237,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x571E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19245,7 +19245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571E: L_571E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19255,7 +19255,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5720;
         gb_tick(ctx, 4);
@@ -19264,7 +19264,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5720: L_5720: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5722;
         gb_tick(ctx, 8);
@@ -19273,7 +19273,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5722: L_5722: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5723;
         gb_tick(ctx, 4);
@@ -19282,7 +19282,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5724;
         gb_tick(ctx, 4);
@@ -19291,7 +19291,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5724: L_5724: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5725;
         gb_tick(ctx, 4);
@@ -19300,7 +19300,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5725: L_5725: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5726;
         gb_tick(ctx, 4);
@@ -19309,7 +19309,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5726: L_5726: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19317,7 +19317,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19327,7 +19327,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5728: L_5728: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5729;
         gb_tick(ctx, 4);
@@ -19336,7 +19336,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5729: L_5729: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x572B;
         gb_tick(ctx, 8);
@@ -19345,7 +19345,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572B: L_572B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x572C;
         gb_tick(ctx, 4);
@@ -19354,7 +19354,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572C: L_572C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x572D;
         gb_tick(ctx, 4);
@@ -19363,7 +19363,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572D: L_572D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x572E;
         gb_tick(ctx, 4);
@@ -19372,7 +19372,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572E: L_572E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x572F;
         gb_tick(ctx, 4);
@@ -19381,7 +19381,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x572F: L_572F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5731;
         gb_tick(ctx, 8);
@@ -19390,7 +19390,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5731: L_5731: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5732;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19398,7 +19398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5732: L_5732: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19408,7 +19408,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5733: L_5733: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5734;
         gb_tick(ctx, 4);
@@ -19417,7 +19417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5734: L_5734: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5736;
         gb_tick(ctx, 8);
@@ -19426,7 +19426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5736: L_5736: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5737;
         gb_tick(ctx, 4);
@@ -19435,7 +19435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5738;
         gb_tick(ctx, 4);
@@ -19444,7 +19444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5738: L_5738: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5739;
         gb_tick(ctx, 4);
@@ -19453,7 +19453,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5739: L_5739: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x573A;
         gb_tick(ctx, 4);
@@ -19462,7 +19462,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573A: L_573A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x573B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19470,7 +19470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573B: L_573B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19480,7 +19480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x573D;
         gb_tick(ctx, 4);
@@ -19489,7 +19489,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573D: L_573D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x573F;
         gb_tick(ctx, 8);
@@ -19498,7 +19498,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x573F: L_573F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5740;
         gb_tick(ctx, 4);
@@ -19507,7 +19507,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5740: L_5740: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5741;
         gb_tick(ctx, 4);
@@ -19516,7 +19516,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5742;
         gb_tick(ctx, 4);
@@ -19525,7 +19525,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5742: L_5742: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5743;
         gb_tick(ctx, 4);
@@ -19534,7 +19534,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5743: L_5743: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5745;
         gb_tick(ctx, 8);
@@ -19543,7 +19543,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5746;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19551,7 +19551,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5746: L_5746: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19561,7 +19561,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5747: L_5747: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5748;
         gb_tick(ctx, 4);
@@ -19570,7 +19570,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5748: L_5748: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x574A;
         gb_tick(ctx, 8);
@@ -19579,7 +19579,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574A: L_574A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x574B;
         gb_tick(ctx, 4);
@@ -19588,7 +19588,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x574C;
         gb_tick(ctx, 4);
@@ -19597,7 +19597,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574C: L_574C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x574D;
         gb_tick(ctx, 4);
@@ -19606,7 +19606,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574D: L_574D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x574E;
         gb_tick(ctx, 4);
@@ -19615,7 +19615,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x574F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19623,7 +19623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x574F: L_574F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19633,7 +19633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5751;
         gb_tick(ctx, 4);
@@ -19642,7 +19642,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5751: L_5751: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5753;
         gb_tick(ctx, 8);
@@ -19651,7 +19651,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5754;
         gb_tick(ctx, 4);
@@ -19660,7 +19660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5754: L_5754: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5755;
         gb_tick(ctx, 4);
@@ -19669,7 +19669,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5755: L_5755: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5756;
         gb_tick(ctx, 4);
@@ -19678,7 +19678,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5756: L_5756: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5757;
         gb_tick(ctx, 4);
@@ -19687,7 +19687,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5759;
         gb_tick(ctx, 8);
@@ -19696,7 +19696,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5759: L_5759: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x575A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19704,7 +19704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575A: L_575A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19714,7 +19714,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x575C;
         gb_tick(ctx, 4);
@@ -19723,7 +19723,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575C: L_575C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x575E;
         gb_tick(ctx, 8);
@@ -19732,7 +19732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x575F;
         gb_tick(ctx, 4);
@@ -19741,7 +19741,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x575F: L_575F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5760;
         gb_tick(ctx, 4);
@@ -19750,7 +19750,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5760: L_5760: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5761;
         gb_tick(ctx, 4);
@@ -19759,7 +19759,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5762;
         gb_tick(ctx, 4);
@@ -19768,7 +19768,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5762: L_5762: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19776,7 +19776,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5763: L_5763: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19786,7 +19786,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5764: L_5764: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5765;
         gb_tick(ctx, 4);
@@ -19795,7 +19795,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5765: L_5765: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5767;
         gb_tick(ctx, 8);
@@ -19804,7 +19804,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5767: L_5767: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5768;
         gb_tick(ctx, 4);
@@ -19813,7 +19813,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5768: L_5768: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5769;
         gb_tick(ctx, 4);
@@ -19822,7 +19822,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5769: L_5769: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x576A;
         gb_tick(ctx, 4);
@@ -19831,7 +19831,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576A: L_576A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x576B;
         gb_tick(ctx, 4);
@@ -19840,7 +19840,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576B: L_576B: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x576D;
         gb_tick(ctx, 8);
@@ -19849,7 +19849,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576D: L_576D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x576E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19857,7 +19857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576E: L_576E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19867,7 +19867,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5770;
         gb_tick(ctx, 4);
@@ -19876,7 +19876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5770: L_5770: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5772;
         gb_tick(ctx, 8);
@@ -19885,7 +19885,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5772: L_5772: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5773;
         gb_tick(ctx, 4);
@@ -19894,7 +19894,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5773: L_5773: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5774;
         gb_tick(ctx, 4);
@@ -19903,7 +19903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5774: L_5774: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5775;
         gb_tick(ctx, 4);
@@ -19912,7 +19912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5775: L_5775: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5776;
         gb_tick(ctx, 4);
@@ -19921,7 +19921,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5776: L_5776: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5777;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19929,7 +19929,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5777: L_5777: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -19939,7 +19939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5778: L_5778: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5779;
         gb_tick(ctx, 4);
@@ -19948,7 +19948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5779: L_5779: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x577B;
         gb_tick(ctx, 8);
@@ -19957,7 +19957,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x577C;
         gb_tick(ctx, 4);
@@ -19966,7 +19966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577C: L_577C: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x577D;
         gb_tick(ctx, 4);
@@ -19975,7 +19975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577D: L_577D: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x577E;
         gb_tick(ctx, 4);
@@ -19984,7 +19984,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x577F;
         gb_tick(ctx, 4);
@@ -19993,7 +19993,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x577F: L_577F: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5781;
         gb_tick(ctx, 8);
@@ -20002,7 +20002,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5782;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20010,7 +20010,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5782: L_5782: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20020,7 +20020,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5783: L_5783: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5784;
         gb_tick(ctx, 4);
@@ -20029,7 +20029,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5784: L_5784: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5786;
         gb_tick(ctx, 8);
@@ -20038,7 +20038,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5786: L_5786: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5787;
         gb_tick(ctx, 4);
@@ -20047,7 +20047,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5787: L_5787: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5788;
         gb_tick(ctx, 4);
@@ -20056,7 +20056,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5788: L_5788: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5789;
         gb_tick(ctx, 4);
@@ -20065,7 +20065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x578A;
         gb_tick(ctx, 4);
@@ -20074,7 +20074,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578A: L_578A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x578B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20082,7 +20082,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578B: L_578B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20092,7 +20092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578C: L_578C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x578D;
         gb_tick(ctx, 4);
@@ -20101,7 +20101,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578D: L_578D: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x578F;
         gb_tick(ctx, 8);
@@ -20110,7 +20110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x578F: L_578F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5790;
         gb_tick(ctx, 4);
@@ -20119,7 +20119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5790: L_5790: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5791;
         gb_tick(ctx, 4);
@@ -20128,7 +20128,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5791: L_5791: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5792;
         gb_tick(ctx, 4);
@@ -20137,7 +20137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5792: L_5792: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5793;
         gb_tick(ctx, 4);
@@ -20146,7 +20146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5793: L_5793: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5795;
         gb_tick(ctx, 8);
@@ -20155,7 +20155,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5795: L_5795: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5796;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20163,7 +20163,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5796: L_5796: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20173,7 +20173,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5797: L_5797: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5798;
         gb_tick(ctx, 4);
@@ -20182,7 +20182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5798: L_5798: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x579A;
         gb_tick(ctx, 8);
@@ -20191,7 +20191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579A: L_579A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x579B;
         gb_tick(ctx, 4);
@@ -20200,7 +20200,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579B: L_579B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x579C;
         gb_tick(ctx, 4);
@@ -20209,7 +20209,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579C: L_579C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x579D;
         gb_tick(ctx, 4);
@@ -20218,7 +20218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579D: L_579D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x579E;
         gb_tick(ctx, 4);
@@ -20227,7 +20227,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579E: L_579E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x579F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20235,7 +20235,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x579F: L_579F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20245,7 +20245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A0: L_57A0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x57A1;
         gb_tick(ctx, 4);
@@ -20254,7 +20254,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A1: L_57A1: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57A3;
         gb_tick(ctx, 8);
@@ -20263,7 +20263,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A3: L_57A3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x57A4;
         gb_tick(ctx, 4);
@@ -20272,7 +20272,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A4: L_57A4: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57A5;
         gb_tick(ctx, 4);
@@ -20281,7 +20281,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A5: L_57A5: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57A6;
         gb_tick(ctx, 4);
@@ -20290,7 +20290,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x57A7;
         gb_tick(ctx, 4);
@@ -20299,7 +20299,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A7: L_57A7: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x57A9;
         gb_tick(ctx, 8);
@@ -20308,7 +20308,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57A9: L_57A9: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x57AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20316,7 +20316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AB: L_57AB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x57AC;
@@ -20325,7 +20325,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AC: L_57AC: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x57AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20333,7 +20333,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AE: L_57AE: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x57AF;
@@ -20342,7 +20342,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57AF: L_57AF: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x57B1;
         gb_tick(ctx, 8);
@@ -20351,7 +20351,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B1: L_57B1: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x57B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20359,7 +20359,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B3: L_57B3: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -20370,7 +20370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B5: L_57B5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x57B7;
         gb_tick(ctx, 8);
@@ -20379,7 +20379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B7: L_57B7: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x57B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20387,7 +20387,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57B9: L_57B9: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -20398,7 +20398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57BB: L_57BB: {
         // LDH A,(0xFFA6)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA6, 12);
         ctx->pc = 0x57BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20406,7 +20406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57BD: L_57BD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x57BE;
         gb_tick(ctx, 4);
@@ -20415,7 +20415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57BE: L_57BE: {
         // LDH A,(0xFFA7)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA7, 12);
         ctx->pc = 0x57C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20423,7 +20423,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C0: L_57C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x57C1;
         gb_tick(ctx, 4);
@@ -20432,7 +20432,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C1: L_57C1: {
         // LD HL,0xD230
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD230;
         ctx->pc = 0x57C4;
         gb_tick(ctx, 12);
@@ -20441,7 +20441,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C4: L_57C4: {
         // INC BC
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x57C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20449,7 +20449,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C5: L_57C5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x57C6;
         gb_tick(ctx, 4);
@@ -20458,7 +20458,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C6: L_57C6: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x57C8;
         gb_tick(ctx, 8);
@@ -20467,7 +20467,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C8: L_57C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x57C9;
         gb_tick(ctx, 4);
@@ -20476,7 +20476,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57C9: L_57C9: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x57CA;
         gb_tick(ctx, 4);
@@ -20485,7 +20485,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CA: L_57CA: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x57CB;
         gb_tick(ctx, 4);
@@ -20494,7 +20494,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CB: L_57CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x57CC;
         gb_tick(ctx, 4);
@@ -20503,7 +20503,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CC: L_57CC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20511,7 +20511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CD: L_57CD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20521,7 +20521,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CE: L_57CE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x57CF;
         gb_tick(ctx, 4);
@@ -20530,7 +20530,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57CF: L_57CF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57D1;
         gb_tick(ctx, 8);
@@ -20539,7 +20539,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D1: L_57D1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x57D2;
         gb_tick(ctx, 4);
@@ -20548,7 +20548,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D2: L_57D2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57D3;
         gb_tick(ctx, 4);
@@ -20557,7 +20557,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D3: L_57D3: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57D4;
         gb_tick(ctx, 4);
@@ -20566,7 +20566,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D4: L_57D4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x57D5;
         gb_tick(ctx, 4);
@@ -20575,7 +20575,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D5: L_57D5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20583,7 +20583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D6: L_57D6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20593,7 +20593,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D7: L_57D7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x57D8;
         gb_tick(ctx, 4);
@@ -20602,7 +20602,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57D8: L_57D8: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57DA;
         gb_tick(ctx, 8);
@@ -20611,7 +20611,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DA: L_57DA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x57DB;
         gb_tick(ctx, 4);
@@ -20620,7 +20620,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DB: L_57DB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57DC;
         gb_tick(ctx, 4);
@@ -20629,7 +20629,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DC: L_57DC: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57DD;
         gb_tick(ctx, 4);
@@ -20638,7 +20638,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DD: L_57DD: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x57DE;
         gb_tick(ctx, 4);
@@ -20647,7 +20647,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57DE: L_57DE: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x57E0;
         gb_tick(ctx, 8);
@@ -20656,7 +20656,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E0: L_57E0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20664,7 +20664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E1: L_57E1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20674,7 +20674,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E2: L_57E2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x57E3;
         gb_tick(ctx, 4);
@@ -20683,7 +20683,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E3: L_57E3: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57E5;
         gb_tick(ctx, 8);
@@ -20692,7 +20692,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E5: L_57E5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x57E6;
         gb_tick(ctx, 4);
@@ -20701,7 +20701,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E6: L_57E6: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57E7;
         gb_tick(ctx, 4);
@@ -20710,7 +20710,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E7: L_57E7: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57E8;
         gb_tick(ctx, 4);
@@ -20719,7 +20719,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E8: L_57E8: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x57E9;
         gb_tick(ctx, 4);
@@ -20728,7 +20728,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57E9: L_57E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20736,7 +20736,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EA: L_57EA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20746,7 +20746,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EB: L_57EB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x57EC;
         gb_tick(ctx, 4);
@@ -20755,7 +20755,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EC: L_57EC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57EE;
         gb_tick(ctx, 8);
@@ -20764,7 +20764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EE: L_57EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x57EF;
         gb_tick(ctx, 4);
@@ -20773,7 +20773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57EF: L_57EF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57F0;
         gb_tick(ctx, 4);
@@ -20782,7 +20782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F0: L_57F0: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57F1;
         gb_tick(ctx, 4);
@@ -20791,7 +20791,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F1: L_57F1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x57F2;
         gb_tick(ctx, 4);
@@ -20800,7 +20800,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F2: L_57F2: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x57F4;
         gb_tick(ctx, 8);
@@ -20809,7 +20809,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F4: L_57F4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20817,7 +20817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F5: L_57F5: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20827,7 +20827,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F6: L_57F6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x57F7;
         gb_tick(ctx, 4);
@@ -20836,7 +20836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F7: L_57F7: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x57F9;
         gb_tick(ctx, 8);
@@ -20845,7 +20845,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57F9: L_57F9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x57FA;
         gb_tick(ctx, 4);
@@ -20854,7 +20854,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FA: L_57FA: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x57FB;
         gb_tick(ctx, 4);
@@ -20863,7 +20863,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FB: L_57FB: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x57FC;
         gb_tick(ctx, 4);
@@ -20872,7 +20872,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FC: L_57FC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x57FD;
         gb_tick(ctx, 4);
@@ -20881,7 +20881,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FD: L_57FD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x57FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20889,7 +20889,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FE: L_57FE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20899,7 +20899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x57FF: L_57FF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5800;
         gb_tick(ctx, 4);
@@ -20908,7 +20908,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5800: L_5800: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5802;
         gb_tick(ctx, 8);
@@ -20917,7 +20917,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5802: L_5802: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5803;
         gb_tick(ctx, 4);
@@ -20926,7 +20926,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5803: L_5803: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5804;
         gb_tick(ctx, 4);
@@ -20935,7 +20935,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5804: L_5804: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5805;
         gb_tick(ctx, 4);
@@ -20944,7 +20944,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5805: L_5805: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5806;
         gb_tick(ctx, 4);
@@ -20953,7 +20953,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5806: L_5806: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5808;
         gb_tick(ctx, 8);
@@ -20962,7 +20962,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5808: L_5808: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5809;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20970,7 +20970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5809: L_5809: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -20980,7 +20980,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580A: L_580A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x580B;
         gb_tick(ctx, 4);
@@ -20989,7 +20989,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580B: L_580B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x580D;
         gb_tick(ctx, 8);
@@ -20998,7 +20998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580D: L_580D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x580E;
         gb_tick(ctx, 4);
@@ -21007,7 +21007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580E: L_580E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x580F;
         gb_tick(ctx, 4);
@@ -21016,7 +21016,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x580F: L_580F: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5810;
         gb_tick(ctx, 4);
@@ -21025,7 +21025,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5810: L_5810: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5811;
         gb_tick(ctx, 4);
@@ -21034,7 +21034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5811: L_5811: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5812;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21042,7 +21042,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5812: L_5812: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21052,7 +21052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5813: L_5813: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5814;
         gb_tick(ctx, 4);
@@ -21061,7 +21061,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5814: L_5814: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5816;
         gb_tick(ctx, 8);
@@ -21070,7 +21070,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5816: L_5816: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5817;
         gb_tick(ctx, 4);
@@ -21079,7 +21079,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5817: L_5817: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5818;
         gb_tick(ctx, 4);
@@ -21088,7 +21088,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5818: L_5818: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5819;
         gb_tick(ctx, 4);
@@ -21097,7 +21097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5819: L_5819: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x581A;
         gb_tick(ctx, 4);
@@ -21106,7 +21106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581A: L_581A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x581C;
         gb_tick(ctx, 8);
@@ -21115,7 +21115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581C: L_581C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x581D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21123,7 +21123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581D: L_581D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21133,7 +21133,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581E: L_581E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x581F;
         gb_tick(ctx, 4);
@@ -21142,7 +21142,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x581F: L_581F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5821;
         gb_tick(ctx, 8);
@@ -21151,7 +21151,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5821: L_5821: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5822;
         gb_tick(ctx, 4);
@@ -21160,7 +21160,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5822: L_5822: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5823;
         gb_tick(ctx, 4);
@@ -21169,7 +21169,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5823: L_5823: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5824;
         gb_tick(ctx, 4);
@@ -21178,7 +21178,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5824: L_5824: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5825;
         gb_tick(ctx, 4);
@@ -21187,7 +21187,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5825: L_5825: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5826;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21195,7 +21195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5826: L_5826: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21205,7 +21205,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5827: L_5827: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5828;
         gb_tick(ctx, 4);
@@ -21214,7 +21214,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5828: L_5828: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x582A;
         gb_tick(ctx, 8);
@@ -21223,7 +21223,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582A: L_582A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x582B;
         gb_tick(ctx, 4);
@@ -21232,7 +21232,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582B: L_582B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x582C;
         gb_tick(ctx, 4);
@@ -21241,7 +21241,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582C: L_582C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x582D;
         gb_tick(ctx, 4);
@@ -21250,7 +21250,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582D: L_582D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x582E;
         gb_tick(ctx, 4);
@@ -21259,7 +21259,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x582E: L_582E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5830;
         gb_tick(ctx, 8);
@@ -21268,7 +21268,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5830: L_5830: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5831;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21276,7 +21276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5831: L_5831: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21286,7 +21286,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5832: L_5832: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5833;
         gb_tick(ctx, 4);
@@ -21295,7 +21295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5833: L_5833: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5835;
         gb_tick(ctx, 8);
@@ -21304,7 +21304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5835: L_5835: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5836;
         gb_tick(ctx, 4);
@@ -21313,7 +21313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5836: L_5836: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5837;
         gb_tick(ctx, 4);
@@ -21322,7 +21322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5837: L_5837: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5838;
         gb_tick(ctx, 4);
@@ -21331,7 +21331,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5838: L_5838: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5839;
         gb_tick(ctx, 4);
@@ -21340,7 +21340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5839: L_5839: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x583A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21348,7 +21348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583A: L_583A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21358,7 +21358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583B: L_583B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x583C;
         gb_tick(ctx, 4);
@@ -21367,7 +21367,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583C: L_583C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x583E;
         gb_tick(ctx, 8);
@@ -21376,7 +21376,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583E: L_583E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x583F;
         gb_tick(ctx, 4);
@@ -21385,7 +21385,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x583F: L_583F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5840;
         gb_tick(ctx, 4);
@@ -21394,7 +21394,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5840: L_5840: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5841;
         gb_tick(ctx, 4);
@@ -21403,7 +21403,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5841: L_5841: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5842;
         gb_tick(ctx, 4);
@@ -21412,7 +21412,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5842: L_5842: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5844;
         gb_tick(ctx, 8);
@@ -21421,7 +21421,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5844: L_5844: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5845;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21429,7 +21429,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5845: L_5845: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21439,7 +21439,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5846: L_5846: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5847;
         gb_tick(ctx, 4);
@@ -21448,7 +21448,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5847: L_5847: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5849;
         gb_tick(ctx, 8);
@@ -21457,7 +21457,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5849: L_5849: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x584A;
         gb_tick(ctx, 4);
@@ -21466,7 +21466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584A: L_584A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x584B;
         gb_tick(ctx, 4);
@@ -21475,7 +21475,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584B: L_584B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x584C;
         gb_tick(ctx, 4);
@@ -21484,7 +21484,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584C: L_584C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x584D;
         gb_tick(ctx, 4);
@@ -21493,7 +21493,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584D: L_584D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x584E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21501,7 +21501,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584E: L_584E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21511,7 +21511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x584F: L_584F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5850;
         gb_tick(ctx, 4);
@@ -21520,7 +21520,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5850: L_5850: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5852;
         gb_tick(ctx, 8);
@@ -21529,7 +21529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5852: L_5852: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5853;
         gb_tick(ctx, 4);
@@ -21538,7 +21538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5853: L_5853: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5854;
         gb_tick(ctx, 4);
@@ -21547,7 +21547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5854: L_5854: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5855;
         gb_tick(ctx, 4);
@@ -21556,7 +21556,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5855: L_5855: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5856;
         gb_tick(ctx, 4);
@@ -21565,7 +21565,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5856: L_5856: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5858;
         gb_tick(ctx, 8);
@@ -21574,7 +21574,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5858: L_5858: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5859;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21582,7 +21582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5859: L_5859: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21592,7 +21592,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585A: L_585A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x585B;
         gb_tick(ctx, 4);
@@ -21601,7 +21601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585B: L_585B: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x585D;
         gb_tick(ctx, 8);
@@ -21610,7 +21610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585D: L_585D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x585E;
         gb_tick(ctx, 4);
@@ -21619,7 +21619,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585E: L_585E: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x585F;
         gb_tick(ctx, 4);
@@ -21628,7 +21628,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x585F: L_585F: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5860;
         gb_tick(ctx, 4);
@@ -21637,7 +21637,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5860: L_5860: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5861;
         gb_tick(ctx, 4);
@@ -21646,7 +21646,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5861: L_5861: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5862;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21654,7 +21654,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5862: L_5862: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21664,7 +21664,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5863: L_5863: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5864;
         gb_tick(ctx, 4);
@@ -21673,7 +21673,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5864: L_5864: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5866;
         gb_tick(ctx, 8);
@@ -21682,7 +21682,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5866: L_5866: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5867;
         gb_tick(ctx, 4);
@@ -21691,7 +21691,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5867: L_5867: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5868;
         gb_tick(ctx, 4);
@@ -21700,7 +21700,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5868: L_5868: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5869;
         gb_tick(ctx, 4);
@@ -21709,7 +21709,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5869: L_5869: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x586A;
         gb_tick(ctx, 4);
@@ -21718,7 +21718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586A: L_586A: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x586C;
         gb_tick(ctx, 8);
@@ -21727,7 +21727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586C: L_586C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x586D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21735,7 +21735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586D: L_586D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21745,7 +21745,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586E: L_586E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x586F;
         gb_tick(ctx, 4);
@@ -21754,7 +21754,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x586F: L_586F: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5871;
         gb_tick(ctx, 8);
@@ -21763,7 +21763,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5871: L_5871: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5872;
         gb_tick(ctx, 4);
@@ -21772,7 +21772,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5872: L_5872: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5873;
         gb_tick(ctx, 4);
@@ -21781,7 +21781,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5873: L_5873: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5874;
         gb_tick(ctx, 4);
@@ -21790,7 +21790,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5874: L_5874: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5875;
         gb_tick(ctx, 4);
@@ -21799,7 +21799,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5875: L_5875: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5876;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21807,7 +21807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5876: L_5876: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21817,7 +21817,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5877: L_5877: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5878;
         gb_tick(ctx, 4);
@@ -21826,7 +21826,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5878: L_5878: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x587A;
         gb_tick(ctx, 8);
@@ -21835,7 +21835,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587A: L_587A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x587B;
         gb_tick(ctx, 4);
@@ -21844,7 +21844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587B: L_587B: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x587C;
         gb_tick(ctx, 4);
@@ -21853,7 +21853,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587C: L_587C: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x587D;
         gb_tick(ctx, 4);
@@ -21862,7 +21862,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587D: L_587D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x587E;
         gb_tick(ctx, 4);
@@ -21871,7 +21871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x587E: L_587E: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5880;
         gb_tick(ctx, 8);
@@ -21880,7 +21880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5880: L_5880: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5881;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21888,7 +21888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5881: L_5881: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21898,7 +21898,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5882: L_5882: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5883;
         gb_tick(ctx, 4);
@@ -21907,7 +21907,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5883: L_5883: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5885;
         gb_tick(ctx, 8);
@@ -21916,7 +21916,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5885: L_5885: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5886;
         gb_tick(ctx, 4);
@@ -21925,7 +21925,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5886: L_5886: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5887;
         gb_tick(ctx, 4);
@@ -21934,7 +21934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5887: L_5887: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5888;
         gb_tick(ctx, 4);
@@ -21943,7 +21943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5888: L_5888: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5889;
         gb_tick(ctx, 4);
@@ -21952,7 +21952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5889: L_5889: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x588A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21960,7 +21960,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588A: L_588A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -21970,7 +21970,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588B: L_588B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x588C;
         gb_tick(ctx, 4);
@@ -21979,7 +21979,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588C: L_588C: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x588E;
         gb_tick(ctx, 8);
@@ -21988,7 +21988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588E: L_588E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x588F;
         gb_tick(ctx, 4);
@@ -21997,7 +21997,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x588F: L_588F: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5890;
         gb_tick(ctx, 4);
@@ -22006,7 +22006,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5890: L_5890: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5891;
         gb_tick(ctx, 4);
@@ -22015,7 +22015,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5891: L_5891: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5892;
         gb_tick(ctx, 4);
@@ -22024,7 +22024,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5892: L_5892: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x5894;
         gb_tick(ctx, 8);
@@ -22033,7 +22033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5894: L_5894: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5895;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22041,7 +22041,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5895: L_5895: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22051,7 +22051,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5896: L_5896: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5897;
         gb_tick(ctx, 4);
@@ -22060,7 +22060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5897: L_5897: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5899;
         gb_tick(ctx, 8);
@@ -22069,7 +22069,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5899: L_5899: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x589A;
         gb_tick(ctx, 4);
@@ -22078,7 +22078,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589A: L_589A: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x589B;
         gb_tick(ctx, 4);
@@ -22087,7 +22087,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589B: L_589B: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x589C;
         gb_tick(ctx, 4);
@@ -22096,7 +22096,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589C: L_589C: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x589D;
         gb_tick(ctx, 4);
@@ -22105,7 +22105,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589D: L_589D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x589E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22113,7 +22113,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589E: L_589E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22123,7 +22123,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x589F: L_589F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x58A0;
         gb_tick(ctx, 4);
@@ -22132,7 +22132,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A0: L_58A0: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58A2;
         gb_tick(ctx, 8);
@@ -22141,7 +22141,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A2: L_58A2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x58A3;
         gb_tick(ctx, 4);
@@ -22150,7 +22150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A3: L_58A3: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58A4;
         gb_tick(ctx, 4);
@@ -22159,7 +22159,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A4: L_58A4: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58A5;
         gb_tick(ctx, 4);
@@ -22168,7 +22168,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A5: L_58A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x58A6;
         gb_tick(ctx, 4);
@@ -22177,7 +22177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A6: L_58A6: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x58A8;
         gb_tick(ctx, 8);
@@ -22186,7 +22186,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A8: L_58A8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22194,7 +22194,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58A9: L_58A9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22204,7 +22204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AA: L_58AA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x58AB;
         gb_tick(ctx, 4);
@@ -22213,7 +22213,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AB: L_58AB: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58AD;
         gb_tick(ctx, 8);
@@ -22222,7 +22222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AD: L_58AD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x58AE;
         gb_tick(ctx, 4);
@@ -22231,7 +22231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AE: L_58AE: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58AF;
         gb_tick(ctx, 4);
@@ -22240,7 +22240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58AF: L_58AF: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58B0;
         gb_tick(ctx, 4);
@@ -22249,7 +22249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B0: L_58B0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x58B1;
         gb_tick(ctx, 4);
@@ -22258,7 +22258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B1: L_58B1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22266,7 +22266,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B2: L_58B2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22276,7 +22276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B3: L_58B3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x58B4;
         gb_tick(ctx, 4);
@@ -22285,7 +22285,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B4: L_58B4: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58B6;
         gb_tick(ctx, 8);
@@ -22294,7 +22294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B6: L_58B6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x58B7;
         gb_tick(ctx, 4);
@@ -22303,7 +22303,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B7: L_58B7: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58B8;
         gb_tick(ctx, 4);
@@ -22312,7 +22312,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B8: L_58B8: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58B9;
         gb_tick(ctx, 4);
@@ -22321,7 +22321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58B9: L_58B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x58BA;
         gb_tick(ctx, 4);
@@ -22330,7 +22330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BA: L_58BA: {
         // RES 2,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b &= static_cast<u8>(~0x04);
         ctx->pc = 0x58BC;
         gb_tick(ctx, 8);
@@ -22339,7 +22339,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BC: L_58BC: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -22352,7 +22352,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BD: L_58BD: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x58BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22360,7 +22360,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58BF: L_58BF: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -22371,7 +22371,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C1: L_58C1: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -22384,7 +22384,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C2: L_58C2: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x58C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22392,7 +22392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C4: L_58C4: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -22403,7 +22403,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C6: L_58C6: {
         // LDH A,(0xFF9A)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9A, 12);
         ctx->pc = 0x58C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22411,7 +22411,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58C8: L_58C8: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x58CA;
         gb_tick(ctx, 8);
@@ -22420,7 +22420,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58CA: L_58CA: {
         // LDH (0xFF9A),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9A, ctx->a, 12);
         ctx->pc = 0x58CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22428,15 +22428,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58CC: L_58CC: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x58CF: L_58CF: {
         // LDH A,(0xFF9F)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9F, 12);
         ctx->pc = 0x58D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22444,7 +22444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D1: L_58D1: {
         // OR A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x58D2;
         gb_tick(ctx, 4);
@@ -22453,11 +22453,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D2: L_58D2: {
         // JP Z,0x5A90
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A90, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A90) == 0x02) goto L_5A90;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A90) == 0x02) goto L_5A90;
             return;
         }
         gbrt_timed_jump(ctx, 0x58D5, 12);
@@ -22466,7 +22466,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D5: L_58D5: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x58D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22474,7 +22474,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D7: L_58D7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x58D8;
         gb_tick(ctx, 4);
@@ -22483,7 +22483,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58D8: L_58D8: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x58DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22491,7 +22491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DA: L_58DA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x58DB;
         gb_tick(ctx, 4);
@@ -22500,7 +22500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // LD HL,0xC230
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC230;
         ctx->pc = 0x58DE;
         gb_tick(ctx, 12);
@@ -22509,7 +22509,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x58DF;
         gb_tick(ctx, 4);
@@ -22518,7 +22518,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58DF: L_58DF: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x58E1;
         gb_tick(ctx, 8);
@@ -22527,7 +22527,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x58E2;
         gb_tick(ctx, 4);
@@ -22536,7 +22536,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x58E3;
         gb_tick(ctx, 4);
@@ -22545,7 +22545,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E3: L_58E3: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x58E4;
         gb_tick(ctx, 4);
@@ -22554,7 +22554,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E4: L_58E4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x58E5;
         gb_tick(ctx, 4);
@@ -22563,7 +22563,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E5: L_58E5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x58E6;
         gb_tick(ctx, 4);
@@ -22572,7 +22572,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E6: L_58E6: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x58E8;
         gb_tick(ctx, 8);
@@ -22581,7 +22581,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E8: L_58E8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x58E9;
         gb_tick(ctx, 4);
@@ -22590,7 +22590,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58E9: L_58E9: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x58EA;
         gb_tick(ctx, 4);
@@ -22599,7 +22599,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x58EB;
         gb_tick(ctx, 4);
@@ -22608,7 +22608,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EB: L_58EB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x58EC;
         gb_tick(ctx, 4);
@@ -22617,7 +22617,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EC: L_58EC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22625,7 +22625,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22635,7 +22635,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EE: L_58EE: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x58EF;
         gb_tick(ctx, 4);
@@ -22644,7 +22644,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58EF: L_58EF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22652,7 +22652,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22662,7 +22662,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F1: L_58F1: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x58F2;
         gb_tick(ctx, 4);
@@ -22671,7 +22671,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F2: L_58F2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x58F3;
         gb_tick(ctx, 4);
@@ -22680,7 +22680,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F3: L_58F3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x58F5;
         gb_tick(ctx, 8);
@@ -22689,11 +22689,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F5: L_58F5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58FB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x58FB) == 0x02) goto L_58FB;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x58FB) == 0x02) goto L_58FB;
             return;
         }
         gbrt_timed_jump(ctx, 0x58F7, 8);
@@ -22702,7 +22702,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F7: L_58F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x58F8;
         gb_tick(ctx, 4);
@@ -22711,7 +22711,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58F8: L_58F8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x58FA;
         gb_tick(ctx, 8);
@@ -22720,7 +22720,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FA: L_58FA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x58FB;
         gb_tick(ctx, 4);
@@ -22729,7 +22729,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FB: L_58FB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22737,7 +22737,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FC: L_58FC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22747,7 +22747,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x58FE;
         gb_tick(ctx, 4);
@@ -22756,7 +22756,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FE: L_58FE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x58FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22764,7 +22764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x58FF: L_58FF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22774,7 +22774,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5901;
         gb_tick(ctx, 4);
@@ -22783,7 +22783,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5901: L_5901: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5902;
         gb_tick(ctx, 4);
@@ -22792,7 +22792,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5902: L_5902: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5904;
         gb_tick(ctx, 8);
@@ -22801,11 +22801,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x590A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x590A) == 0x02) goto L_590A;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x590A) == 0x02) goto L_590A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5906, 8);
@@ -22814,7 +22814,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5906: L_5906: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5907;
         gb_tick(ctx, 4);
@@ -22823,7 +22823,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5907: L_5907: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5909;
         gb_tick(ctx, 8);
@@ -22832,7 +22832,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x590A;
         gb_tick(ctx, 4);
@@ -22841,7 +22841,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590A: L_590A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x590B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22849,7 +22849,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590B: L_590B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22859,7 +22859,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590C: L_590C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x590D;
         gb_tick(ctx, 4);
@@ -22868,7 +22868,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590D: L_590D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x590E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22876,7 +22876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590E: L_590E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22886,7 +22886,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x590F: L_590F: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5910;
         gb_tick(ctx, 4);
@@ -22895,7 +22895,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5910: L_5910: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5911;
         gb_tick(ctx, 4);
@@ -22904,7 +22904,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5911: L_5911: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5913;
         gb_tick(ctx, 8);
@@ -22913,11 +22913,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5913: L_5913: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5919, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5919) == 0x02) goto L_5919;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5919) == 0x02) goto L_5919;
             return;
         }
         gbrt_timed_jump(ctx, 0x5915, 8);
@@ -22926,7 +22926,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5915: L_5915: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5916;
         gb_tick(ctx, 4);
@@ -22935,7 +22935,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5916: L_5916: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5918;
         gb_tick(ctx, 8);
@@ -22944,7 +22944,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5918: L_5918: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5919;
         gb_tick(ctx, 4);
@@ -22953,7 +22953,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5919: L_5919: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22961,7 +22961,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22971,7 +22971,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591B: L_591B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x591C;
         gb_tick(ctx, 4);
@@ -22980,7 +22980,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591C: L_591C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x591D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22988,7 +22988,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591D: L_591D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -22998,7 +22998,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591E: L_591E: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x591F;
         gb_tick(ctx, 4);
@@ -23007,7 +23007,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x591F: L_591F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5920;
         gb_tick(ctx, 4);
@@ -23016,7 +23016,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5920: L_5920: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5922;
         gb_tick(ctx, 8);
@@ -23025,11 +23025,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5922: L_5922: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5928, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5928) == 0x02) goto L_5928;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5928) == 0x02) goto L_5928;
             return;
         }
         gbrt_timed_jump(ctx, 0x5924, 8);
@@ -23038,7 +23038,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5924: L_5924: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5925;
         gb_tick(ctx, 4);
@@ -23047,7 +23047,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5925: L_5925: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5927;
         gb_tick(ctx, 8);
@@ -23056,7 +23056,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5927: L_5927: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5928;
         gb_tick(ctx, 4);
@@ -23065,7 +23065,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5928: L_5928: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5929;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23073,7 +23073,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5929: L_5929: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23083,7 +23083,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592A: L_592A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x592B;
         gb_tick(ctx, 4);
@@ -23092,7 +23092,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592B: L_592B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x592C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23100,7 +23100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592C: L_592C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23110,7 +23110,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592D: L_592D: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x592E;
         gb_tick(ctx, 4);
@@ -23119,7 +23119,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592E: L_592E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x592F;
         gb_tick(ctx, 4);
@@ -23128,7 +23128,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5931;
         gb_tick(ctx, 8);
@@ -23137,11 +23137,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5931: L_5931: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5937, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5937) == 0x02) goto L_5937;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5937) == 0x02) goto L_5937;
             return;
         }
         gbrt_timed_jump(ctx, 0x5933, 8);
@@ -23150,7 +23150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5933: L_5933: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5934;
         gb_tick(ctx, 4);
@@ -23159,7 +23159,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5934: L_5934: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5936;
         gb_tick(ctx, 8);
@@ -23168,7 +23168,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5937;
         gb_tick(ctx, 4);
@@ -23177,7 +23177,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5937: L_5937: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5938;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23185,7 +23185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5938: L_5938: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23195,7 +23195,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5939: L_5939: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x593A;
         gb_tick(ctx, 4);
@@ -23204,7 +23204,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x593B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23212,7 +23212,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23222,7 +23222,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593C: L_593C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x593D;
         gb_tick(ctx, 4);
@@ -23231,7 +23231,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593D: L_593D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x593E;
         gb_tick(ctx, 4);
@@ -23240,7 +23240,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5940;
         gb_tick(ctx, 8);
@@ -23249,11 +23249,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5946, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5946) == 0x02) goto L_5946;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5946) == 0x02) goto L_5946;
             return;
         }
         gbrt_timed_jump(ctx, 0x5942, 8);
@@ -23262,7 +23262,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5942: L_5942: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5943;
         gb_tick(ctx, 4);
@@ -23271,7 +23271,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5945;
         gb_tick(ctx, 8);
@@ -23280,7 +23280,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5945: L_5945: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5946;
         gb_tick(ctx, 4);
@@ -23289,7 +23289,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5947;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23297,7 +23297,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23307,7 +23307,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5949;
         gb_tick(ctx, 4);
@@ -23316,7 +23316,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5949: L_5949: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x594A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23324,7 +23324,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594A: L_594A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23334,7 +23334,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x594C;
         gb_tick(ctx, 4);
@@ -23343,7 +23343,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594C: L_594C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x594D;
         gb_tick(ctx, 4);
@@ -23352,7 +23352,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x594F;
         gb_tick(ctx, 8);
@@ -23361,11 +23361,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x594F: L_594F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5955, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5955) == 0x02) goto L_5955;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5955) == 0x02) goto L_5955;
             return;
         }
         gbrt_timed_jump(ctx, 0x5951, 8);
@@ -23374,7 +23374,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5951: L_5951: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5952;
         gb_tick(ctx, 4);
@@ -23383,7 +23383,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5954;
         gb_tick(ctx, 8);
@@ -23392,7 +23392,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5955;
         gb_tick(ctx, 4);
@@ -23401,7 +23401,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23409,7 +23409,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5956: L_5956: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23419,7 +23419,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5957: L_5957: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5958;
         gb_tick(ctx, 4);
@@ -23428,7 +23428,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5959;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23436,7 +23436,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5959: L_5959: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23446,7 +23446,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x595B;
         gb_tick(ctx, 4);
@@ -23455,7 +23455,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595B: L_595B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x595C;
         gb_tick(ctx, 4);
@@ -23464,7 +23464,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595C: L_595C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x595E;
         gb_tick(ctx, 8);
@@ -23473,11 +23473,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x595E: L_595E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5964, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5964) == 0x02) goto L_5964;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5964) == 0x02) goto L_5964;
             return;
         }
         gbrt_timed_jump(ctx, 0x5960, 8);
@@ -23486,7 +23486,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5960: L_5960: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5961;
         gb_tick(ctx, 4);
@@ -23495,7 +23495,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5961: L_5961: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5963;
         gb_tick(ctx, 8);
@@ -23504,7 +23504,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5963: L_5963: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5964;
         gb_tick(ctx, 4);
@@ -23513,7 +23513,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5965;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23521,7 +23521,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5965: L_5965: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23531,7 +23531,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5966: L_5966: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5967;
         gb_tick(ctx, 4);
@@ -23540,7 +23540,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23548,7 +23548,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23558,7 +23558,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5969: L_5969: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x596A;
         gb_tick(ctx, 4);
@@ -23567,7 +23567,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x596B;
         gb_tick(ctx, 4);
@@ -23576,7 +23576,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596B: L_596B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x596D;
         gb_tick(ctx, 8);
@@ -23585,11 +23585,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596D: L_596D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5973, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5973) == 0x02) goto L_5973;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5973) == 0x02) goto L_5973;
             return;
         }
         gbrt_timed_jump(ctx, 0x596F, 8);
@@ -23598,7 +23598,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x596F: L_596F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5970;
         gb_tick(ctx, 4);
@@ -23607,7 +23607,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5970: L_5970: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5972;
         gb_tick(ctx, 8);
@@ -23616,7 +23616,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5972: L_5972: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5973;
         gb_tick(ctx, 4);
@@ -23625,7 +23625,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5973: L_5973: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5974;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23633,7 +23633,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5974: L_5974: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23643,7 +23643,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5975: L_5975: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5976;
         gb_tick(ctx, 4);
@@ -23652,7 +23652,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5976: L_5976: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5977;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23660,7 +23660,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5977: L_5977: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23670,7 +23670,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5978: L_5978: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5979;
         gb_tick(ctx, 4);
@@ -23679,7 +23679,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5979: L_5979: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x597A;
         gb_tick(ctx, 4);
@@ -23688,7 +23688,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597A: L_597A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x597C;
         gb_tick(ctx, 8);
@@ -23697,11 +23697,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597C: L_597C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5982, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5982) == 0x02) goto L_5982;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5982) == 0x02) goto L_5982;
             return;
         }
         gbrt_timed_jump(ctx, 0x597E, 8);
@@ -23710,7 +23710,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597E: L_597E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x597F;
         gb_tick(ctx, 4);
@@ -23719,7 +23719,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x597F: L_597F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5981;
         gb_tick(ctx, 8);
@@ -23728,7 +23728,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5981: L_5981: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5982;
         gb_tick(ctx, 4);
@@ -23737,7 +23737,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5982: L_5982: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5983;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23745,7 +23745,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5983: L_5983: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23755,7 +23755,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5984: L_5984: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5985;
         gb_tick(ctx, 4);
@@ -23764,7 +23764,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5985: L_5985: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5986;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23772,7 +23772,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5986: L_5986: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23782,7 +23782,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5987: L_5987: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5988;
         gb_tick(ctx, 4);
@@ -23791,7 +23791,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5988: L_5988: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5989;
         gb_tick(ctx, 4);
@@ -23800,7 +23800,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5989: L_5989: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x598B;
         gb_tick(ctx, 8);
@@ -23809,11 +23809,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x598B: L_598B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5991, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5991) == 0x02) goto L_5991;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5991) == 0x02) goto L_5991;
             return;
         }
         gbrt_timed_jump(ctx, 0x598D, 8);
@@ -23822,7 +23822,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x598D: L_598D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x598E;
         gb_tick(ctx, 4);
@@ -23831,7 +23831,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x598E: L_598E: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5990;
         gb_tick(ctx, 8);
@@ -23840,7 +23840,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5991;
         gb_tick(ctx, 4);
@@ -23849,7 +23849,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5992;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23857,7 +23857,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5992: L_5992: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23867,7 +23867,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5993: L_5993: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5994;
         gb_tick(ctx, 4);
@@ -23876,7 +23876,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5995;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23884,7 +23884,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -23894,7 +23894,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5996: L_5996: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5997;
         gb_tick(ctx, 4);
@@ -23903,7 +23903,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5998;
         gb_tick(ctx, 4);
@@ -23912,7 +23912,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x599A;
         gb_tick(ctx, 8);
@@ -23921,11 +23921,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599A: L_599A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59A0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x59A0) == 0x02) goto L_59A0;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x59A0) == 0x02) goto L_59A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x599C, 8);
@@ -23934,7 +23934,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x599D;
         gb_tick(ctx, 4);
@@ -23943,7 +23943,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599D: L_599D: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x599F;
         gb_tick(ctx, 8);
@@ -23952,7 +23952,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x599F: L_599F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x59A0;
         gb_tick(ctx, 4);
@@ -23961,7 +23961,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23969,7 +23969,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x59A3;
@@ -23978,7 +23978,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A3: L_59A3: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x59A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -23986,7 +23986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A5: L_59A5: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x59A6;
@@ -23995,7 +23995,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x59A8;
         gb_tick(ctx, 8);
@@ -24004,7 +24004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59A8: L_59A8: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x59AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24012,7 +24012,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -24023,7 +24023,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x59AE;
         gb_tick(ctx, 8);
@@ -24032,7 +24032,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59AE: L_59AE: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x59B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24040,7 +24040,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -24051,7 +24051,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B2: L_59B2: {
         // LDH A,(0xFFA2)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA2, 12);
         ctx->pc = 0x59B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24059,7 +24059,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x59B5;
         gb_tick(ctx, 4);
@@ -24068,7 +24068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B5: L_59B5: {
         // LDH A,(0xFFA3)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA3, 12);
         ctx->pc = 0x59B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24076,7 +24076,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B7: L_59B7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x59B8;
         gb_tick(ctx, 4);
@@ -24085,7 +24085,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59B8: L_59B8: {
         // LD HL,0xD1D0
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD1D0;
         ctx->pc = 0x59BB;
         gb_tick(ctx, 12);
@@ -24094,7 +24094,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BB: L_59BB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59BC;
         gb_tick(ctx, 4);
@@ -24103,7 +24103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BC: L_59BC: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x59BE;
         gb_tick(ctx, 8);
@@ -24112,7 +24112,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x59BF;
         gb_tick(ctx, 4);
@@ -24121,7 +24121,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59BF: L_59BF: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59C0;
         gb_tick(ctx, 4);
@@ -24130,7 +24130,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // SUB C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x59C1;
         gb_tick(ctx, 4);
@@ -24139,7 +24139,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C1: L_59C1: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 4);
@@ -24148,7 +24148,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // LD A,L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->l;
         ctx->pc = 0x59C3;
         gb_tick(ctx, 4);
@@ -24157,7 +24157,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C3: L_59C3: {
         // ADD A,0x18
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_add8(ctx, 0x18);
         ctx->pc = 0x59C5;
         gb_tick(ctx, 8);
@@ -24166,7 +24166,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->l = ctx->a;
         ctx->pc = 0x59C6;
         gb_tick(ctx, 4);
@@ -24175,7 +24175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C6: L_59C6: {
         // ADC A,H
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_adc8(ctx, ctx->h);
         ctx->pc = 0x59C7;
         gb_tick(ctx, 4);
@@ -24184,7 +24184,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // SUB L
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x59C8;
         gb_tick(ctx, 4);
@@ -24193,7 +24193,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C8: L_59C8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->h = ctx->a;
         ctx->pc = 0x59C9;
         gb_tick(ctx, 4);
@@ -24202,7 +24202,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59C9: L_59C9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24210,7 +24210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CA: L_59CA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24220,7 +24220,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59CC;
         gb_tick(ctx, 4);
@@ -24229,7 +24229,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CC: L_59CC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59CD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24237,7 +24237,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24247,7 +24247,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CE: L_59CE: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59CF;
         gb_tick(ctx, 4);
@@ -24256,7 +24256,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -24265,7 +24265,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59D2;
         gb_tick(ctx, 8);
@@ -24274,11 +24274,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D2: L_59D2: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x59D8) == 0x02) goto L_59D8;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x59D8) == 0x02) goto L_59D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x59D4, 8);
@@ -24287,7 +24287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59D5;
         gb_tick(ctx, 4);
@@ -24296,7 +24296,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D5: L_59D5: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x59D7;
         gb_tick(ctx, 8);
@@ -24305,7 +24305,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x59D8;
         gb_tick(ctx, 4);
@@ -24314,7 +24314,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D8: L_59D8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24322,7 +24322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24332,7 +24332,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DA: L_59DA: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59DB;
         gb_tick(ctx, 4);
@@ -24341,7 +24341,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DB: L_59DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24349,7 +24349,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DC: L_59DC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24359,7 +24359,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DD: L_59DD: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59DE;
         gb_tick(ctx, 4);
@@ -24368,7 +24368,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59DF;
         gb_tick(ctx, 4);
@@ -24377,7 +24377,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59DF: L_59DF: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59E1;
         gb_tick(ctx, 8);
@@ -24386,11 +24386,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59E7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x59E7) == 0x02) goto L_59E7;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x59E7) == 0x02) goto L_59E7;
             return;
         }
         gbrt_timed_jump(ctx, 0x59E3, 8);
@@ -24399,7 +24399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -24408,7 +24408,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x59E6;
         gb_tick(ctx, 8);
@@ -24417,7 +24417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E6: L_59E6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x59E7;
         gb_tick(ctx, 4);
@@ -24426,7 +24426,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24434,7 +24434,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24444,7 +24444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59E9: L_59E9: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59EA;
         gb_tick(ctx, 4);
@@ -24453,7 +24453,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EA: L_59EA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24461,7 +24461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24471,7 +24471,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EC: L_59EC: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59ED;
         gb_tick(ctx, 4);
@@ -24480,7 +24480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59ED: L_59ED: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59EE;
         gb_tick(ctx, 4);
@@ -24489,7 +24489,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59F0;
         gb_tick(ctx, 8);
@@ -24498,11 +24498,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F0: L_59F0: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59F6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x59F6) == 0x02) goto L_59F6;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x59F6) == 0x02) goto L_59F6;
             return;
         }
         gbrt_timed_jump(ctx, 0x59F2, 8);
@@ -24511,7 +24511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59F3;
         gb_tick(ctx, 4);
@@ -24520,7 +24520,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F3: L_59F3: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x59F5;
         gb_tick(ctx, 8);
@@ -24529,7 +24529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x59F6;
         gb_tick(ctx, 4);
@@ -24538,7 +24538,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F6: L_59F6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24546,7 +24546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F7: L_59F7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24556,7 +24556,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59F9;
         gb_tick(ctx, 4);
@@ -24565,7 +24565,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x59FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24573,7 +24573,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FA: L_59FA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24583,7 +24583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x59FC;
         gb_tick(ctx, 4);
@@ -24592,7 +24592,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FC: L_59FC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x59FD;
         gb_tick(ctx, 4);
@@ -24601,7 +24601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x59FF;
         gb_tick(ctx, 8);
@@ -24610,11 +24610,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x59FF: L_59FF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A05, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A05) == 0x02) goto L_5A05;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A05) == 0x02) goto L_5A05;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A01, 8);
@@ -24623,7 +24623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A02;
         gb_tick(ctx, 4);
@@ -24632,7 +24632,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A02: L_5A02: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A04;
         gb_tick(ctx, 8);
@@ -24641,7 +24641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -24650,7 +24650,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A06;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24658,7 +24658,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A06: L_5A06: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24668,7 +24668,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A08;
         gb_tick(ctx, 4);
@@ -24677,7 +24677,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A08: L_5A08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24685,7 +24685,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24695,7 +24695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0A: L_5A0A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A0B;
         gb_tick(ctx, 4);
@@ -24704,7 +24704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0B: L_5A0B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A0C;
         gb_tick(ctx, 4);
@@ -24713,7 +24713,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A0E;
         gb_tick(ctx, 8);
@@ -24722,11 +24722,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A14) == 0x02) goto L_5A14;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A14) == 0x02) goto L_5A14;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A10, 8);
@@ -24735,7 +24735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A10: L_5A10: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A11;
         gb_tick(ctx, 4);
@@ -24744,7 +24744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A13;
         gb_tick(ctx, 8);
@@ -24753,7 +24753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A13: L_5A13: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A14;
         gb_tick(ctx, 4);
@@ -24762,7 +24762,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24770,7 +24770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A15: L_5A15: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24780,7 +24780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A16: L_5A16: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A17;
         gb_tick(ctx, 4);
@@ -24789,7 +24789,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24797,7 +24797,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A18: L_5A18: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24807,7 +24807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A1A;
         gb_tick(ctx, 4);
@@ -24816,7 +24816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1A: L_5A1A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 4);
@@ -24825,7 +24825,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A1D;
         gb_tick(ctx, 8);
@@ -24834,11 +24834,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1D: L_5A1D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A23, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A23) == 0x02) goto L_5A23;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A23) == 0x02) goto L_5A23;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A1F, 8);
@@ -24847,7 +24847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A1F: L_5A1F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A20;
         gb_tick(ctx, 4);
@@ -24856,7 +24856,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A22;
         gb_tick(ctx, 8);
@@ -24865,7 +24865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A22: L_5A22: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A23;
         gb_tick(ctx, 4);
@@ -24874,7 +24874,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24882,7 +24882,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A24: L_5A24: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24892,7 +24892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A25: L_5A25: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A26;
         gb_tick(ctx, 4);
@@ -24901,7 +24901,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A26: L_5A26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24909,7 +24909,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -24919,7 +24919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A28: L_5A28: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A29;
         gb_tick(ctx, 4);
@@ -24928,7 +24928,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A2A;
         gb_tick(ctx, 4);
@@ -24937,7 +24937,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2A: L_5A2A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A2C;
         gb_tick(ctx, 8);
@@ -24946,11 +24946,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2C: L_5A2C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A32, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A32) == 0x02) goto L_5A32;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A32) == 0x02) goto L_5A32;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A2E, 8);
@@ -24959,7 +24959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2E: L_5A2E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A2F;
         gb_tick(ctx, 4);
@@ -24968,7 +24968,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A2F: L_5A2F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A31;
         gb_tick(ctx, 8);
@@ -24977,7 +24977,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A31: L_5A31: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A32;
         gb_tick(ctx, 4);
@@ -24986,7 +24986,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A32: L_5A32: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -24994,7 +24994,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A33: L_5A33: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25004,7 +25004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A34: L_5A34: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A35;
         gb_tick(ctx, 4);
@@ -25013,7 +25013,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A35: L_5A35: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25021,7 +25021,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A36: L_5A36: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25031,7 +25031,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A37: L_5A37: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A38;
         gb_tick(ctx, 4);
@@ -25040,7 +25040,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A38: L_5A38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A39;
         gb_tick(ctx, 4);
@@ -25049,7 +25049,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A39: L_5A39: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A3B;
         gb_tick(ctx, 8);
@@ -25058,11 +25058,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A3B: L_5A3B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A41, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A41) == 0x02) goto L_5A41;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A41) == 0x02) goto L_5A41;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A3D, 8);
@@ -25071,7 +25071,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A3D: L_5A3D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A3E;
         gb_tick(ctx, 4);
@@ -25080,7 +25080,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A3E: L_5A3E: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A40;
         gb_tick(ctx, 8);
@@ -25089,7 +25089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A40: L_5A40: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A41;
         gb_tick(ctx, 4);
@@ -25098,7 +25098,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A41: L_5A41: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25106,7 +25106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A42: L_5A42: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25116,7 +25116,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A43: L_5A43: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A44;
         gb_tick(ctx, 4);
@@ -25125,7 +25125,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A44: L_5A44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25133,7 +25133,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A45: L_5A45: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25143,7 +25143,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A46: L_5A46: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A47;
         gb_tick(ctx, 4);
@@ -25152,7 +25152,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A47: L_5A47: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A48;
         gb_tick(ctx, 4);
@@ -25161,7 +25161,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A48: L_5A48: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A4A;
         gb_tick(ctx, 8);
@@ -25170,11 +25170,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4A: L_5A4A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A50) == 0x02) goto L_5A50;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A50) == 0x02) goto L_5A50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A4C, 8);
@@ -25183,7 +25183,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4C: L_5A4C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A4D;
         gb_tick(ctx, 4);
@@ -25192,7 +25192,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4D: L_5A4D: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A4F;
         gb_tick(ctx, 8);
@@ -25201,7 +25201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A4F: L_5A4F: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A50;
         gb_tick(ctx, 4);
@@ -25210,7 +25210,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A50: L_5A50: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25218,7 +25218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A51: L_5A51: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25228,7 +25228,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A52: L_5A52: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A53;
         gb_tick(ctx, 4);
@@ -25237,7 +25237,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A53: L_5A53: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25245,7 +25245,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A54: L_5A54: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25255,7 +25255,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A55: L_5A55: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A56;
         gb_tick(ctx, 4);
@@ -25264,7 +25264,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A56: L_5A56: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A57;
         gb_tick(ctx, 4);
@@ -25273,7 +25273,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A57: L_5A57: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A59;
         gb_tick(ctx, 8);
@@ -25282,11 +25282,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A59: L_5A59: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A5F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A5F) == 0x02) goto L_5A5F;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A5F) == 0x02) goto L_5A5F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A5B, 8);
@@ -25295,7 +25295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5B: L_5A5B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A5C;
         gb_tick(ctx, 4);
@@ -25304,7 +25304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5C: L_5A5C: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A5E;
         gb_tick(ctx, 8);
@@ -25313,7 +25313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5E: L_5A5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A5F;
         gb_tick(ctx, 4);
@@ -25322,7 +25322,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A5F: L_5A5F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25330,7 +25330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A60: L_5A60: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25340,7 +25340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A61: L_5A61: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A62;
         gb_tick(ctx, 4);
@@ -25349,7 +25349,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A62: L_5A62: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25357,7 +25357,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A63: L_5A63: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25367,7 +25367,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A64: L_5A64: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A65;
         gb_tick(ctx, 4);
@@ -25376,7 +25376,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A65: L_5A65: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A66;
         gb_tick(ctx, 4);
@@ -25385,7 +25385,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A66: L_5A66: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A68;
         gb_tick(ctx, 8);
@@ -25394,11 +25394,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A68: L_5A68: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A6E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A6E) == 0x02) goto L_5A6E;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A6E) == 0x02) goto L_5A6E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A6A, 8);
@@ -25407,7 +25407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6A: L_5A6A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A6B;
         gb_tick(ctx, 4);
@@ -25416,7 +25416,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6B: L_5A6B: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A6D;
         gb_tick(ctx, 8);
@@ -25425,7 +25425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6D: L_5A6D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A6E;
         gb_tick(ctx, 4);
@@ -25434,7 +25434,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6E: L_5A6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25442,7 +25442,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A6F: L_5A6F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25452,7 +25452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A70: L_5A70: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A71;
         gb_tick(ctx, 4);
@@ -25461,7 +25461,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A71: L_5A71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25469,7 +25469,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A72: L_5A72: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25479,7 +25479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A73: L_5A73: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5A74;
         gb_tick(ctx, 4);
@@ -25488,7 +25488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A74: L_5A74: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A75;
         gb_tick(ctx, 4);
@@ -25497,7 +25497,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A75: L_5A75: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5A77;
         gb_tick(ctx, 8);
@@ -25506,11 +25506,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A77: L_5A77: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5A7D) == 0x02) goto L_5A7D;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5A7D) == 0x02) goto L_5A7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A79, 8);
@@ -25519,7 +25519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A79: L_5A79: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5A7A;
         gb_tick(ctx, 4);
@@ -25528,7 +25528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7A: L_5A7A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5A7C;
         gb_tick(ctx, 8);
@@ -25537,7 +25537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7C: L_5A7C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A7D;
         gb_tick(ctx, 4);
@@ -25546,7 +25546,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7D: L_5A7D: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -25559,7 +25559,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A7E: L_5A7E: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5A80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25567,7 +25567,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A80: L_5A80: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -25578,7 +25578,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A82: L_5A82: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -25591,7 +25591,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A83: L_5A83: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5A85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25599,7 +25599,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A85: L_5A85: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -25610,7 +25610,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A87: L_5A87: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x5A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25618,7 +25618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A89: L_5A89: {
         // OR 0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, 0x02);
         ctx->pc = 0x5A8B;
         gb_tick(ctx, 8);
@@ -25627,7 +25627,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A8B: L_5A8B: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x5A8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25635,15 +25635,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A8D: L_5A8D: {
         // JP 0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_jump(ctx, 0x5C32, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+        if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
         return;
     }
     case 0x5A90: L_5A90: {
         // LDH A,(0xFF9E)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9E, 12);
         ctx->pc = 0x5A92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25651,7 +25651,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A92: L_5A92: {
         // OR A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5A93;
         gb_tick(ctx, 4);
@@ -25660,11 +25660,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A93: L_5A93: {
         // JP Z,0x5C32
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C32, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5C32) == 0x02) goto L_5C32;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A96, 12);
@@ -25673,7 +25673,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A96: L_5A96: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5A98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25681,7 +25681,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A98: L_5A98: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5A99;
         gb_tick(ctx, 4);
@@ -25690,7 +25690,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A99: L_5A99: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5A9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25698,7 +25698,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A9B: L_5A9B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5A9C;
         gb_tick(ctx, 4);
@@ -25707,7 +25707,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A9C: L_5A9C: {
         // LD HL,0xC200
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xC200;
         ctx->pc = 0x5A9F;
         gb_tick(ctx, 12);
@@ -25716,7 +25716,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5A9F: L_5A9F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25724,7 +25724,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA0: L_5AA0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25734,7 +25734,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA1: L_5AA1: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AA2;
         gb_tick(ctx, 4);
@@ -25743,7 +25743,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA2: L_5AA2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25751,7 +25751,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA3: L_5AA3: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25761,7 +25761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA4: L_5AA4: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AA5;
         gb_tick(ctx, 4);
@@ -25770,7 +25770,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA5: L_5AA5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AA6;
         gb_tick(ctx, 4);
@@ -25779,7 +25779,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA6: L_5AA6: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AA8;
         gb_tick(ctx, 8);
@@ -25788,11 +25788,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AA8: L_5AA8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AAE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5AAE) == 0x02) goto L_5AAE;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5AAE) == 0x02) goto L_5AAE;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AAA, 8);
@@ -25801,7 +25801,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAA: L_5AAA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AAB;
         gb_tick(ctx, 4);
@@ -25810,7 +25810,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAB: L_5AAB: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5AAD;
         gb_tick(ctx, 8);
@@ -25819,7 +25819,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAD: L_5AAD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5AAE;
         gb_tick(ctx, 4);
@@ -25828,7 +25828,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAE: L_5AAE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25836,7 +25836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AAF: L_5AAF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25846,7 +25846,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB0: L_5AB0: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AB1;
         gb_tick(ctx, 4);
@@ -25855,7 +25855,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB1: L_5AB1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25863,7 +25863,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB2: L_5AB2: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25873,7 +25873,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB3: L_5AB3: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AB4;
         gb_tick(ctx, 4);
@@ -25882,7 +25882,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB4: L_5AB4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AB5;
         gb_tick(ctx, 4);
@@ -25891,7 +25891,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB5: L_5AB5: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AB7;
         gb_tick(ctx, 8);
@@ -25900,11 +25900,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB7: L_5AB7: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ABD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5ABD) == 0x02) goto L_5ABD;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5ABD) == 0x02) goto L_5ABD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AB9, 8);
@@ -25913,7 +25913,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AB9: L_5AB9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5ABA;
         gb_tick(ctx, 4);
@@ -25922,7 +25922,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABA: L_5ABA: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5ABC;
         gb_tick(ctx, 8);
@@ -25931,7 +25931,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABC: L_5ABC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5ABD;
         gb_tick(ctx, 4);
@@ -25940,7 +25940,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABD: L_5ABD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ABE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25948,7 +25948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABE: L_5ABE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25958,7 +25958,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ABF: L_5ABF: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AC0;
         gb_tick(ctx, 4);
@@ -25967,7 +25967,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC0: L_5AC0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -25975,7 +25975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC1: L_5AC1: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -25985,7 +25985,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC2: L_5AC2: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AC3;
         gb_tick(ctx, 4);
@@ -25994,7 +25994,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC3: L_5AC3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AC4;
         gb_tick(ctx, 4);
@@ -26003,7 +26003,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC4: L_5AC4: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AC6;
         gb_tick(ctx, 8);
@@ -26012,11 +26012,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC6: L_5AC6: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ACC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5ACC) == 0x02) goto L_5ACC;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5ACC) == 0x02) goto L_5ACC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AC8, 8);
@@ -26025,7 +26025,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC8: L_5AC8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AC9;
         gb_tick(ctx, 4);
@@ -26034,7 +26034,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AC9: L_5AC9: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5ACB;
         gb_tick(ctx, 8);
@@ -26043,7 +26043,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACB: L_5ACB: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5ACC;
         gb_tick(ctx, 4);
@@ -26052,7 +26052,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACC: L_5ACC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ACD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26060,7 +26060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACD: L_5ACD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26070,7 +26070,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACE: L_5ACE: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5ACF;
         gb_tick(ctx, 4);
@@ -26079,7 +26079,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ACF: L_5ACF: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26087,7 +26087,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD0: L_5AD0: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26097,7 +26097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD1: L_5AD1: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AD2;
         gb_tick(ctx, 4);
@@ -26106,7 +26106,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD2: L_5AD2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AD3;
         gb_tick(ctx, 4);
@@ -26115,7 +26115,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD3: L_5AD3: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AD5;
         gb_tick(ctx, 8);
@@ -26124,11 +26124,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD5: L_5AD5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5ADB) == 0x02) goto L_5ADB;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5ADB) == 0x02) goto L_5ADB;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AD7, 8);
@@ -26137,7 +26137,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD7: L_5AD7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AD8;
         gb_tick(ctx, 4);
@@ -26146,7 +26146,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AD8: L_5AD8: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5ADA;
         gb_tick(ctx, 8);
@@ -26155,7 +26155,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADA: L_5ADA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5ADB;
         gb_tick(ctx, 4);
@@ -26164,7 +26164,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADB: L_5ADB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26172,7 +26172,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADC: L_5ADC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26182,7 +26182,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADD: L_5ADD: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5ADE;
         gb_tick(ctx, 4);
@@ -26191,7 +26191,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADE: L_5ADE: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5ADF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26199,7 +26199,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26209,7 +26209,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE0: L_5AE0: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AE1;
         gb_tick(ctx, 4);
@@ -26218,7 +26218,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE1: L_5AE1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AE2;
         gb_tick(ctx, 4);
@@ -26227,7 +26227,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE2: L_5AE2: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AE4;
         gb_tick(ctx, 8);
@@ -26236,11 +26236,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AEA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5AEA) == 0x02) goto L_5AEA;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5AEA) == 0x02) goto L_5AEA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE6, 8);
@@ -26249,7 +26249,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE6: L_5AE6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AE7;
         gb_tick(ctx, 4);
@@ -26258,7 +26258,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE7: L_5AE7: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5AE9;
         gb_tick(ctx, 8);
@@ -26267,7 +26267,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AE9: L_5AE9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5AEA;
         gb_tick(ctx, 4);
@@ -26276,7 +26276,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEA: L_5AEA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26284,7 +26284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEB: L_5AEB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26294,7 +26294,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AED;
         gb_tick(ctx, 4);
@@ -26303,7 +26303,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AEE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26311,7 +26311,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26321,7 +26321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AF0;
         gb_tick(ctx, 4);
@@ -26330,7 +26330,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF0: L_5AF0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AF1;
         gb_tick(ctx, 4);
@@ -26339,7 +26339,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF1: L_5AF1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5AF3;
         gb_tick(ctx, 8);
@@ -26348,11 +26348,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF3: L_5AF3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5AF9) == 0x02) goto L_5AF9;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5AF9) == 0x02) goto L_5AF9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AF5, 8);
@@ -26361,7 +26361,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF5: L_5AF5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5AF6;
         gb_tick(ctx, 4);
@@ -26370,7 +26370,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF6: L_5AF6: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5AF8;
         gb_tick(ctx, 8);
@@ -26379,7 +26379,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF8: L_5AF8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5AF9;
         gb_tick(ctx, 4);
@@ -26388,7 +26388,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AF9: L_5AF9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26396,7 +26396,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26406,7 +26406,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFB: L_5AFB: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AFC;
         gb_tick(ctx, 4);
@@ -26415,7 +26415,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFC: L_5AFC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26423,7 +26423,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26433,7 +26433,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFE: L_5AFE: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 4);
@@ -26442,7 +26442,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B00;
         gb_tick(ctx, 4);
@@ -26451,7 +26451,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B00: L_5B00: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B02;
         gb_tick(ctx, 8);
@@ -26460,11 +26460,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B08, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B08) == 0x02) goto L_5B08;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B08) == 0x02) goto L_5B08;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B04, 8);
@@ -26473,7 +26473,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B04: L_5B04: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B05;
         gb_tick(ctx, 4);
@@ -26482,7 +26482,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B07;
         gb_tick(ctx, 8);
@@ -26491,7 +26491,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B08;
         gb_tick(ctx, 4);
@@ -26500,7 +26500,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B08: L_5B08: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26508,7 +26508,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26518,7 +26518,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0A: L_5B0A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B0B;
         gb_tick(ctx, 4);
@@ -26527,7 +26527,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0B: L_5B0B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26535,7 +26535,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26545,7 +26545,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0D: L_5B0D: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B0E;
         gb_tick(ctx, 4);
@@ -26554,7 +26554,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0E: L_5B0E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B0F;
         gb_tick(ctx, 4);
@@ -26563,7 +26563,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B0F: L_5B0F: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B11;
         gb_tick(ctx, 8);
@@ -26572,11 +26572,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B11: L_5B11: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B17, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B17) == 0x02) goto L_5B17;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B17) == 0x02) goto L_5B17;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B13, 8);
@@ -26585,7 +26585,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B13: L_5B13: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B14;
         gb_tick(ctx, 4);
@@ -26594,7 +26594,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B16;
         gb_tick(ctx, 8);
@@ -26603,7 +26603,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B16: L_5B16: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B17;
         gb_tick(ctx, 4);
@@ -26612,7 +26612,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B17: L_5B17: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26620,7 +26620,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26630,7 +26630,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B1A;
         gb_tick(ctx, 4);
@@ -26639,7 +26639,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1A: L_5B1A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B1B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26647,7 +26647,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1B: L_5B1B: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26657,7 +26657,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B1D;
         gb_tick(ctx, 4);
@@ -26666,7 +26666,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1D: L_5B1D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B1E;
         gb_tick(ctx, 4);
@@ -26675,7 +26675,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B1E: L_5B1E: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B20;
         gb_tick(ctx, 8);
@@ -26684,11 +26684,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B20: L_5B20: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B26) == 0x02) goto L_5B26;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B26) == 0x02) goto L_5B26;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B22, 8);
@@ -26697,7 +26697,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B23;
         gb_tick(ctx, 4);
@@ -26706,7 +26706,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B23: L_5B23: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B25;
         gb_tick(ctx, 8);
@@ -26715,7 +26715,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B25: L_5B25: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B26;
         gb_tick(ctx, 4);
@@ -26724,7 +26724,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B26: L_5B26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26732,7 +26732,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26742,7 +26742,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B28: L_5B28: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B29;
         gb_tick(ctx, 4);
@@ -26751,7 +26751,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B29: L_5B29: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26759,7 +26759,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2A: L_5B2A: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26769,7 +26769,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B2C;
         gb_tick(ctx, 4);
@@ -26778,7 +26778,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2C: L_5B2C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B2D;
         gb_tick(ctx, 4);
@@ -26787,7 +26787,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2D: L_5B2D: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B2F;
         gb_tick(ctx, 8);
@@ -26796,11 +26796,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B2F: L_5B2F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B35) == 0x02) goto L_5B35;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B35) == 0x02) goto L_5B35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B31, 8);
@@ -26809,7 +26809,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B31: L_5B31: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B32;
         gb_tick(ctx, 4);
@@ -26818,7 +26818,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B32: L_5B32: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B34;
         gb_tick(ctx, 8);
@@ -26827,7 +26827,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B34: L_5B34: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B35;
         gb_tick(ctx, 4);
@@ -26836,7 +26836,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26844,7 +26844,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B36: L_5B36: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26854,7 +26854,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B37: L_5B37: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B38;
         gb_tick(ctx, 4);
@@ -26863,7 +26863,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B38: L_5B38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26871,7 +26871,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B39: L_5B39: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26881,7 +26881,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3A: L_5B3A: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B3B;
         gb_tick(ctx, 4);
@@ -26890,7 +26890,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B3C;
         gb_tick(ctx, 4);
@@ -26899,7 +26899,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3C: L_5B3C: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B3E;
         gb_tick(ctx, 8);
@@ -26908,11 +26908,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B3E: L_5B3E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B44) == 0x02) goto L_5B44;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B44) == 0x02) goto L_5B44;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B40, 8);
@@ -26921,7 +26921,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B40: L_5B40: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B41;
         gb_tick(ctx, 4);
@@ -26930,7 +26930,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B41: L_5B41: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B43;
         gb_tick(ctx, 8);
@@ -26939,7 +26939,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B43: L_5B43: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B44;
         gb_tick(ctx, 4);
@@ -26948,7 +26948,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B44: L_5B44: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26956,7 +26956,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B45: L_5B45: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26966,7 +26966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B46: L_5B46: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B47;
         gb_tick(ctx, 4);
@@ -26975,7 +26975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B47: L_5B47: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -26983,7 +26983,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B48: L_5B48: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -26993,7 +26993,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B49: L_5B49: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B4A;
         gb_tick(ctx, 4);
@@ -27002,7 +27002,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4A: L_5B4A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B4B;
         gb_tick(ctx, 4);
@@ -27011,7 +27011,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4B: L_5B4B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B4D;
         gb_tick(ctx, 8);
@@ -27020,11 +27020,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4D: L_5B4D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B53, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B53) == 0x02) goto L_5B53;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B53) == 0x02) goto L_5B53;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B4F, 8);
@@ -27033,7 +27033,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B4F: L_5B4F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B50;
         gb_tick(ctx, 4);
@@ -27042,7 +27042,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B50: L_5B50: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B52;
         gb_tick(ctx, 8);
@@ -27051,7 +27051,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B52: L_5B52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B53;
         gb_tick(ctx, 4);
@@ -27060,7 +27060,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B53: L_5B53: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x5B55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27068,7 +27068,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B55: L_5B55: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5B56;
@@ -27077,7 +27077,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B56: L_5B56: {
         // LDH A,(0xFFFA)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFA, 12);
         ctx->pc = 0x5B58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27085,7 +27085,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B58: L_5B58: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5B59;
@@ -27094,7 +27094,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B59: L_5B59: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x02;
         ctx->pc = 0x5B5B;
         gb_tick(ctx, 8);
@@ -27103,7 +27103,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B5B: L_5B5B: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5B5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27111,7 +27111,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B5D: L_5B5D: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -27122,7 +27122,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B5F: L_5B5F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = 0x01;
         ctx->pc = 0x5B61;
         gb_tick(ctx, 8);
@@ -27131,7 +27131,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5B63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27139,7 +27139,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B63: L_5B63: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -27150,7 +27150,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LDH A,(0xFFA0)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA0, 12);
         ctx->pc = 0x5B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27158,7 +27158,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B67: L_5B67: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B68;
         gb_tick(ctx, 4);
@@ -27167,7 +27167,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B68: L_5B68: {
         // LDH A,(0xFFA1)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA1, 12);
         ctx->pc = 0x5B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27175,7 +27175,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->b = ctx->a;
         ctx->pc = 0x5B6B;
         gb_tick(ctx, 4);
@@ -27184,7 +27184,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6B: L_5B6B: {
         // LD HL,0xD1A0
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->hl = 0xD1A0;
         ctx->pc = 0x5B6E;
         gb_tick(ctx, 12);
@@ -27193,7 +27193,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6E: L_5B6E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27201,7 +27201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B6F: L_5B6F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27211,7 +27211,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B70: L_5B70: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B71;
         gb_tick(ctx, 4);
@@ -27220,7 +27220,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B71: L_5B71: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27228,7 +27228,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B72: L_5B72: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27238,7 +27238,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B73: L_5B73: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B74;
         gb_tick(ctx, 4);
@@ -27247,7 +27247,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B74: L_5B74: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B75;
         gb_tick(ctx, 4);
@@ -27256,7 +27256,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B75: L_5B75: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B77;
         gb_tick(ctx, 8);
@@ -27265,11 +27265,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B77: L_5B77: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B7D) == 0x02) goto L_5B7D;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B7D) == 0x02) goto L_5B7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B79, 8);
@@ -27278,7 +27278,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B7A;
         gb_tick(ctx, 4);
@@ -27287,7 +27287,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7A: L_5B7A: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B7C;
         gb_tick(ctx, 8);
@@ -27296,7 +27296,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B7D;
         gb_tick(ctx, 4);
@@ -27305,7 +27305,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27313,7 +27313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7E: L_5B7E: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27323,7 +27323,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B80;
         gb_tick(ctx, 4);
@@ -27332,7 +27332,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B80: L_5B80: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27340,7 +27340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27350,7 +27350,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B82: L_5B82: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B83;
         gb_tick(ctx, 4);
@@ -27359,7 +27359,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B83: L_5B83: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B84;
         gb_tick(ctx, 4);
@@ -27368,7 +27368,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B86;
         gb_tick(ctx, 8);
@@ -27377,11 +27377,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B8C) == 0x02) goto L_5B8C;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B8C) == 0x02) goto L_5B8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B88, 8);
@@ -27390,7 +27390,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B88: L_5B88: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B89;
         gb_tick(ctx, 4);
@@ -27399,7 +27399,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B8B;
         gb_tick(ctx, 8);
@@ -27408,7 +27408,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B8C;
         gb_tick(ctx, 4);
@@ -27417,7 +27417,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27425,7 +27425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8D: L_5B8D: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27435,7 +27435,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B8F;
         gb_tick(ctx, 4);
@@ -27444,7 +27444,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B8F: L_5B8F: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27452,7 +27452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B90: L_5B90: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27462,7 +27462,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B92;
         gb_tick(ctx, 4);
@@ -27471,7 +27471,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B92: L_5B92: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B93;
         gb_tick(ctx, 4);
@@ -27480,7 +27480,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5B95;
         gb_tick(ctx, 8);
@@ -27489,11 +27489,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B95: L_5B95: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B9B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5B9B) == 0x02) goto L_5B9B;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5B9B) == 0x02) goto L_5B9B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B97, 8);
@@ -27502,7 +27502,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5B98;
         gb_tick(ctx, 4);
@@ -27511,7 +27511,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5B9A;
         gb_tick(ctx, 8);
@@ -27520,7 +27520,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9A: L_5B9A: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5B9B;
         gb_tick(ctx, 4);
@@ -27529,7 +27529,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27537,7 +27537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27547,7 +27547,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9D: L_5B9D: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5B9E;
         gb_tick(ctx, 4);
@@ -27556,7 +27556,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27564,7 +27564,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27574,7 +27574,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA0: L_5BA0: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BA1;
         gb_tick(ctx, 4);
@@ -27583,7 +27583,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BA2;
         gb_tick(ctx, 4);
@@ -27592,7 +27592,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA2: L_5BA2: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BA4;
         gb_tick(ctx, 8);
@@ -27601,11 +27601,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BAA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5BAA) == 0x02) goto L_5BAA;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5BAA) == 0x02) goto L_5BAA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BA6, 8);
@@ -27614,7 +27614,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA6: L_5BA6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BA7;
         gb_tick(ctx, 4);
@@ -27623,7 +27623,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BA9;
         gb_tick(ctx, 8);
@@ -27632,7 +27632,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BA9: L_5BA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5BAA;
         gb_tick(ctx, 4);
@@ -27641,7 +27641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27649,7 +27649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAB: L_5BAB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27659,7 +27659,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAC: L_5BAC: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BAD;
         gb_tick(ctx, 4);
@@ -27668,7 +27668,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27676,7 +27676,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27686,7 +27686,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BAF: L_5BAF: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BB0;
         gb_tick(ctx, 4);
@@ -27695,7 +27695,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB1;
         gb_tick(ctx, 4);
@@ -27704,7 +27704,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB1: L_5BB1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BB3;
         gb_tick(ctx, 8);
@@ -27713,11 +27713,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BB9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5BB9) == 0x02) goto L_5BB9;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5BB9) == 0x02) goto L_5BB9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BB5, 8);
@@ -27726,7 +27726,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB5: L_5BB5: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BB6;
         gb_tick(ctx, 4);
@@ -27735,7 +27735,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BB8;
         gb_tick(ctx, 8);
@@ -27744,7 +27744,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB8: L_5BB8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5BB9;
         gb_tick(ctx, 4);
@@ -27753,7 +27753,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27761,7 +27761,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27771,7 +27771,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBB: L_5BBB: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BBC;
         gb_tick(ctx, 4);
@@ -27780,7 +27780,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27788,7 +27788,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBD: L_5BBD: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27798,7 +27798,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BBF;
         gb_tick(ctx, 4);
@@ -27807,7 +27807,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BBF: L_5BBF: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BC0;
         gb_tick(ctx, 4);
@@ -27816,7 +27816,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC0: L_5BC0: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BC2;
         gb_tick(ctx, 8);
@@ -27825,11 +27825,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC2: L_5BC2: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5BC8) == 0x02) goto L_5BC8;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5BC8) == 0x02) goto L_5BC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BC4, 8);
@@ -27838,7 +27838,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BC5;
         gb_tick(ctx, 4);
@@ -27847,7 +27847,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC5: L_5BC5: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BC7;
         gb_tick(ctx, 8);
@@ -27856,7 +27856,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC7: L_5BC7: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5BC8;
         gb_tick(ctx, 4);
@@ -27865,7 +27865,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC8: L_5BC8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27873,7 +27873,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27883,7 +27883,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCA: L_5BCA: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BCB;
         gb_tick(ctx, 4);
@@ -27892,7 +27892,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCB: L_5BCB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27900,7 +27900,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27910,7 +27910,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BCE;
         gb_tick(ctx, 4);
@@ -27919,7 +27919,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCE: L_5BCE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BCF;
         gb_tick(ctx, 4);
@@ -27928,7 +27928,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BD1;
         gb_tick(ctx, 8);
@@ -27937,11 +27937,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD1: L_5BD1: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5BD7) == 0x02) goto L_5BD7;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5BD7) == 0x02) goto L_5BD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BD3, 8);
@@ -27950,7 +27950,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD3: L_5BD3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BD4;
         gb_tick(ctx, 4);
@@ -27959,7 +27959,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD4: L_5BD4: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BD6;
         gb_tick(ctx, 8);
@@ -27968,7 +27968,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD6: L_5BD6: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5BD7;
         gb_tick(ctx, 4);
@@ -27977,7 +27977,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -27985,7 +27985,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD8: L_5BD8: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -27995,7 +27995,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BD9: L_5BD9: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BDA;
         gb_tick(ctx, 4);
@@ -28004,7 +28004,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDA: L_5BDA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28012,7 +28012,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDB: L_5BDB: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28022,7 +28022,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -28031,7 +28031,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BDE;
         gb_tick(ctx, 4);
@@ -28040,7 +28040,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BDE: L_5BDE: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BE0;
         gb_tick(ctx, 8);
@@ -28049,11 +28049,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5BE6) == 0x02) goto L_5BE6;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5BE6) == 0x02) goto L_5BE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE2, 8);
@@ -28062,7 +28062,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE2: L_5BE2: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BE3;
         gb_tick(ctx, 4);
@@ -28071,7 +28071,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BE5;
         gb_tick(ctx, 8);
@@ -28080,7 +28080,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -28089,7 +28089,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28097,7 +28097,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE7: L_5BE7: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28107,7 +28107,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BE9;
         gb_tick(ctx, 4);
@@ -28116,7 +28116,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BE9: L_5BE9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BEA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28124,7 +28124,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28134,7 +28134,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEB: L_5BEB: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BEC;
         gb_tick(ctx, 4);
@@ -28143,7 +28143,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -28152,7 +28152,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BEF;
         gb_tick(ctx, 8);
@@ -28161,11 +28161,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BEF: L_5BEF: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5BF5) == 0x02) goto L_5BF5;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5BF5) == 0x02) goto L_5BF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BF1, 8);
@@ -28174,7 +28174,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF1: L_5BF1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 4);
@@ -28183,7 +28183,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5BF4;
         gb_tick(ctx, 8);
@@ -28192,7 +28192,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF4: L_5BF4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5BF5;
         gb_tick(ctx, 4);
@@ -28201,7 +28201,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28209,7 +28209,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF6: L_5BF6: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28219,7 +28219,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF7: L_5BF7: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BF8;
         gb_tick(ctx, 4);
@@ -28228,7 +28228,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF8: L_5BF8: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28236,7 +28236,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BF9: L_5BF9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28246,7 +28246,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFA: L_5BFA: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5BFB;
         gb_tick(ctx, 4);
@@ -28255,7 +28255,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFB: L_5BFB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5BFC;
         gb_tick(ctx, 4);
@@ -28264,7 +28264,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 8);
@@ -28273,11 +28273,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C04, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5C04) == 0x02) goto L_5C04;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5C04) == 0x02) goto L_5C04;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C00, 8);
@@ -28286,7 +28286,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5C01;
         gb_tick(ctx, 4);
@@ -28295,7 +28295,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C01: L_5C01: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C03;
         gb_tick(ctx, 8);
@@ -28304,7 +28304,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C03: L_5C03: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5C04;
         gb_tick(ctx, 4);
@@ -28313,7 +28313,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C04: L_5C04: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28321,7 +28321,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28331,7 +28331,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -28340,7 +28340,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28348,7 +28348,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C08: L_5C08: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28358,7 +28358,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -28367,7 +28367,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5C0B;
         gb_tick(ctx, 4);
@@ -28376,7 +28376,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0B: L_5C0B: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 8);
@@ -28385,11 +28385,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5C13) == 0x02) goto L_5C13;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5C13) == 0x02) goto L_5C13;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C0F, 8);
@@ -28398,7 +28398,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5C10;
         gb_tick(ctx, 4);
@@ -28407,7 +28407,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C10: L_5C10: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C12;
         gb_tick(ctx, 8);
@@ -28416,7 +28416,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5C13;
         gb_tick(ctx, 4);
@@ -28425,7 +28425,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28433,7 +28433,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28443,7 +28443,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -28452,7 +28452,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28460,7 +28460,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C17: L_5C17: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -28470,7 +28470,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C18: L_5C18: {
         // INC C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x5C19;
         gb_tick(ctx, 4);
@@ -28479,7 +28479,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -28488,7 +28488,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -28497,11 +28497,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[433] && gb_rom_bank_of(ctx, 0x5C22) == 0x02) goto L_5C22;
+            if (!off[440] && gb_rom_bank_of(ctx, 0x5C22) == 0x02) goto L_5C22;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -28510,7 +28510,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,C
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1F;
         gb_tick(ctx, 4);
@@ -28519,7 +28519,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C1F: L_5C1F: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5C21;
         gb_tick(ctx, 8);
@@ -28528,7 +28528,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD C,A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->c = ctx->a;
         ctx->pc = 0x5C22;
         gb_tick(ctx, 4);
@@ -28537,7 +28537,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C22: L_5C22: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28550,7 +28550,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFFA),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFA, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28558,7 +28558,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // LDH (0xFF70),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF70, v);
@@ -28569,7 +28569,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C27: L_5C27: {
         // POP AF
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -28582,7 +28582,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C28: L_5C28: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x5C2A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28590,7 +28590,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -28601,7 +28601,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LDH A,(0xFF9B)
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF9B, 12);
         ctx->pc = 0x5C2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28609,7 +28609,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5C30;
         gb_tick(ctx, 8);
@@ -28618,7 +28618,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LDH (0xFF9B),A
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gb_timed_fast_write8(ctx, 0xFF9B, ctx->a, 12);
         ctx->pc = 0x5C32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28626,13 +28626,13 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // RET
-        GBRT_COUNT_NATIVE(433);
+        GBRT_COUNT_NATIVE(440);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C55: L_5C55: {
         // XOR A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C56;
         gb_tick(ctx, 4);
@@ -28641,7 +28641,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C56: L_5C56: {
         // LDH (0xFFD2),A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_timed_fast_write8(ctx, 0xFFD2, ctx->a, 12);
         ctx->pc = 0x5C58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28649,7 +28649,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28657,7 +28657,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -28666,11 +28666,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C6C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[434] && gb_rom_bank_of(ctx, 0x5C6C) == 0x02) goto L_5C6C;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5C6C) == 0x02) goto L_5C6C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -28679,7 +28679,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28687,7 +28687,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // ADD A,0x02
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_add8(ctx, 0x02);
         ctx->pc = 0x5C62;
         gb_tick(ctx, 8);
@@ -28696,7 +28696,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // CP 0x24
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_cp8(ctx, 0x24);
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -28705,11 +28705,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // JR C,2
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C68, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[434] && gb_rom_bank_of(ctx, 0x5C68) == 0x02) goto L_5C68;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5C68) == 0x02) goto L_5C68;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C66, 8);
@@ -28718,7 +28718,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = 0x24;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -28727,7 +28727,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28735,15 +28735,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C6A: L_5C6A: {
         // JR 32
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_jump(ctx, 0x5C8C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[434] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+        if (!off[441] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
         return;
     }
     case 0x5C6C: L_5C6C: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x5C6E;
         gb_tick(ctx, 8);
@@ -28752,11 +28752,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C6E: L_5C6E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C78, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[434] && gb_rom_bank_of(ctx, 0x5C78) == 0x02) goto L_5C78;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5C78) == 0x02) goto L_5C78;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C70, 8);
@@ -28765,7 +28765,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C70: L_5C70: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28773,7 +28773,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x5C74;
         gb_tick(ctx, 8);
@@ -28782,11 +28782,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C74: L_5C74: {
         // JR C,17
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[434] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C76, 8);
@@ -28795,15 +28795,15 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C76: L_5C76: {
         // JR 7
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_jump(ctx, 0x5C7F, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[434] && gb_rom_bank_of(ctx, 0x5C7F) == 0x02) goto L_5C7F;
+        if (!off[441] && gb_rom_bank_of(ctx, 0x5C7F) == 0x02) goto L_5C7F;
         return;
     }
     case 0x5C78: L_5C78: {
         // LD A,(0xFFCB)
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 16);
         ctx->pc = 0x5C7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28811,7 +28811,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x5C7D;
         gb_tick(ctx, 8);
@@ -28820,11 +28820,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7D: L_5C7D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[434] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5C87) == 0x02) goto L_5C87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C7F, 8);
@@ -28833,7 +28833,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28841,7 +28841,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x5C84;
         gb_tick(ctx, 8);
@@ -28850,11 +28850,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // JP NC,0x5C8C
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C8C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[434] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
+            if (!off[441] && gb_rom_bank_of(ctx, 0x5C8C) == 0x02) goto L_5C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C87, 12);
@@ -28863,7 +28863,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         ctx->a = 0x04;
         ctx->pc = 0x5C89;
         gb_tick(ctx, 8);
@@ -28872,7 +28872,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C89: L_5C89: {
         // LD (0xFFCB),A
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 16);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28880,7 +28880,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(434);
+        GBRT_COUNT_NATIVE(441);
         gbrt_timed_rst(ctx, 0x0008, 0x5C8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -28888,7 +28888,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5DC8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28896,7 +28896,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // SRL A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DCA;
         gb_tick(ctx, 8);
@@ -28905,7 +28905,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // LD C,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->c = ctx->a;
         ctx->pc = 0x5DCB;
         gb_tick(ctx, 4);
@@ -28914,7 +28914,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCB: L_5DCB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28922,7 +28922,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCD: L_5DCD: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5DCE;
         gb_tick(ctx, 4);
@@ -28931,7 +28931,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->c = ctx->a;
         ctx->pc = 0x5DCF;
         gb_tick(ctx, 4);
@@ -28940,7 +28940,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DCF: L_5DCF: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5DD1;
         gb_tick(ctx, 8);
@@ -28949,7 +28949,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD1: L_5DD1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -28957,7 +28957,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD3: L_5DD3: {
         // LD A,C
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->c;
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 4);
@@ -28966,7 +28966,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -28975,7 +28975,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5DD8;
         gb_tick(ctx, 8);
@@ -28984,7 +28984,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD8: L_5DD8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->c = ctx->a;
         ctx->pc = 0x5DD9;
         gb_tick(ctx, 4);
@@ -28993,7 +28993,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DD9: L_5DD9: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29001,7 +29001,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x5DDD;
         gb_tick(ctx, 8);
@@ -29010,11 +29010,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // CALL NZ,0x5E1B
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E1B, 0x5DE0);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[490] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
+            if (!off[497] && gb_rom_bank_of(ctx, 0x5E1B) == 0x02) return func_02_5e1b(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 12);
@@ -29023,7 +29023,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5DE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29031,7 +29031,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE2: L_5DE2: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5DE4;
         gb_tick(ctx, 8);
@@ -29040,11 +29040,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE4: L_5DE4: {
         // CALL NZ,0x5E27
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x5E27, 0x5DE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[491] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
+            if (!off[498] && gb_rom_bank_of(ctx, 0x5E27) == 0x02) return func_02_5e27(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE7, 12);
@@ -29053,7 +29053,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29061,7 +29061,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // CP 0x82
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_cp8(ctx, 0x82);
         ctx->pc = 0x5DEB;
         gb_tick(ctx, 8);
@@ -29070,11 +29070,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DEB: L_5DEB: {
         // JR C,12
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5DF9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[435] && gb_rom_bank_of(ctx, 0x5DF9) == 0x02) goto L_5DF9;
+            if (!off[442] && gb_rom_bank_of(ctx, 0x5DF9) == 0x02) goto L_5DF9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DED, 8);
@@ -29083,7 +29083,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DED: L_5DED: {
         // LDH A,(0xFFE4)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE4, 12);
         ctx->pc = 0x5DEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29091,7 +29091,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->l = ctx->a;
         ctx->pc = 0x5DF0;
         gb_tick(ctx, 4);
@@ -29100,7 +29100,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF0: L_5DF0: {
         // LDH A,(0xFFE5)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE5, 12);
         ctx->pc = 0x5DF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29108,7 +29108,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->h = ctx->a;
         ctx->pc = 0x5DF3;
         gb_tick(ctx, 4);
@@ -29117,7 +29117,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF3: L_5DF3: {
         // LD A,L
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->l;
         ctx->pc = 0x5DF4;
         gb_tick(ctx, 4);
@@ -29126,7 +29126,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF4: L_5DF4: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5DF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29134,7 +29134,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LD A,H
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = ctx->h;
         ctx->pc = 0x5DF7;
         gb_tick(ctx, 4);
@@ -29143,7 +29143,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF7: L_5DF7: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5DF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29151,7 +29151,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29159,7 +29159,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB 0x3E
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_sub8(ctx, 0x3E);
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 8);
@@ -29168,7 +29168,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29176,7 +29176,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E01;
         gb_tick(ctx, 8);
@@ -29185,7 +29185,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -29194,11 +29194,11 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[435] && gb_rom_bank_of(ctx, 0x5E0A) == 0x02) goto L_5E0A;
+            if (!off[442] && gb_rom_bank_of(ctx, 0x5E0A) == 0x02) goto L_5E0A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E05, 8);
@@ -29207,7 +29207,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E05: L_5E05: {
         // LD A,0x3E
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = 0x3E;
         ctx->pc = 0x5E07;
         gb_tick(ctx, 8);
@@ -29216,7 +29216,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29224,13 +29224,13 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // RET
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5E0A: L_5E0A: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29238,7 +29238,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // SUB 0xA8
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_sub8(ctx, 0xA8);
         ctx->pc = 0x5E0E;
         gb_tick(ctx, 8);
@@ -29247,7 +29247,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29255,7 +29255,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5E12;
         gb_tick(ctx, 8);
@@ -29264,7 +29264,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -29273,7 +29273,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // RET NZ
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -29284,7 +29284,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LD A,0xA8
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         ctx->a = 0xA8;
         ctx->pc = 0x5E17;
         gb_tick(ctx, 8);
@@ -29293,7 +29293,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -29301,7 +29301,7 @@ static void bg_map_streamer(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // RET
-        GBRT_COUNT_NATIVE(435);
+        GBRT_COUNT_NATIVE(442);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -133,7 +133,7 @@ static void actor_logic_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67D6: L_67D6: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x67D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -141,7 +141,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67D8: L_67D8: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x67DA;
         gb_tick(ctx, 8);
@@ -150,7 +150,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67DA: L_67DA: {
         // JP Z,0x68AF
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68AF, 16);
             return;
@@ -161,7 +161,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67DD: L_67DD: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x67E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -169,7 +169,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E0: L_67E0: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67E1;
         gb_tick(ctx, 4);
@@ -178,7 +178,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E1: L_67E1: {
         // JP NZ,0x694B
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x694B, 16);
             return;
@@ -189,7 +189,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E4: L_67E4: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x67E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -197,7 +197,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E7: L_67E7: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67E8;
         gb_tick(ctx, 4);
@@ -206,7 +206,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E8: L_67E8: {
         // JP NZ,0x6B12
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B12, 16);
             return;
@@ -217,7 +217,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67EB: L_67EB: {
         // LD A,(0xDF68)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF68, 16);
         ctx->pc = 0x67EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -225,7 +225,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67EE: L_67EE: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x67F0;
         gb_tick(ctx, 8);
@@ -234,7 +234,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F0: L_67F0: {
         // JP NZ,0x6B22
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B22, 16);
             return;
@@ -245,7 +245,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F3: L_67F3: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x67F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -253,7 +253,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F6: L_67F6: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67F7;
         gb_tick(ctx, 4);
@@ -262,7 +262,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F7: L_67F7: {
         // JP NZ,0x6913
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6913, 16);
             return;
@@ -273,7 +273,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FA: L_67FA: {
         // LD A,(0xDFB4)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
         ctx->pc = 0x67FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -281,7 +281,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FD: L_67FD: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67FE;
         gb_tick(ctx, 4);
@@ -290,7 +290,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FE: L_67FE: {
         // JP NZ,0x693C
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x693C, 16);
             return;
@@ -301,7 +301,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6801: L_6801: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x6804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -309,7 +309,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6804: L_6804: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6805;
         gb_tick(ctx, 4);
@@ -318,7 +318,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6805: L_6805: {
         // JP NZ,0x69EA
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69EA, 16);
             return;
@@ -329,7 +329,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6808: L_6808: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x680B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -337,7 +337,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680B: L_680B: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x680C;
         gb_tick(ctx, 4);
@@ -346,7 +346,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680C: L_680C: {
         // JP NZ,0x6A96
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A96, 16);
             return;
@@ -357,7 +357,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680F: L_680F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6811;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -365,7 +365,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6811: L_6811: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x6813;
         gb_tick(ctx, 8);
@@ -374,7 +374,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6813: L_6813: {
         // JP Z,0x6CF8
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CF8, 16);
             return;
@@ -385,7 +385,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6816: L_6816: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6818;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -393,7 +393,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6818: L_6818: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6819;
         gb_tick(ctx, 4);
@@ -402,11 +402,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6819: L_6819: {
         // JP NZ,0x6830
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6830, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
             return;
         }
         gbrt_timed_jump(ctx, 0x681C, 12);
@@ -415,7 +415,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681C: L_681C: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
         ctx->pc = 0x681E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -423,7 +423,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681E: L_681E: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x681F;
         gb_tick(ctx, 4);
@@ -432,11 +432,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681F: L_681F: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6830, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
             return;
         }
         gbrt_timed_jump(ctx, 0x6821, 8);
@@ -445,7 +445,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6821: L_6821: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = 0x04;
         ctx->pc = 0x6823;
         gb_tick(ctx, 8);
@@ -454,7 +454,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6823: L_6823: {
         // RST 10H
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_rst(ctx, 0x0010, 0x6824);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -462,7 +462,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6824: L_6824: {
         // LD A,0x1B
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = 0x1B;
         ctx->pc = 0x6826;
         gb_tick(ctx, 8);
@@ -471,7 +471,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6826: L_6826: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -479,7 +479,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6828: L_6828: {
         // XOR A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6829;
         gb_tick(ctx, 4);
@@ -488,7 +488,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6829: L_6829: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x682B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -496,7 +496,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x682B: L_682B: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = 0x80;
         ctx->pc = 0x682D;
         gb_tick(ctx, 8);
@@ -505,7 +505,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x682D: L_682D: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -513,7 +513,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6830: L_6830: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
         ctx->pc = 0x6833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -521,7 +521,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6833: L_6833: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6835;
         gb_tick(ctx, 8);
@@ -530,11 +530,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6835: L_6835: {
         // JP Z,0x687D
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x687D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6838, 12);
@@ -543,7 +543,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6838: L_6838: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x683A;
         gb_tick(ctx, 8);
@@ -552,7 +552,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x683A: L_683A: {
         // JP Z,0x6A32
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A32, 16);
             return;
@@ -563,7 +563,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x683D: L_683D: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x6840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -571,7 +571,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6840: L_6840: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6841;
         gb_tick(ctx, 4);
@@ -580,7 +580,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6841: L_6841: {
         // JP NZ,0x6B31
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B31, 16);
             return;
@@ -591,7 +591,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6844: L_6844: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x6847;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -599,7 +599,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6847: L_6847: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6848;
         gb_tick(ctx, 4);
@@ -608,11 +608,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6848: L_6848: {
         // JP NZ,0x6876
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6876, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
             return;
         }
         gbrt_timed_jump(ctx, 0x684B, 12);
@@ -621,7 +621,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684B: L_684B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x684D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -629,7 +629,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684D: L_684D: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x684E;
         gb_tick(ctx, 4);
@@ -638,7 +638,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684E: L_684E: {
         // JP NZ,0x6B0C
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B0C, 16);
             return;
@@ -649,7 +649,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6851: L_6851: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6854;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -657,7 +657,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6854: L_6854: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6855;
         gb_tick(ctx, 4);
@@ -666,7 +666,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6855: L_6855: {
         // JP NZ,0x6B64
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B64, 16);
             return;
@@ -677,7 +677,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6858: L_6858: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x685A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -685,7 +685,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685A: L_685A: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x685C;
         gb_tick(ctx, 8);
@@ -694,11 +694,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685C: L_685C: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
             return;
         }
         gbrt_timed_jump(ctx, 0x685E, 8);
@@ -707,7 +707,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685E: L_685E: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x6860;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -715,7 +715,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6860: L_6860: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6862;
         gb_tick(ctx, 8);
@@ -724,11 +724,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6862: L_6862: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
             return;
         }
         gbrt_timed_jump(ctx, 0x6864, 8);
@@ -737,7 +737,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6864: L_6864: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6866;
         gb_tick(ctx, 8);
@@ -746,11 +746,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6866: L_6866: {
         // JR NZ,41
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6891, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
             return;
         }
         gbrt_timed_jump(ctx, 0x6868, 8);
@@ -759,7 +759,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6868: L_6868: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x686B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -767,7 +767,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686B: L_686B: {
         // AND A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x686C;
         gb_tick(ctx, 4);
@@ -776,11 +776,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686C: L_686C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6872, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x6872) == 0x03) goto L_6872;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x6872) == 0x03) goto L_6872;
             return;
         }
         gbrt_timed_jump(ctx, 0x686E, 8);
@@ -789,35 +789,35 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // CALL 0x6C7D
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_call(ctx, 0x6C7D, 0x6871);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
+        if (!off[568] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
         return;
     }
     case 0x6871: L_6871: {
         // RET
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6872: L_6872: {
         // CALL 0x6C0E
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_call(ctx, 0x6C0E, 0x6875);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[560] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
+        if (!off[567] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
         return;
     }
     case 0x6875: L_6875: {
         // RET
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6876: L_6876: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x6879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -825,21 +825,21 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6879: L_6879: {
         // CALL 0x6BCF
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_call(ctx, 0x6BCF, 0x687C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[454] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
+        if (!off[461] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
         return;
     }
     case 0x687C: L_687C: {
         // RET
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x687D: L_687D: {
         // LD C,0x15
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->c = 0x15;
         ctx->pc = 0x687F;
         gb_tick(ctx, 8);
@@ -848,15 +848,15 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x687F: L_687F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_call(ctx, 0x6CBF, 0x6882);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6882: L_6882: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->b = 0x00;
         ctx->pc = 0x6884;
         gb_tick(ctx, 8);
@@ -865,7 +865,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6884: L_6884: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -873,7 +873,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6886: L_6886: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6888;
         gb_tick(ctx, 8);
@@ -882,11 +882,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6888: L_6888: {
         // JP Z,0x688D
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x688D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[541] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
+            if (!off[548] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
             return;
         }
         gbrt_timed_jump(ctx, 0x688B, 12);
@@ -895,7 +895,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688B: L_688B: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->b = 0x10;
         ctx->pc = 0x688D;
         gb_tick(ctx, 8);
@@ -904,7 +904,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = ctx->b;
         ctx->pc = 0x688E;
         gb_tick(ctx, 4);
@@ -913,7 +913,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688E: L_688E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6890;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -921,13 +921,13 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6890: L_6890: {
         // RET
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6891: L_6891: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6894;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -935,7 +935,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6894: L_6894: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6896;
         gb_tick(ctx, 8);
@@ -944,7 +944,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6896: L_6896: {
         // RET Z
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -955,15 +955,15 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6897: L_6897: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_call(ctx, 0x6CD9, 0x689A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x689A: L_689A: {
         // RET NC
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -974,7 +974,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // LD A,0x2F
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = 0x2F;
         ctx->pc = 0x689D;
         gb_tick(ctx, 8);
@@ -983,7 +983,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689D: L_689D: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x689F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -991,7 +991,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689F: L_689F: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         ctx->a = 0x00;
         ctx->pc = 0x68A1;
         gb_tick(ctx, 8);
@@ -1000,7 +1000,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x68A1: L_68A1: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x68A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1008,10 +1008,10 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x68A3: L_68A3: {
         // JP 0x67D6
-        GBRT_COUNT_NATIVE(541);
+        GBRT_COUNT_NATIVE(548);
         gbrt_timed_jump(ctx, 0x67D6, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[541] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
+        if (!off[548] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
         return;
     }
     }
@@ -1039,7 +1039,7 @@ static void scene17_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x68AF: L_68AF: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x68B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1047,7 +1047,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B2: L_68B2: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x68B4;
         gb_tick(ctx, 8);
@@ -1056,7 +1056,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B4: L_68B4: {
         // RET Z
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1067,7 +1067,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B5: L_68B5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x68B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1075,7 +1075,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B8: L_68B8: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x68BA;
         gb_tick(ctx, 8);
@@ -1084,11 +1084,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BA: L_68BA: {
         // JP NZ,0x68D9
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68D9, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[542] && gb_rom_bank_of(ctx, 0x68D9) == 0x03) goto L_68D9;
+            if (!off[549] && gb_rom_bank_of(ctx, 0x68D9) == 0x03) goto L_68D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x68BD, 12);
@@ -1097,7 +1097,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BD: L_68BD: {
         // LD C,0x24
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->c = 0x24;
         ctx->pc = 0x68BF;
         gb_tick(ctx, 8);
@@ -1106,15 +1106,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BF: L_68BF: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_call(ctx, 0x6CBF, 0x68C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68C2: L_68C2: {
         // RET C
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1125,7 +1125,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C3: L_68C3: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->c = 0x00;
         ctx->pc = 0x68C5;
         gb_tick(ctx, 8);
@@ -1134,7 +1134,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C5: L_68C5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x68C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1142,7 +1142,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C7: L_68C7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x68C9;
         gb_tick(ctx, 8);
@@ -1151,11 +1151,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C9: L_68C9: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[542] && gb_rom_bank_of(ctx, 0x68CD) == 0x03) goto L_68CD;
+            if (!off[549] && gb_rom_bank_of(ctx, 0x68CD) == 0x03) goto L_68CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x68CB, 8);
@@ -1164,7 +1164,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->c = 0x01;
         ctx->pc = 0x68CD;
         gb_tick(ctx, 8);
@@ -1173,7 +1173,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CD: L_68CD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x68CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1181,7 +1181,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->b = ctx->a;
         ctx->pc = 0x68D0;
         gb_tick(ctx, 4);
@@ -1190,7 +1190,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D0: L_68D0: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x68D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1198,7 +1198,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D2: L_68D2: {
         // OR B
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x68D3;
         gb_tick(ctx, 4);
@@ -1207,7 +1207,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D3: L_68D3: {
         // OR C
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x68D4;
         gb_tick(ctx, 4);
@@ -1216,7 +1216,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D4: L_68D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1227,7 +1227,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D5: L_68D5: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_call(ctx, 0x35B5, 0x68D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1235,13 +1235,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D8: L_68D8: {
         // RET
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x68D9: L_68D9: {
         // LD C,0x25
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->c = 0x25;
         ctx->pc = 0x68DB;
         gb_tick(ctx, 8);
@@ -1250,15 +1250,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_call(ctx, 0x6CBF, 0x68DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68DE: L_68DE: {
         // RET C
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1269,19 +1269,19 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_call(ctx, 0x6CD9, 0x68E2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x68E2: L_68E2: {
         // JP NC,0x68EE
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x68EE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[542] && gb_rom_bank_of(ctx, 0x68EE) == 0x03) goto L_68EE;
+            if (!off[549] && gb_rom_bank_of(ctx, 0x68EE) == 0x03) goto L_68EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x68E5, 12);
@@ -1290,7 +1290,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68E5: L_68E5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x68E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1298,7 +1298,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68E8: L_68E8: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x68EA;
         gb_tick(ctx, 8);
@@ -1307,7 +1307,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68EA: L_68EA: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x68ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1315,13 +1315,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68ED: L_68ED: {
         // RET
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x68EE: L_68EE: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x68F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1329,7 +1329,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F0: L_68F0: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x68F2;
         gb_tick(ctx, 8);
@@ -1338,7 +1338,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F2: L_68F2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1349,7 +1349,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F3: L_68F3: {
         // LD HL,0x5144
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->hl = 0x5144;
         ctx->pc = 0x68F6;
         gb_tick(ctx, 12);
@@ -1358,7 +1358,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F6: L_68F6: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x68F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1366,7 +1366,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F8: L_68F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x68FA;
         gb_tick(ctx, 8);
@@ -1375,7 +1375,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FA: L_68FA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x68FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1383,7 +1383,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x68FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1391,7 +1391,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FE: L_68FE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6900;
         gb_tick(ctx, 8);
@@ -1400,7 +1400,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6900: L_6900: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6902;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1408,7 +1408,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6902: L_6902: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6904;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1416,7 +1416,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6904: L_6904: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6906;
         gb_tick(ctx, 8);
@@ -1425,7 +1425,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6906: L_6906: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6908;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1433,7 +1433,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6908: L_6908: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x690A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1441,7 +1441,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690A: L_690A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x690C;
         gb_tick(ctx, 8);
@@ -1450,7 +1450,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690C: L_690C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x690E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1458,7 +1458,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690E: L_690E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_rst(ctx, 0x0008, 0x690F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1466,13 +1466,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6912: L_6912: {
         // RET
-        GBRT_COUNT_NATIVE(542);
+        GBRT_COUNT_NATIVE(549);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6913: L_6913: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6915;
         gb_tick(ctx, 8);
@@ -1481,7 +1481,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6915: L_6915: {
         // LD C,0x1F
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         ctx->c = 0x1F;
         ctx->pc = 0x6917;
         gb_tick(ctx, 8);
@@ -1490,11 +1490,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6917: L_6917: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[543] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x6919, 8);
@@ -1503,7 +1503,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6919: L_6919: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x691B;
         gb_tick(ctx, 8);
@@ -1512,7 +1512,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691B: L_691B: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         ctx->c = 0x20;
         ctx->pc = 0x691D;
         gb_tick(ctx, 8);
@@ -1521,11 +1521,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691D: L_691D: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[543] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            if (!off[550] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x691F, 8);
@@ -1534,7 +1534,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691F: L_691F: {
         // LD C,0x21
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         ctx->c = 0x21;
         ctx->pc = 0x6921;
         gb_tick(ctx, 8);
@@ -1543,15 +1543,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6921: L_6921: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x6CBF, 0x6924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6924: L_6924: {
         // RET C
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1562,7 +1562,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6925: L_6925: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x35B5, 0x6928);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1570,7 +1570,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6928: L_6928: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x692A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1578,7 +1578,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692A: L_692A: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x692C;
         gb_tick(ctx, 8);
@@ -1587,7 +1587,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692C: L_692C: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x692E;
         gb_tick(ctx, 8);
@@ -1596,7 +1596,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692E: L_692E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1607,7 +1607,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692F: L_692F: {
         // XOR A
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6930;
         gb_tick(ctx, 4);
@@ -1616,7 +1616,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6930: L_6930: {
         // LD (0xDF6B),A
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
         ctx->pc = 0x6933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1624,21 +1624,21 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6933: L_6933: {
         // RET
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6934: L_6934: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x6CBF, 0x6937);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6937: L_6937: {
         // RET C
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1649,7 +1649,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6938: L_6938: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x35B5, 0x693B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1657,13 +1657,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x693B: L_693B: {
         // RET
-        GBRT_COUNT_NATIVE(543);
+        GBRT_COUNT_NATIVE(550);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x693C: L_693C: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(551);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x693F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1671,7 +1671,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x693F: L_693F: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(551);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6941;
         gb_tick(ctx, 8);
@@ -1680,11 +1680,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6941: L_6941: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(551);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x694A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[544] && gb_rom_bank_of(ctx, 0x694A) == 0x03) goto L_694A;
+            if (!off[551] && gb_rom_bank_of(ctx, 0x694A) == 0x03) goto L_694A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6943, 8);
@@ -1693,7 +1693,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6943: L_6943: {
         // LD BC,0x0035
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(551);
         ctx->bc = 0x0035;
         ctx->pc = 0x6946;
         gb_tick(ctx, 12);
@@ -1702,27 +1702,27 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6946: L_6946: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_call(ctx, 0x6CB4, 0x6949);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[555] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[562] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x6949: L_6949: {
         // RET
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x694A: L_694A: {
         // RET
-        GBRT_COUNT_NATIVE(544);
+        GBRT_COUNT_NATIVE(551);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x694B: L_694B: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x694E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1730,7 +1730,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x694E: L_694E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6950;
         gb_tick(ctx, 8);
@@ -1739,7 +1739,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6950: L_6950: {
         // RET Z
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1750,7 +1750,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6951: L_6951: {
         // LD A,(0xDEE9)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
         ctx->pc = 0x6954;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1758,7 +1758,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6954: L_6954: {
         // AND A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6955;
         gb_tick(ctx, 4);
@@ -1767,11 +1767,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6955: L_6955: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6961, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x6961) == 0x03) goto L_6961;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x6961) == 0x03) goto L_6961;
             return;
         }
         gbrt_timed_jump(ctx, 0x6957, 8);
@@ -1780,7 +1780,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6957: L_6957: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = 0x30;
         ctx->pc = 0x6959;
         gb_tick(ctx, 8);
@@ -1789,7 +1789,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x695B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1797,7 +1797,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x695B: L_695B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->c = 0x40;
         ctx->pc = 0x695D;
         gb_tick(ctx, 8);
@@ -1806,21 +1806,21 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x695D: L_695D: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x6CBF, 0x6960);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6960: L_6960: {
         // RET
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6961: L_6961: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x6964;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1828,7 +1828,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6964: L_6964: {
         // AND A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6965;
         gb_tick(ctx, 4);
@@ -1837,11 +1837,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6965: L_6965: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6983, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x6983) == 0x03) goto L_6983;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x6983) == 0x03) goto L_6983;
             return;
         }
         gbrt_timed_jump(ctx, 0x6967, 8);
@@ -1850,7 +1850,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6967: L_6967: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6969;
         gb_tick(ctx, 8);
@@ -1859,11 +1859,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6969: L_6969: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6979, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
             return;
         }
         gbrt_timed_jump(ctx, 0x696B, 8);
@@ -1872,7 +1872,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696B: L_696B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x696D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1880,7 +1880,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696D: L_696D: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x696F;
         gb_tick(ctx, 8);
@@ -1889,11 +1889,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696F: L_696F: {
         // JR C,4
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6975, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x6975) == 0x03) goto L_6975;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x6975) == 0x03) goto L_6975;
             return;
         }
         gbrt_timed_jump(ctx, 0x6971, 8);
@@ -1902,7 +1902,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6971: L_6971: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6973;
         gb_tick(ctx, 8);
@@ -1911,11 +1911,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6973: L_6973: {
         // JR C,4
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6979, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
             return;
         }
         gbrt_timed_jump(ctx, 0x6975, 8);
@@ -1924,7 +1924,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6975: L_6975: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->c = 0x40;
         ctx->pc = 0x6977;
         gb_tick(ctx, 8);
@@ -1933,15 +1933,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6977: L_6977: {
         // JR 2
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_jump(ctx, 0x697B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[545] && gb_rom_bank_of(ctx, 0x697B) == 0x03) goto L_697B;
+        if (!off[552] && gb_rom_bank_of(ctx, 0x697B) == 0x03) goto L_697B;
         return;
     }
     case 0x6979: L_6979: {
         // LD C,0x17
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->c = 0x17;
         ctx->pc = 0x697B;
         gb_tick(ctx, 8);
@@ -1950,15 +1950,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x697B: L_697B: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x6CBF, 0x697E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x697E: L_697E: {
         // RET C
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1969,7 +1969,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x697F: L_697F: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x35B5, 0x6982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1977,13 +1977,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6982: L_6982: {
         // RET
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6983: L_6983: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1991,7 +1991,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6985: L_6985: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x6987;
         gb_tick(ctx, 8);
@@ -2000,11 +2000,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6987: L_6987: {
         // JR Z,65
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6989, 8);
@@ -2013,7 +2013,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6989: L_6989: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x698B;
         gb_tick(ctx, 8);
@@ -2022,11 +2022,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698B: L_698B: {
         // JR Z,61
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x698D, 8);
@@ -2035,7 +2035,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698D: L_698D: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x698F;
         gb_tick(ctx, 8);
@@ -2044,11 +2044,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698F: L_698F: {
         // JR Z,57
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6991, 8);
@@ -2057,7 +2057,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6991: L_6991: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x6993;
         gb_tick(ctx, 8);
@@ -2066,11 +2066,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6993: L_6993: {
         // JR Z,53
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6995, 8);
@@ -2079,7 +2079,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6995: L_6995: {
         // AND A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6996;
         gb_tick(ctx, 4);
@@ -2088,11 +2088,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6996: L_6996: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6998, 8);
@@ -2101,7 +2101,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6998: L_6998: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x699A;
         gb_tick(ctx, 8);
@@ -2110,11 +2110,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699A: L_699A: {
         // JR C,46
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x699C, 8);
@@ -2123,7 +2123,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699C: L_699C: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x699E;
         gb_tick(ctx, 8);
@@ -2132,11 +2132,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699E: L_699E: {
         // JR C,4
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x69A0, 8);
@@ -2145,7 +2145,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A0: L_69A0: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x69A2;
         gb_tick(ctx, 8);
@@ -2154,11 +2154,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A2: L_69A2: {
         // JR C,18
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69B6) == 0x03) goto L_69B6;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69B6) == 0x03) goto L_69B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x69A4, 8);
@@ -2167,7 +2167,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A4: L_69A4: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x69A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2175,7 +2175,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A6: L_69A6: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x69A8;
         gb_tick(ctx, 8);
@@ -2184,11 +2184,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A8: L_69A8: {
         // JR C,32
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[545] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x69AA, 8);
@@ -2197,7 +2197,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AA: L_69AA: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->c = 0x38;
         ctx->pc = 0x69AC;
         gb_tick(ctx, 8);
@@ -2206,7 +2206,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AC: L_69AC: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->b = 0x12;
         ctx->pc = 0x69AE;
         gb_tick(ctx, 8);
@@ -2215,15 +2215,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AE: L_69AE: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x6CB4, 0x69B1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[555] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[562] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69B1: L_69B1: {
         // RET C
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2234,7 +2234,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B2: L_69B2: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x35B5, 0x69B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2242,13 +2242,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B5: L_69B5: {
         // RET
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x69B6: L_69B6: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->c = 0x38;
         ctx->pc = 0x69B8;
         gb_tick(ctx, 8);
@@ -2257,7 +2257,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B8: L_69B8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->b = 0x12;
         ctx->pc = 0x69BA;
         gb_tick(ctx, 8);
@@ -2266,15 +2266,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69BA: L_69BA: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x6CB4, 0x69BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[555] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[562] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69BD: L_69BD: {
         // RET C
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2285,7 +2285,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69BE: L_69BE: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x35B5, 0x69C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2293,7 +2293,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C1: L_69C1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2301,7 +2301,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C3: L_69C3: {
         // CP 0x73
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x73);
         ctx->pc = 0x69C5;
         gb_tick(ctx, 8);
@@ -2310,7 +2310,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C5: L_69C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2321,7 +2321,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C6: L_69C6: {
         // CALL 0x2B5A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x2B5A, 0x69C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
@@ -2329,13 +2329,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C9: L_69C9: {
         // RET
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x69CA: L_69CA: {
         // LD C,0x3F
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->c = 0x3F;
         ctx->pc = 0x69CC;
         gb_tick(ctx, 8);
@@ -2344,15 +2344,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69CC: L_69CC: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x6CBF, 0x69CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x69CF: L_69CF: {
         // RET C
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2363,7 +2363,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D0: L_69D0: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x35B5, 0x69D3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2371,7 +2371,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D3: L_69D3: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2379,7 +2379,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D5: L_69D5: {
         // CP 0x93
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gb_cp8(ctx, 0x93);
         ctx->pc = 0x69D7;
         gb_tick(ctx, 8);
@@ -2388,7 +2388,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D7: L_69D7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2399,7 +2399,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D8: L_69D8: {
         // CALL 0x2B5A
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_call(ctx, 0x2B5A, 0x69DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
@@ -2407,7 +2407,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69DB: L_69DB: {
         // RET
-        GBRT_COUNT_NATIVE(545);
+        GBRT_COUNT_NATIVE(552);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2443,7 +2443,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x69EA: L_69EA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x69ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2451,7 +2451,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69ED: L_69ED: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x69EF;
         gb_tick(ctx, 8);
@@ -2460,7 +2460,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69EF: L_69EF: {
         // RET Z
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2471,7 +2471,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F0: L_69F0: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2479,7 +2479,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F2: L_69F2: {
         // SWAP A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x69F4;
         gb_tick(ctx, 8);
@@ -2488,7 +2488,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F4: L_69F4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x69F6;
         gb_tick(ctx, 8);
@@ -2497,7 +2497,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F6: L_69F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->b = ctx->a;
         ctx->pc = 0x69F7;
         gb_tick(ctx, 4);
@@ -2506,7 +2506,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F7: L_69F7: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x69FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2514,7 +2514,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FA: L_69FA: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x69FC;
         gb_tick(ctx, 8);
@@ -2523,11 +2523,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FC: L_69FC: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[546] && gb_rom_bank_of(ctx, 0x6A07) == 0x03) goto L_6A07;
+            if (!off[553] && gb_rom_bank_of(ctx, 0x6A07) == 0x03) goto L_6A07;
             return;
         }
         gbrt_timed_jump(ctx, 0x69FE, 8);
@@ -2536,7 +2536,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FE: L_69FE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = ctx->b;
         ctx->pc = 0x69FF;
         gb_tick(ctx, 4);
@@ -2545,7 +2545,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FF: L_69FF: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6A01;
         gb_tick(ctx, 8);
@@ -2554,11 +2554,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A01: L_6A01: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A20, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[546] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            if (!off[553] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A03, 8);
@@ -2567,7 +2567,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A03: L_6A03: {
         // LD C,0x22
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->c = 0x22;
         ctx->pc = 0x6A05;
         gb_tick(ctx, 8);
@@ -2576,15 +2576,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A05: L_6A05: {
         // JR 12
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_jump(ctx, 0x6A13, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[546] && gb_rom_bank_of(ctx, 0x6A13) == 0x03) goto L_6A13;
+        if (!off[553] && gb_rom_bank_of(ctx, 0x6A13) == 0x03) goto L_6A13;
         return;
     }
     case 0x6A07: L_6A07: {
         // LD A,B
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->a = ctx->b;
         ctx->pc = 0x6A08;
         gb_tick(ctx, 4);
@@ -2593,7 +2593,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A08: L_6A08: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x6A0A;
         gb_tick(ctx, 8);
@@ -2602,7 +2602,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0A: L_6A0A: {
         // JP Z,0x6A53
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A53, 16);
             return;
@@ -2613,7 +2613,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0D: L_6A0D: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6A0F;
         gb_tick(ctx, 8);
@@ -2622,11 +2622,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0F: L_6A0F: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A20, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[546] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            if (!off[553] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A11, 8);
@@ -2635,7 +2635,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A11: L_6A11: {
         // LD C,0x23
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->c = 0x23;
         ctx->pc = 0x6A13;
         gb_tick(ctx, 8);
@@ -2644,15 +2644,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A13: L_6A13: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A16: L_6A16: {
         // RET C
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2663,7 +2663,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A17: L_6A17: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x35B5, 0x6A1A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2671,7 +2671,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1A: L_6A1A: {
         // XOR A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A1B;
         gb_tick(ctx, 4);
@@ -2680,7 +2680,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1B: L_6A1B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2688,7 +2688,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1D: L_6A1D: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x6A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2696,13 +2696,13 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1F: L_6A1F: {
         // RET
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A20: L_6A20: {
         // XOR A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A21;
         gb_tick(ctx, 4);
@@ -2711,7 +2711,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A21: L_6A21: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6A23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2719,7 +2719,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A23: L_6A23: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6A25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2727,7 +2727,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A25: L_6A25: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x6A28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2735,7 +2735,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A28: L_6A28: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         ctx->c = 0x2F;
         ctx->pc = 0x6A2A;
         gb_tick(ctx, 8);
@@ -2744,15 +2744,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A2A: L_6A2A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A2D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A2D: L_6A2D: {
         // RET C
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2763,7 +2763,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A2E: L_6A2E: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x35B5, 0x6A31);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2771,13 +2771,13 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A31: L_6A31: {
         // RET
-        GBRT_COUNT_NATIVE(546);
+        GBRT_COUNT_NATIVE(553);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A32: L_6A32: {
         // LD C,0x16
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         ctx->c = 0x16;
         ctx->pc = 0x6A34;
         gb_tick(ctx, 8);
@@ -2786,15 +2786,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A34: L_6A34: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A37);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A37: L_6A37: {
         // RET C
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2805,15 +2805,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A38: L_6A38: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_call(ctx, 0x6CD9, 0x6A3B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6A3B: L_6A3B: {
         // RET NC
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2824,7 +2824,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A3C: L_6A3C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         ctx->a = 0x03;
         ctx->pc = 0x6A3E;
         gb_tick(ctx, 8);
@@ -2833,7 +2833,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A3E: L_6A3E: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x6A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2841,7 +2841,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A41: L_6A41: {
         // RET
-        GBRT_COUNT_NATIVE(547);
+        GBRT_COUNT_NATIVE(554);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2865,7 +2865,7 @@ static void action_map_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A53: L_6A53: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->b = 0x03;
         ctx->pc = 0x6A55;
         gb_tick(ctx, 8);
@@ -2874,7 +2874,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A55: L_6A55: {
         // CALL 0x34EB
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_call(ctx, 0x34EB, 0x6A58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x34EB) == 0x00) return func_34eb(ctx);
@@ -2882,7 +2882,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A58: L_6A58: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x03;
         ctx->pc = 0x6A5A;
         gb_tick(ctx, 8);
@@ -2891,7 +2891,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5A: L_6A5A: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x6A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2899,7 +2899,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5D: L_6A5D: {
         // XOR A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A5E;
         gb_tick(ctx, 4);
@@ -2908,7 +2908,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5E: L_6A5E: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x6A61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2916,7 +2916,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A61: L_6A61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_rst(ctx, 0x0008, 0x6A62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2924,7 +2924,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A65: L_6A65: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2932,7 +2932,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LD B,A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->b = ctx->a;
         ctx->pc = 0x6A69;
         gb_tick(ctx, 4);
@@ -2941,7 +2941,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A69: L_6A69: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2951,7 +2951,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // CP B
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6A6B;
         gb_tick(ctx, 4);
@@ -2960,7 +2960,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6B: L_6A6B: {
         // RET C
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2971,7 +2971,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6C: L_6A6C: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x6A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2979,7 +2979,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6F: L_6A6F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2990,7 +2990,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A70: L_6A70: {
         // RET C
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3001,7 +3001,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3009,7 +3009,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A73: L_6A73: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6A75;
         gb_tick(ctx, 8);
@@ -3018,11 +3018,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A75: L_6A75: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A77, 8);
@@ -3031,7 +3031,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A77: L_6A77: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3039,7 +3039,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A7B;
         gb_tick(ctx, 8);
@@ -3048,7 +3048,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x6A7D;
         gb_tick(ctx, 8);
@@ -3057,7 +3057,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7D: L_6A7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3065,7 +3065,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7F: L_6A7F: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6A81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3073,7 +3073,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6A83;
         gb_tick(ctx, 8);
@@ -3082,7 +3082,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6A85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3090,7 +3090,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A85: L_6A85: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0xC0;
         ctx->pc = 0x6A87;
         gb_tick(ctx, 8);
@@ -3099,7 +3099,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A87: L_6A87: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3107,7 +3107,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A89: L_6A89: {
         // XOR A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A8A;
         gb_tick(ctx, 4);
@@ -3116,7 +3116,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8A: L_6A8A: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3124,7 +3124,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8C: L_6A8C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3132,7 +3132,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8E: L_6A8E: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3140,7 +3140,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x80;
         ctx->pc = 0x6A92;
         gb_tick(ctx, 8);
@@ -3149,7 +3149,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3157,13 +3157,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A95: L_6A95: {
         // RET
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A96: L_6A96: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A98;
         gb_tick(ctx, 8);
@@ -3172,7 +3172,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A98: L_6A98: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 8);
@@ -3181,11 +3181,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A9C, 8);
@@ -3194,7 +3194,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9C: L_6A9C: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6A9E;
         gb_tick(ctx, 8);
@@ -3203,11 +3203,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ABA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA0, 8);
@@ -3216,7 +3216,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6AA2;
         gb_tick(ctx, 8);
@@ -3225,11 +3225,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA2: L_6AA2: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ACA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA4, 8);
@@ -3238,7 +3238,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA4: L_6AA4: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x6AA6;
         gb_tick(ctx, 8);
@@ -3247,11 +3247,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA6: L_6AA6: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA8, 8);
@@ -3260,13 +3260,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AA9: L_6AA9: {
         // LD C,0x37
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x37;
         ctx->pc = 0x6AAB;
         gb_tick(ctx, 8);
@@ -3275,15 +3275,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAB: L_6AAB: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AAE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AAE: L_6AAE: {
         // RET C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3294,15 +3294,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAF: L_6AAF: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AB2: L_6AB2: {
         // RET NC
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3313,7 +3313,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // XOR A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AB4;
         gb_tick(ctx, 4);
@@ -3322,7 +3322,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB4: L_6AB4: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3330,7 +3330,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB7: L_6AB7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3338,13 +3338,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ABA: L_6ABA: {
         // LD C,0x27
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x27;
         ctx->pc = 0x6ABC;
         gb_tick(ctx, 8);
@@ -3353,15 +3353,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ABC: L_6ABC: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CBF, 0x6ABF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6ABF: L_6ABF: {
         // RET C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3372,15 +3372,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC0: L_6AC0: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AC3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AC3: L_6AC3: {
         // RET NC
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3391,7 +3391,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC4: L_6AC4: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = 0x30;
         ctx->pc = 0x6AC6;
         gb_tick(ctx, 8);
@@ -3400,7 +3400,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC6: L_6AC6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3408,13 +3408,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ACA: L_6ACA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6ACC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3422,7 +3422,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACC: L_6ACC: {
         // AND A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6ACD;
         gb_tick(ctx, 4);
@@ -3431,11 +3431,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ACF, 8);
@@ -3444,7 +3444,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = 0x40;
         ctx->pc = 0x6AD1;
         gb_tick(ctx, 8);
@@ -3453,7 +3453,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD1: L_6AD1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3461,15 +3461,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD4: L_6AD4: {
         // JR 16
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_jump(ctx, 0x6AE6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[549] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+        if (!off[556] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
         return;
     }
     case 0x6AD6: L_6AD6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6AD8;
         gb_tick(ctx, 8);
@@ -3478,7 +3478,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD8: L_6AD8: {
         // LD C,0x29
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x29;
         ctx->pc = 0x6ADA;
         gb_tick(ctx, 8);
@@ -3487,11 +3487,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADA: L_6ADA: {
         // JR C,2
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6ADE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ADC, 8);
@@ -3500,7 +3500,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADC: L_6ADC: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x28;
         ctx->pc = 0x6ADE;
         gb_tick(ctx, 8);
@@ -3509,15 +3509,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADE: L_6ADE: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AE1: L_6AE1: {
         // RET C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3528,7 +3528,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE2: L_6AE2: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x35B5, 0x6AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3536,13 +3536,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE5: L_6AE5: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AE6: L_6AE6: {
         // LD C,0x2B
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x2B;
         ctx->pc = 0x6AE8;
         gb_tick(ctx, 8);
@@ -3551,15 +3551,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE8: L_6AE8: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AEB: L_6AEB: {
         // RET C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3570,15 +3570,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AEF: L_6AEF: {
         // RET NC
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3589,7 +3589,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF0: L_6AF0: {
         // XOR A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AF1;
         gb_tick(ctx, 4);
@@ -3598,7 +3598,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF1: L_6AF1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3606,7 +3606,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF4: L_6AF4: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3635,7 +3635,7 @@ static void air_pose_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B0C: L_6B0C: {
         // LD C,0x19
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         ctx->c = 0x19;
         ctx->pc = 0x6B0E;
         gb_tick(ctx, 8);
@@ -3644,21 +3644,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B0E: L_6B0E: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[629] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
         // RET
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B12: L_6B12: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3666,7 +3666,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B15: L_6B15: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B17;
         gb_tick(ctx, 8);
@@ -3675,7 +3675,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B17: L_6B17: {
         // RET Z
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3686,7 +3686,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B18: L_6B18: {
         // LD C,0x1E
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         ctx->c = 0x1E;
         ctx->pc = 0x6B1A;
         gb_tick(ctx, 8);
@@ -3695,15 +3695,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1A: L_6B1A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B1D: L_6B1D: {
         // RET C
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3714,7 +3714,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1E: L_6B1E: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_call(ctx, 0x35B5, 0x6B21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3722,13 +3722,13 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B21: L_6B21: {
         // RET
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B22: L_6B22: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3736,7 +3736,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B25: L_6B25: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B27;
         gb_tick(ctx, 8);
@@ -3745,7 +3745,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B27: L_6B27: {
         // RET Z
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3756,7 +3756,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B28: L_6B28: {
         // XOR A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B29;
         gb_tick(ctx, 4);
@@ -3765,7 +3765,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B29: L_6B29: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3773,7 +3773,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2B: L_6B2B: {
         // LD C,0x1B
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         ctx->c = 0x1B;
         ctx->pc = 0x6B2D;
         gb_tick(ctx, 8);
@@ -3782,21 +3782,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2D: L_6B2D: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B30);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B30: L_6B30: {
         // RET
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B31: L_6B31: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->c = 0x18;
         ctx->pc = 0x6B33;
         gb_tick(ctx, 8);
@@ -3805,15 +3805,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B33: L_6B33: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B36);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B36: L_6B36: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3821,7 +3821,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B38: L_6B38: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->b = 0x00;
         ctx->pc = 0x6B3A;
         gb_tick(ctx, 8);
@@ -3830,7 +3830,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3A: L_6B3A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x6B3C;
         gb_tick(ctx, 8);
@@ -3839,11 +3839,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3C: L_6B3C: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B3E, 8);
@@ -3852,7 +3852,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3E: L_6B3E: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->b = 0x10;
         ctx->pc = 0x6B40;
         gb_tick(ctx, 8);
@@ -3861,7 +3861,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B40: L_6B40: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x6B42;
         gb_tick(ctx, 8);
@@ -3870,11 +3870,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B42: L_6B42: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B44, 8);
@@ -3883,7 +3883,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B44: L_6B44: {
         // LD B,0x20
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->b = 0x20;
         ctx->pc = 0x6B46;
         gb_tick(ctx, 8);
@@ -3892,7 +3892,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B46: L_6B46: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x6B48;
         gb_tick(ctx, 8);
@@ -3901,11 +3901,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B48: L_6B48: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B4A, 8);
@@ -3914,7 +3914,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4A: L_6B4A: {
         // LD B,0x30
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->b = 0x30;
         ctx->pc = 0x6B4C;
         gb_tick(ctx, 8);
@@ -3923,7 +3923,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4C: L_6B4C: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3931,7 +3931,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4E: L_6B4E: {
         // CP B
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6B4F;
         gb_tick(ctx, 4);
@@ -3940,11 +3940,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4F: L_6B4F: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B51, 8);
@@ -3953,7 +3953,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B51: L_6B51: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3961,7 +3961,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B54: L_6B54: {
         // AND A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6B55;
         gb_tick(ctx, 4);
@@ -3970,11 +3970,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B55: L_6B55: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B57, 8);
@@ -3983,7 +3983,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B57: L_6B57: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = 0x80;
         ctx->pc = 0x6B59;
         gb_tick(ctx, 8);
@@ -3992,7 +3992,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B59: L_6B59: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6B5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4000,7 +4000,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5C: L_6B5C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = ctx->b;
         ctx->pc = 0x6B5D;
         gb_tick(ctx, 4);
@@ -4009,7 +4009,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5D: L_6B5D: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4017,7 +4017,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5F: L_6B5F: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4041,7 +4041,7 @@ static void crouch_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B64: L_6B64: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4049,7 +4049,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B67: L_6B67: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6B69;
         gb_tick(ctx, 8);
@@ -4058,11 +4058,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B69: L_6B69: {
         // JP Z,0x6B8F
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B6C, 12);
@@ -4071,7 +4071,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6C: L_6B6C: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6B6E;
         gb_tick(ctx, 8);
@@ -4080,11 +4080,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6E: L_6B6E: {
         // JP Z,0x6BA8
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BA8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B71, 12);
@@ -4093,7 +4093,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B71: L_6B71: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6B73;
         gb_tick(ctx, 8);
@@ -4102,11 +4102,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B73: L_6B73: {
         // JP Z,0x6B95
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B95, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B76, 12);
@@ -4115,7 +4115,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B76: L_6B76: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6B78;
         gb_tick(ctx, 8);
@@ -4124,11 +4124,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B78: L_6B78: {
         // JP NZ,0x6B8E
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B7B, 12);
@@ -4137,7 +4137,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7B: L_6B7B: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->c = 0x01;
         ctx->pc = 0x6B7D;
         gb_tick(ctx, 8);
@@ -4146,23 +4146,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7D: L_6B7D: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B80);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[566] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B80: L_6B80: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B83);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B83: L_6B83: {
         // RET C
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4173,19 +4173,19 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B84: L_6B84: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6CD9, 0x6B87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6B87: L_6B87: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B8E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B89, 8);
@@ -4194,7 +4194,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B89: L_6B89: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = 0x02;
         ctx->pc = 0x6B8B;
         gb_tick(ctx, 8);
@@ -4203,7 +4203,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8B: L_6B8B: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4211,13 +4211,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8E: L_6B8E: {
         // RET
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B8F: L_6B8F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = 0x03;
         ctx->pc = 0x6B91;
         gb_tick(ctx, 8);
@@ -4226,7 +4226,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B91: L_6B91: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4234,13 +4234,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B94: L_6B94: {
         // RET
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B95: L_6B95: {
         // LD C,0x05
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->c = 0x05;
         ctx->pc = 0x6B97;
         gb_tick(ctx, 8);
@@ -4249,23 +4249,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B97: L_6B97: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B9A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[566] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B9A: L_6B9A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B9D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B9D: L_6B9D: {
         // RET C
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4276,15 +4276,15 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B9E: L_6B9E: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6CD9, 0x6BA1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[557] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6BA1: L_6BA1: {
         // RET NC
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4295,7 +4295,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA2: L_6BA2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = 0x00;
         ctx->pc = 0x6BA4;
         gb_tick(ctx, 8);
@@ -4304,7 +4304,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA4: L_6BA4: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4312,13 +4312,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA7: L_6BA7: {
         // RET
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6BA8: L_6BA8: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->c = 0x03;
         ctx->pc = 0x6BAA;
         gb_tick(ctx, 8);
@@ -4327,23 +4327,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BAA: L_6BAA: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6BB5, 0x6BAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[566] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6BAD: L_6BAD: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6CBF, 0x6BB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6BB0: L_6BB0: {
         // RET C
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4354,7 +4354,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB1: L_6BB1: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x35B5, 0x6BB4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4362,7 +4362,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB4: L_6BB4: {
         // RET
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4385,7 +4385,7 @@ static void scene16_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CF8: L_6CF8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4393,7 +4393,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // AND A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CFB;
         gb_tick(ctx, 4);
@@ -4402,11 +4402,11 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFB: L_6CFB: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[554] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
+            if (!off[561] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CFD, 8);
@@ -4415,7 +4415,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFD: L_6CFD: {
         // LD C,0x2A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         ctx->c = 0x2A;
         ctx->pc = 0x6CFF;
         gb_tick(ctx, 8);
@@ -4424,15 +4424,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFF: L_6CFF: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D02);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D02: L_6D02: {
         // RET C
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4443,7 +4443,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         ctx->a = 0x04;
         ctx->pc = 0x6D05;
         gb_tick(ctx, 8);
@@ -4452,7 +4452,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D05: L_6D05: {
         // CALL 0x35B2
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_call(ctx, 0x35B2, 0x6D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B2) == 0x00) return func_35b2(ctx);
@@ -4460,13 +4460,13 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D09: L_6D09: {
         // LD C,0x1D
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         ctx->c = 0x1D;
         ctx->pc = 0x6D0B;
         gb_tick(ctx, 8);
@@ -4475,15 +4475,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D0B: L_6D0B: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[629] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
         // RET
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4504,7 +4504,7 @@ static void anim_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CB4: L_6CB4: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4512,7 +4512,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB6: L_6CB6: {
         // CP C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CB7;
         gb_tick(ctx, 4);
@@ -4521,11 +4521,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB7: L_6CB7: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CB9, 8);
@@ -4534,7 +4534,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB9: L_6CB9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = ctx->c;
         ctx->pc = 0x6CBA;
         gb_tick(ctx, 4);
@@ -4543,7 +4543,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBA: L_6CBA: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4551,7 +4551,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBC: L_6CBC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = ctx->b;
         ctx->pc = 0x6CBD;
         gb_tick(ctx, 4);
@@ -4560,15 +4560,15 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBD: L_6CBD: {
         // JR 9
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_jump(ctx, 0x6CC8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
         return;
     }
     case 0x6CBF: L_6CBF: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4576,7 +4576,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC1: L_6CC1: {
         // CP C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CC2;
         gb_tick(ctx, 4);
@@ -4585,11 +4585,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC2: L_6CC2: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CC4, 8);
@@ -4598,7 +4598,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC4: L_6CC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = ctx->c;
         ctx->pc = 0x6CC5;
         gb_tick(ctx, 4);
@@ -4607,7 +4607,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC5: L_6CC5: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4615,7 +4615,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC7: L_6CC7: {
         // XOR A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6CC8;
         gb_tick(ctx, 4);
@@ -4624,7 +4624,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC8: L_6CC8: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4632,7 +4632,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCA: L_6CCA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4640,7 +4640,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCD: L_6CCD: {
         // AND A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CCE;
         gb_tick(ctx, 4);
@@ -4649,11 +4649,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCE: L_6CCE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CD0, 8);
@@ -4662,7 +4662,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD0: L_6CD0: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = 0x80;
         ctx->pc = 0x6CD2;
         gb_tick(ctx, 8);
@@ -4671,7 +4671,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD2: L_6CD2: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4679,7 +4679,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD5: L_6CD5: {
         // SCF
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4690,13 +4690,13 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD6: L_6CD6: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CD7: L_6CD7: {
         // AND A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD8;
         gb_tick(ctx, 4);
@@ -4705,7 +4705,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD8: L_6CD8: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4728,7 +4728,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CD9: L_6CD9: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         gbrt_timed_call(ctx, 0x35B5, 0x6CDC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4736,7 +4736,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4744,7 +4744,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // AND A
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CDF;
         gb_tick(ctx, 4);
@@ -4753,11 +4753,11 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[557] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
+            if (!off[564] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE1, 8);
@@ -4766,7 +4766,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE1: L_6CE1: {
         // SCF
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4777,7 +4777,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE2: L_6CE2: {
         // RET
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4796,7 +4796,7 @@ void func_03_6ce3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CE3: L_6CE3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->c = ctx->a;
         ctx->pc = 0x6CE4;
         gb_tick(ctx, 4);
@@ -4805,7 +4805,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE4: L_6CE4: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x6CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4813,7 +4813,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE6: L_6CE6: {
         // INC A
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CE7;
         gb_tick(ctx, 4);
@@ -4822,7 +4822,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE7: L_6CE7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = ctx->c;
         ctx->pc = 0x6CE8;
         gb_tick(ctx, 4);
@@ -4831,7 +4831,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE8: L_6CE8: {
         // RET Z
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4842,7 +4842,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE9: L_6CE9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->l = ctx->a;
         ctx->pc = 0x6CEA;
         gb_tick(ctx, 4);
@@ -4851,7 +4851,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->h = 0x00;
         ctx->pc = 0x6CEC;
         gb_tick(ctx, 8);
@@ -4860,7 +4860,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4868,7 +4868,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CED: L_6CED: {
         // LD DE,0x0068
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->de = 0x0068;
         ctx->pc = 0x6CF0;
         gb_tick(ctx, 12);
@@ -4877,7 +4877,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF0: L_6CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6CF1;
         gb_tick(ctx, 8);
@@ -4886,7 +4886,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF1: L_6CF1: {
         // POP DE
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4894,7 +4894,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF2: L_6CF2: {
         // BIT 7,(HL)
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x6CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4902,7 +4902,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // RET Z
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4913,7 +4913,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF5: L_6CF5: {
         // INC C
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6CF6;
         gb_tick(ctx, 4);
@@ -4922,7 +4922,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF6: L_6CF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = ctx->c;
         ctx->pc = 0x6CF7;
         gb_tick(ctx, 4);
@@ -4931,7 +4931,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF7: L_6CF7: {
         // RET
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4950,7 +4950,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BB5: L_6BB5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4958,7 +4958,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB6: L_6BB6: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_call(ctx, 0x34DA, 0x6BB9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -4966,7 +4966,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB9: L_6BB9: {
         // POP BC
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4974,7 +4974,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBA: L_6BBA: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x6BBC;
         gb_tick(ctx, 8);
@@ -4983,7 +4983,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBC: L_6BBC: {
         // RET Z
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4994,7 +4994,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBD: L_6BBD: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BBF;
         gb_tick(ctx, 8);
@@ -5003,11 +5003,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBF: L_6BBF: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC1, 8);
@@ -5016,7 +5016,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC1: L_6BC1: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BC3;
         gb_tick(ctx, 8);
@@ -5025,11 +5025,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC3: L_6BC3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC5, 8);
@@ -5038,7 +5038,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC5: L_6BC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = 0x06;
         ctx->pc = 0x6BC7;
         gb_tick(ctx, 8);
@@ -5047,15 +5047,15 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC7: L_6BC7: {
         // JR 2
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_jump(ctx, 0x6BCB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
+        if (!off[566] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
         return;
     }
     case 0x6BC9: L_6BC9: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = 0x0C;
         ctx->pc = 0x6BCB;
         gb_tick(ctx, 8);
@@ -5064,7 +5064,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCB: L_6BCB: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6BCC;
         gb_tick(ctx, 4);
@@ -5073,7 +5073,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCC: L_6BCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->c = ctx->a;
         ctx->pc = 0x6BCD;
         gb_tick(ctx, 4);
@@ -5082,7 +5082,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCD: L_6BCD: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5103,7 +5103,7 @@ static void moving_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C0E: L_6C0E: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x6C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5111,7 +5111,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C11: L_6C11: {
         // AND A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C12;
         gb_tick(ctx, 4);
@@ -5120,11 +5120,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C12: L_6C12: {
         // JR NZ,0
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C14, 8);
@@ -5133,7 +5133,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C14: L_6C14: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x34DA, 0x6C17);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5141,7 +5141,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C17: L_6C17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C19;
         gb_tick(ctx, 8);
@@ -5150,11 +5150,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C19: L_6C19: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1B, 8);
@@ -5163,7 +5163,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1B: L_6C1B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C1D;
         gb_tick(ctx, 8);
@@ -5172,11 +5172,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1D: L_6C1D: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1F, 8);
@@ -5185,7 +5185,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1F: L_6C1F: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C21;
         gb_tick(ctx, 8);
@@ -5194,11 +5194,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C21: L_6C21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C23, 8);
@@ -5207,7 +5207,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C23: L_6C23: {
         // LD C,0x2D
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x2D;
         ctx->pc = 0x6C25;
         gb_tick(ctx, 8);
@@ -5216,15 +5216,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C25: L_6C25: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C28: L_6C28: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5235,7 +5235,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C29: L_6C29: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x35B5, 0x6C2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5243,13 +5243,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2C: L_6C2C: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C2D: L_6C2D: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x6C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5257,7 +5257,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2F: L_6C2F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C31;
         gb_tick(ctx, 8);
@@ -5266,11 +5266,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C31: L_6C31: {
         // JP NZ,0x6C51
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C51, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C34, 12);
@@ -5279,7 +5279,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C34: L_6C34: {
         // LD C,0x2C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x2C;
         ctx->pc = 0x6C36;
         gb_tick(ctx, 8);
@@ -5288,15 +5288,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C36: L_6C36: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C39);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C39: L_6C39: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5304,7 +5304,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3B: L_6C3B: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x6C3D;
         gb_tick(ctx, 8);
@@ -5313,11 +5313,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3D: L_6C3D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C47, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C3F, 8);
@@ -5326,7 +5326,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3F: L_6C3F: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6C41;
         gb_tick(ctx, 8);
@@ -5335,11 +5335,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C41: L_6C41: {
         // JR C,9
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C43, 8);
@@ -5348,7 +5348,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C43: L_6C43: {
         // XOR A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6C44;
         gb_tick(ctx, 4);
@@ -5357,7 +5357,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C44: L_6C44: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5365,13 +5365,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C46: L_6C46: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C47: L_6C47: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x20;
         ctx->pc = 0x6C49;
         gb_tick(ctx, 8);
@@ -5380,7 +5380,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C49: L_6C49: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5388,13 +5388,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4B: L_6C4B: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C4C: L_6C4C: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x10;
         ctx->pc = 0x6C4E;
         gb_tick(ctx, 8);
@@ -5403,7 +5403,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4E: L_6C4E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5411,13 +5411,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C50: L_6C50: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C51: L_6C51: {
         // LD HL,0xDF6A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->hl = 0xDF6A;
         ctx->pc = 0x6C54;
         gb_tick(ctx, 12);
@@ -5426,7 +5426,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C54: L_6C54: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5436,7 +5436,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C55: L_6C55: {
         // AND A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C56;
         gb_tick(ctx, 4);
@@ -5445,7 +5445,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C56: L_6C56: {
         // LD B,0x21
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->b = 0x21;
         ctx->pc = 0x6C58;
         gb_tick(ctx, 8);
@@ -5454,11 +5454,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C58: L_6C58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C5A, 8);
@@ -5467,7 +5467,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5A: L_6C5A: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->b = 0x12;
         ctx->pc = 0x6C5C;
         gb_tick(ctx, 8);
@@ -5476,7 +5476,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5C: L_6C5C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5484,7 +5484,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5E: L_6C5E: {
         // CP B
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6C5F;
         gb_tick(ctx, 4);
@@ -5493,7 +5493,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5F: L_6C5F: {
         // LD C,0x39
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x39;
         ctx->pc = 0x6C61;
         gb_tick(ctx, 8);
@@ -5502,11 +5502,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C61: L_6C61: {
         // JR C,2
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C65, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C63, 8);
@@ -5515,7 +5515,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C63: L_6C63: {
         // LD C,0x26
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x26;
         ctx->pc = 0x6C65;
         gb_tick(ctx, 8);
@@ -5524,15 +5524,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C65: L_6C65: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C68);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C68: L_6C68: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5543,7 +5543,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C69: L_6C69: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x35B5, 0x6C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5551,13 +5551,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6C: L_6C6C: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C6D: L_6C6D: {
         // LD C,0x3D
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x3D;
         ctx->pc = 0x6C6F;
         gb_tick(ctx, 8);
@@ -5566,15 +5566,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6F: L_6C6F: {
         // JR -76
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[560] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[567] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     case 0x6C71: L_6C71: {
         // LD C,0x3B
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x3B;
         ctx->pc = 0x6C73;
         gb_tick(ctx, 8);
@@ -5583,10 +5583,10 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C73: L_6C73: {
         // JR -80
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[560] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[567] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     }
@@ -5614,7 +5614,7 @@ static void standing_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C7D: L_6C7D: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5622,7 +5622,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C80: L_6C80: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C82;
         gb_tick(ctx, 8);
@@ -5631,11 +5631,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C82: L_6C82: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C84, 8);
@@ -5644,7 +5644,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C84: L_6C84: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C86;
         gb_tick(ctx, 8);
@@ -5653,11 +5653,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C86: L_6C86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C88, 8);
@@ -5666,7 +5666,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C88: L_6C88: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->c = 0x03;
         ctx->pc = 0x6C8A;
         gb_tick(ctx, 8);
@@ -5675,15 +5675,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8A: L_6C8A: {
         // JR 21
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[568] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C8C: L_6C8C: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x34DA, 0x6C8F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5691,7 +5691,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8F: L_6C8F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C91;
         gb_tick(ctx, 8);
@@ -5700,11 +5700,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C91: L_6C91: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C97, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C93, 8);
@@ -5713,7 +5713,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C93: L_6C93: {
         // LD C,0x31
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->c = 0x31;
         ctx->pc = 0x6C95;
         gb_tick(ctx, 8);
@@ -5722,15 +5722,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C95: L_6C95: {
         // JR 10
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[568] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C97: L_6C97: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C99;
         gb_tick(ctx, 8);
@@ -5739,11 +5739,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C99: L_6C99: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C9B, 8);
@@ -5752,7 +5752,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9B: L_6C9B: {
         // LD C,0x33
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->c = 0x33;
         ctx->pc = 0x6C9D;
         gb_tick(ctx, 8);
@@ -5761,15 +5761,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9D: L_6C9D: {
         // JR 2
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[568] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C9F: L_6C9F: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->c = 0x2F;
         ctx->pc = 0x6CA1;
         gb_tick(ctx, 8);
@@ -5778,15 +5778,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA1: L_6CA1: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x6CBF, 0x6CA4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6CA4: L_6CA4: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5794,7 +5794,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA6: L_6CA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->b = ctx->a;
         ctx->pc = 0x6CA7;
         gb_tick(ctx, 4);
@@ -5803,7 +5803,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA7: L_6CA7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CA9;
         gb_tick(ctx, 8);
@@ -5812,7 +5812,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA9: L_6CA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->c = ctx->a;
         ctx->pc = 0x6CAA;
         gb_tick(ctx, 4);
@@ -5821,7 +5821,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAA: L_6CAA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = ctx->b;
         ctx->pc = 0x6CAB;
         gb_tick(ctx, 4);
@@ -5830,7 +5830,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAB: L_6CAB: {
         // INC A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CAC;
         gb_tick(ctx, 4);
@@ -5839,7 +5839,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAC: L_6CAC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6CAE;
         gb_tick(ctx, 8);
@@ -5848,7 +5848,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAE: L_6CAE: {
         // OR C
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6CAF;
         gb_tick(ctx, 4);
@@ -5857,7 +5857,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAF: L_6CAF: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5865,7 +5865,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CB1: L_6CB1: {
         // RET
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5889,7 +5889,7 @@ static void held_object_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6618: L_6618: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x661A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5897,7 +5897,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661A: L_661A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x661C;
         gb_tick(ctx, 8);
@@ -5906,11 +5906,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[562] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[569] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x661E, 8);
@@ -5919,7 +5919,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x661F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5927,7 +5927,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661F: L_661F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5935,7 +5935,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6623;
         gb_tick(ctx, 8);
@@ -5944,7 +5944,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD E,A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->e = ctx->a;
         ctx->pc = 0x6624;
         gb_tick(ctx, 4);
@@ -5953,7 +5953,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6624: L_6624: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5961,7 +5961,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6628;
         gb_tick(ctx, 8);
@@ -5970,7 +5970,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6628: L_6628: {
         // LD D,A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->d = ctx->a;
         ctx->pc = 0x6629;
         gb_tick(ctx, 4);
@@ -5979,7 +5979,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_call(ctx, 0x14B3, 0x662C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -5987,7 +5987,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // POP HL
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5995,7 +5995,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662D: L_662D: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6003,7 +6003,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // CP E
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -6012,11 +6012,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[562] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[569] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x6632, 8);
@@ -6025,7 +6025,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6035,13 +6035,13 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6634: L_6634: {
         // RET
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6635: L_6635: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6051,7 +6051,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // RET
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6070,7 +6070,7 @@ void func_03_663f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x663F: L_663F: {
         // LD D,0x04
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         ctx->d = 0x04;
         ctx->pc = 0x6641;
         gb_tick(ctx, 8);
@@ -6079,7 +6079,7 @@ void func_03_663f(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // JP 0x33C5
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_jump(ctx, 0x33C5, 16);
         return;
     }
@@ -6098,7 +6098,7 @@ static void counted_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6649: L_6649: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         ctx->bc = 0x0004;
         ctx->pc = 0x664C;
         gb_tick(ctx, 12);
@@ -6107,7 +6107,7 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD D,0x0C
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         ctx->d = 0x0C;
         ctx->pc = 0x664E;
         gb_tick(ctx, 8);
@@ -6116,13 +6116,13 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
     case 0x6651: L_6651: {
         // RET
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6142,7 +6142,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6652: L_6652: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->e = 0x0A;
         ctx->pc = 0x6654;
         gb_tick(ctx, 8);
@@ -6151,7 +6151,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_call(ctx, 0x2F74, 0x6657);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6159,7 +6159,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6169,7 +6169,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6658: L_6658: {
         // AND A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6659;
         gb_tick(ctx, 4);
@@ -6178,11 +6178,11 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6659: L_6659: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x665E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[565] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
             return;
         }
         gbrt_timed_jump(ctx, 0x665B, 8);
@@ -6191,7 +6191,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6201,13 +6201,13 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x665E: L_665E: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6217,7 +6217,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6236,7 +6236,7 @@ static void blink_expire_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6663: L_6663: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_call(ctx, 0x2F74, 0x6666);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6244,7 +6244,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6666: L_6666: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6254,7 +6254,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // INC A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6668;
         gb_tick(ctx, 4);
@@ -6263,7 +6263,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6668: L_6668: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6273,7 +6273,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD C,A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->c = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -6282,7 +6282,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6290,7 +6290,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666B: L_666B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6298,7 +6298,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = ctx->c;
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -6307,7 +6307,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x666F;
         gb_tick(ctx, 8);
@@ -6316,11 +6316,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
             return;
         }
         gbrt_timed_jump(ctx, 0x6671, 8);
@@ -6329,7 +6329,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6671: L_6671: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_call(ctx, 0x2F9A, 0x6674);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6337,13 +6337,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6675: L_6675: {
         // BIT 3,C
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_bit(ctx, 3, ctx->c);
         ctx->pc = 0x6677;
         gb_tick(ctx, 8);
@@ -6352,11 +6352,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x667D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6679, 8);
@@ -6365,7 +6365,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = 0x04;
         ctx->pc = 0x667B;
         gb_tick(ctx, 8);
@@ -6374,7 +6374,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6384,13 +6384,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x667D: L_667D: {
         // XOR A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -6399,7 +6399,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6409,7 +6409,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667F: L_667F: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6431,7 +6431,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6686: L_6686: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->e = 0x09;
         ctx->pc = 0x6688;
         gb_tick(ctx, 8);
@@ -6440,7 +6440,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6688: L_6688: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x2F74, 0x668B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6448,7 +6448,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668B: L_668B: {
         // LD A,(0xDFB6)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
         ctx->pc = 0x668E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6456,7 +6456,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668E: L_668E: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x668F;
         gb_tick(ctx, 4);
@@ -6465,11 +6465,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668F: L_668F: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6695, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
             return;
         }
         gbrt_timed_jump(ctx, 0x6691, 8);
@@ -6478,7 +6478,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6691: L_6691: {
         // LD E,0x02
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->e = 0x02;
         ctx->pc = 0x6693;
         gb_tick(ctx, 8);
@@ -6487,15 +6487,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6693: L_6693: {
         // JR 26
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[567] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[574] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x6695: L_6695: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6505,7 +6505,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6696: L_6696: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6697;
         gb_tick(ctx, 4);
@@ -6514,11 +6514,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6697: L_6697: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x669D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6699, 8);
@@ -6527,7 +6527,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6699: L_6699: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->e = 0x00;
         ctx->pc = 0x669B;
         gb_tick(ctx, 8);
@@ -6536,15 +6536,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669B: L_669B: {
         // JR 18
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[567] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[574] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x669D: L_669D: {
         // INC DE
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6552,7 +6552,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669E: L_669E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6562,7 +6562,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669F: L_669F: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x66A1;
         gb_tick(ctx, 8);
@@ -6571,7 +6571,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A1: L_66A1: {
         // SWAP A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x66A3;
         gb_tick(ctx, 8);
@@ -6580,7 +6580,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A3: L_66A3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6588,7 +6588,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A4: L_66A4: {
         // LD HL,0x66B4
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->hl = 0x66B4;
         ctx->pc = 0x66A7;
         gb_tick(ctx, 12);
@@ -6597,7 +6597,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A7: L_66A7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x66A8;
         gb_tick(ctx, 4);
@@ -6606,7 +6606,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->l = ctx->a;
         ctx->pc = 0x66A9;
         gb_tick(ctx, 4);
@@ -6615,7 +6615,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A9: L_66A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = ctx->h;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 4);
@@ -6624,7 +6624,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66AC;
         gb_tick(ctx, 8);
@@ -6633,7 +6633,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AC: L_66AC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->h = ctx->a;
         ctx->pc = 0x66AD;
         gb_tick(ctx, 4);
@@ -6642,7 +6642,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AD: L_66AD: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6652,7 +6652,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AE: L_66AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6660,7 +6660,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AF: L_66AF: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -6670,7 +6670,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6692,7 +6692,7 @@ static void paused_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66B8: L_66B8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x66BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6700,7 +6700,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BA: L_66BA: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x66BC;
         gb_tick(ctx, 8);
@@ -6709,7 +6709,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BC: L_66BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->e = ctx->a;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -6718,7 +6718,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6726,7 +6726,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66C1;
         gb_tick(ctx, 8);
@@ -6735,7 +6735,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->d = ctx->a;
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -6744,7 +6744,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6754,7 +6754,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // AND A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -6763,11 +6763,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x66C6, 8);
@@ -6776,7 +6776,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // DEC A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -6785,7 +6785,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6795,7 +6795,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C8: L_66C8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6806,7 +6806,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C9: L_66C9: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x0B;
         ctx->pc = 0x66CB;
         gb_tick(ctx, 8);
@@ -6815,7 +6815,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CB: L_66CB: {
         // RST 10H
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_rst(ctx, 0x0010, 0x66CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6823,13 +6823,13 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x66CD: L_66CD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6837,7 +6837,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6845,7 +6845,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CF: L_66CF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6855,7 +6855,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x66D2;
         gb_tick(ctx, 8);
@@ -6864,7 +6864,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D2: L_66D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6874,7 +6874,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6882,7 +6882,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6890,7 +6890,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->d = 0x08;
         ctx->pc = 0x66D7;
         gb_tick(ctx, 8);
@@ -6899,7 +6899,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x33C5, 0x66DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -6907,7 +6907,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // POP DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6915,7 +6915,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DB: L_66DB: {
         // POP HL
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6923,7 +6923,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DC: L_66DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6933,7 +6933,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DD: L_66DD: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 8);
@@ -6942,11 +6942,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x66E1, 8);
@@ -6955,7 +6955,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E1: L_66E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6965,7 +6965,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x66E4;
         gb_tick(ctx, 8);
@@ -6974,7 +6974,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E4: L_66E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6984,7 +6984,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6992,7 +6992,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E6: L_66E6: {
         // INC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7000,7 +7000,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E7: L_66E7: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x66E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7008,7 +7008,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E9: L_66E9: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7018,7 +7018,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66EA: L_66EA: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7039,7 +7039,7 @@ static void state_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66EB: L_66EB: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->e = 0x09;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -7048,7 +7048,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x2F74, 0x66F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7056,7 +7056,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7066,7 +7066,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F1: L_66F1: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x66F3;
         gb_tick(ctx, 8);
@@ -7075,11 +7075,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F3: L_66F3: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F5, 8);
@@ -7088,7 +7088,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x66F7;
         gb_tick(ctx, 8);
@@ -7097,11 +7097,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F7: L_66F7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F9, 8);
@@ -7110,7 +7110,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F9: L_66F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x66FB;
         gb_tick(ctx, 8);
@@ -7119,11 +7119,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FB: L_66FB: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66FD, 8);
@@ -7132,7 +7132,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FD: L_66FD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x66FF;
         gb_tick(ctx, 8);
@@ -7141,11 +7141,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FF: L_66FF: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
             return;
         }
         gbrt_timed_jump(ctx, 0x6701, 8);
@@ -7154,7 +7154,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6701: L_6701: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6703;
         gb_tick(ctx, 8);
@@ -7163,11 +7163,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6703: L_6703: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6714, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
             return;
         }
         gbrt_timed_jump(ctx, 0x6705, 8);
@@ -7176,7 +7176,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6705: L_6705: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6707;
         gb_tick(ctx, 8);
@@ -7185,11 +7185,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6707: L_6707: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6709, 8);
@@ -7198,15 +7198,15 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6709: L_6709: {
         // JR 6
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_jump(ctx, 0x6711, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[569] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+        if (!off[576] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
         return;
     }
     case 0x670B: L_670B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -7216,13 +7216,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x670E: L_670E: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7232,13 +7232,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6710: L_6710: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6711: L_6711: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -7248,13 +7248,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6714: L_6714: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7262,7 +7262,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6716: L_6716: {
         // LD L,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->l = ctx->a;
         ctx->pc = 0x6717;
         gb_tick(ctx, 4);
@@ -7271,7 +7271,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7279,7 +7279,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6719: L_6719: {
         // LD H,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->h = ctx->a;
         ctx->pc = 0x671A;
         gb_tick(ctx, 4);
@@ -7288,7 +7288,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671A: L_671A: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x3376, 0x671D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7296,7 +7296,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671D: L_671D: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7318,7 +7318,7 @@ void func_03_6726(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6726: L_6726: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(577);
         ctx->e = 0x09;
         ctx->pc = 0x6728;
         gb_tick(ctx, 8);
@@ -7327,7 +7327,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x6728: L_6728: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_call(ctx, 0x2F74, 0x672B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7335,7 +7335,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672B: L_672B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(577);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7345,7 +7345,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672C: L_672C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(577);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7355,7 +7355,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // RET
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7373,7 +7373,7 @@ void func_03_6731(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6731: L_6731: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = 0x08;
         ctx->pc = 0x6733;
         gb_tick(ctx, 8);
@@ -7382,7 +7382,7 @@ void func_03_6731(gb_context* ctx) {
     }
     case 0x6733: L_6733: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
@@ -7401,7 +7401,7 @@ static void platform_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6737: L_6737: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->e = 0x0C;
         ctx->pc = 0x6739;
         gb_tick(ctx, 8);
@@ -7410,7 +7410,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x2F74, 0x673C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7418,7 +7418,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7428,7 +7428,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673D: L_673D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x673F;
         gb_tick(ctx, 8);
@@ -7437,7 +7437,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673F: L_673F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7448,7 +7448,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6740: L_6740: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7458,7 +7458,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6743;
         gb_tick(ctx, 8);
@@ -7467,11 +7467,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6743: L_6743: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6745, 8);
@@ -7480,7 +7480,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->d = 0x08;
         ctx->pc = 0x6747;
         gb_tick(ctx, 8);
@@ -7489,7 +7489,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6747: L_6747: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x33C5, 0x674A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7497,13 +7497,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x674B: L_674B: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->e = 0x0C;
         ctx->pc = 0x674D;
         gb_tick(ctx, 8);
@@ -7512,7 +7512,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674D: L_674D: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x2F74, 0x6750);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7520,7 +7520,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7530,7 +7530,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6751: L_6751: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6753;
         gb_tick(ctx, 8);
@@ -7539,7 +7539,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // RET NZ
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7550,7 +7550,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6754: L_6754: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7560,7 +7560,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6755: L_6755: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6757;
         gb_tick(ctx, 8);
@@ -7569,11 +7569,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6759, 8);
@@ -7582,7 +7582,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->d = 0x08;
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -7591,7 +7591,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x33C5, 0x675E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7599,13 +7599,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x675F: L_675F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = ctx->e;
         ctx->pc = 0x6760;
         gb_tick(ctx, 4);
@@ -7614,7 +7614,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x6762;
         gb_tick(ctx, 8);
@@ -7623,7 +7623,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD E,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->e = ctx->a;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -7632,7 +7632,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD A,D
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = ctx->d;
         ctx->pc = 0x6764;
         gb_tick(ctx, 4);
@@ -7641,7 +7641,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6766;
         gb_tick(ctx, 8);
@@ -7650,7 +7650,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD D,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->d = ctx->a;
         ctx->pc = 0x6767;
         gb_tick(ctx, 4);
@@ -7659,7 +7659,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7667,7 +7667,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x676B;
         gb_tick(ctx, 8);
@@ -7676,11 +7676,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676B: L_676B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6773, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
             return;
         }
         gbrt_timed_jump(ctx, 0x676D, 8);
@@ -7689,7 +7689,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7699,7 +7699,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -7708,7 +7708,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7718,15 +7718,15 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // JR 8
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_jump(ctx, 0x677B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+        if (!off[579] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
         return;
     }
     case 0x6773: L_6773: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6775;
         gb_tick(ctx, 8);
@@ -7735,11 +7735,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6775: L_6775: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x677B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6777, 8);
@@ -7748,7 +7748,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6777: L_6777: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7758,7 +7758,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6778: L_6778: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x677A;
         gb_tick(ctx, 8);
@@ -7767,7 +7767,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677A: L_677A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7777,7 +7777,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677B: L_677B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = ctx->e;
         ctx->pc = 0x677C;
         gb_tick(ctx, 4);
@@ -7786,7 +7786,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677C: L_677C: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x677E;
         gb_tick(ctx, 8);
@@ -7795,7 +7795,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677E: L_677E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->e = ctx->a;
         ctx->pc = 0x677F;
         gb_tick(ctx, 4);
@@ -7804,7 +7804,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = ctx->d;
         ctx->pc = 0x6780;
         gb_tick(ctx, 4);
@@ -7813,7 +7813,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6780: L_6780: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6782;
         gb_tick(ctx, 8);
@@ -7822,7 +7822,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6782: L_6782: {
         // LD D,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->d = ctx->a;
         ctx->pc = 0x6783;
         gb_tick(ctx, 4);
@@ -7831,7 +7831,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6783: L_6783: {
         // INC DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7839,7 +7839,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6784: L_6784: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7849,7 +7849,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6785: L_6785: {
         // DEC A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6786;
         gb_tick(ctx, 4);
@@ -7858,7 +7858,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6786: L_6786: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7868,7 +7868,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // RET NZ
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7879,7 +7879,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7887,7 +7887,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->l = ctx->a;
         ctx->pc = 0x678B;
         gb_tick(ctx, 4);
@@ -7896,7 +7896,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678B: L_678B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x678D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7904,7 +7904,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678D: L_678D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->h = ctx->a;
         ctx->pc = 0x678E;
         gb_tick(ctx, 4);
@@ -7913,7 +7913,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678E: L_678E: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x3376, 0x6791);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7921,7 +7921,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6791: L_6791: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7943,7 +7943,7 @@ void func_03_67a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67A2: L_67A2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7951,7 +7951,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A4: L_67A4: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x67A6;
         gb_tick(ctx, 8);
@@ -7960,7 +7960,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A6: L_67A6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->l = ctx->a;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 4);
@@ -7969,7 +7969,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7977,7 +7977,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->h = ctx->a;
         ctx->pc = 0x67AA;
         gb_tick(ctx, 4);
@@ -7986,7 +7986,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AA: L_67AA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7996,7 +7996,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x67AD;
         gb_tick(ctx, 8);
@@ -8005,7 +8005,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AD: L_67AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8016,7 +8016,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x67B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8024,7 +8024,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B0: L_67B0: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x67B2;
         gb_tick(ctx, 8);
@@ -8033,7 +8033,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8044,7 +8044,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8052,7 +8052,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B5: L_67B5: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x67B7;
         gb_tick(ctx, 8);
@@ -8061,7 +8061,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->l = ctx->a;
         ctx->pc = 0x67B8;
         gb_tick(ctx, 4);
@@ -8070,7 +8070,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B8: L_67B8: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8078,7 +8078,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->h = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -8087,7 +8087,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -8098,7 +8098,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BC: L_67BC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8108,7 +8108,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BD: L_67BD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BE;
         gb_tick(ctx, 4);
@@ -8117,7 +8117,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BE: L_67BE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BF;
         gb_tick(ctx, 4);
@@ -8126,7 +8126,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BF: L_67BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->d = ctx->a;
         ctx->pc = 0x67C0;
         gb_tick(ctx, 4);
@@ -8135,7 +8135,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C0: L_67C0: {
         // CALL 0x3359
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x3359, 0x67C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x3359) == 0x00) return func_3359(ctx);
@@ -8143,7 +8143,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C3: L_67C3: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x67C5;
         gb_tick(ctx, 8);
@@ -8152,7 +8152,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8163,7 +8163,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C6: L_67C6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8171,7 +8171,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->l = ctx->a;
         ctx->pc = 0x67C9;
         gb_tick(ctx, 4);
@@ -8180,7 +8180,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C9: L_67C9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8188,7 +8188,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->h = ctx->a;
         ctx->pc = 0x67CC;
         gb_tick(ctx, 4);
@@ -8197,7 +8197,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CC: L_67CC: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x3376, 0x67CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -8205,7 +8205,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8224,7 +8224,7 @@ static void print_variant_text(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A20: L_7A20: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -8233,7 +8233,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A22;
         gb_tick(ctx, 4);
@@ -8242,7 +8242,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A22: L_7A22: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->l = ctx->a;
         ctx->pc = 0x7A23;
         gb_tick(ctx, 4);
@@ -8251,11 +8251,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A25, 8);
@@ -8264,7 +8264,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A25: L_7A25: {
         // INC H
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A26;
         gb_tick(ctx, 4);
@@ -8273,7 +8273,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A26: L_7A26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8281,7 +8281,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8291,7 +8291,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A28: L_7A28: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->l = ctx->a;
         ctx->pc = 0x7A29;
         gb_tick(ctx, 4);
@@ -8300,7 +8300,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x7A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8308,7 +8308,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2C: L_7A2C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A2D;
         gb_tick(ctx, 4);
@@ -8317,7 +8317,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2D: L_7A2D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A2E;
         gb_tick(ctx, 4);
@@ -8326,7 +8326,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->l = ctx->a;
         ctx->pc = 0x7A2F;
         gb_tick(ctx, 4);
@@ -8335,11 +8335,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2F: L_7A2F: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A32, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A31, 8);
@@ -8348,7 +8348,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A31: L_7A31: {
         // INC H
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A32;
         gb_tick(ctx, 4);
@@ -8357,7 +8357,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A32: L_7A32: {
         // CALL 0x3910
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_call(ctx, 0x3910, 0x7A35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[118] && gb_rom_bank_of(ctx, 0x3910) == 0x00) return func_3910(ctx);
@@ -8365,7 +8365,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A35: L_7A35: {
         // RET
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8386,7 +8386,7 @@ static void print_padded_name(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A36: L_7A36: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->b = 0x00;
         ctx->pc = 0x7A38;
         gb_tick(ctx, 8);
@@ -8395,7 +8395,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A38: L_7A38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8403,7 +8403,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A39: L_7A39: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7A3B;
         gb_tick(ctx, 8);
@@ -8412,11 +8412,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3B: L_7A3B: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A3D, 8);
@@ -8425,7 +8425,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3D: L_7A3D: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x7A3F;
         gb_tick(ctx, 8);
@@ -8434,7 +8434,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3F: L_7A3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8444,7 +8444,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A40: L_7A40: {
         // INC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8452,7 +8452,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A41: L_7A41: {
         // INC B
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x7A42;
         gb_tick(ctx, 4);
@@ -8461,15 +8461,15 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A42: L_7A42: {
         // JR -12
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_jump(ctx, 0x7A38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
+        if (!off[582] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
         return;
     }
     case 0x7A44: L_7A44: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0x12;
         ctx->pc = 0x7A46;
         gb_tick(ctx, 8);
@@ -8478,7 +8478,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A46: L_7A46: {
         // SUB B
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x7A47;
         gb_tick(ctx, 4);
@@ -8487,11 +8487,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A47: L_7A47: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A49, 8);
@@ -8500,7 +8500,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A49: L_7A49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->b = ctx->a;
         ctx->pc = 0x7A4A;
         gb_tick(ctx, 4);
@@ -8509,7 +8509,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4A: L_7A4A: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0xBD;
         ctx->pc = 0x7A4C;
         gb_tick(ctx, 8);
@@ -8518,7 +8518,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4C: L_7A4C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8528,7 +8528,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4D: L_7A4D: {
         // INC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8536,7 +8536,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4E: L_7A4E: {
         // DEC B
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7A4F;
         gb_tick(ctx, 4);
@@ -8545,11 +8545,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4F: L_7A4F: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A51, 8);
@@ -8558,7 +8558,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A51: L_7A51: {
         // RET
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8583,7 +8583,7 @@ static void start_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A52: L_7A52: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x7A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8591,7 +8591,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A54: L_7A54: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7A56;
         gb_tick(ctx, 8);
@@ -8600,11 +8600,11 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A56: L_7A56: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A58, 8);
@@ -8613,7 +8613,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A58: L_7A58: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8621,7 +8621,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5A: L_7A5A: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A5C;
         gb_tick(ctx, 8);
@@ -8630,7 +8630,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5C: L_7A5C: {
         // RET Z
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8641,7 +8641,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5D: L_7A5D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = 0x03;
         ctx->pc = 0x7A5F;
         gb_tick(ctx, 8);
@@ -8650,7 +8650,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5F: L_7A5F: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8658,13 +8658,13 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A62: L_7A62: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7A63: L_7A63: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8672,7 +8672,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A65: L_7A65: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A67;
         gb_tick(ctx, 8);
@@ -8681,7 +8681,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A67: L_7A67: {
         // RET Z
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8692,7 +8692,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A68: L_7A68: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = 0x06;
         ctx->pc = 0x7A6A;
         gb_tick(ctx, 8);
@@ -8701,7 +8701,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6A: L_7A6A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_rst(ctx, 0x0010, 0x7A6B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -8709,7 +8709,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6B: L_7A6B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = 0x01;
         ctx->pc = 0x7A6D;
         gb_tick(ctx, 8);
@@ -8718,7 +8718,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6D: L_7A6D: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8726,7 +8726,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A70: L_7A70: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8746,7 +8746,7 @@ void func_03_7a71(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A71: L_7A71: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8754,7 +8754,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A73: L_7A73: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A75;
         gb_tick(ctx, 8);
@@ -8763,7 +8763,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A75: L_7A75: {
         // RET Z
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8774,7 +8774,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A76: L_7A76: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = 0x06;
         ctx->pc = 0x7A78;
         gb_tick(ctx, 8);
@@ -8783,7 +8783,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A78: L_7A78: {
         // RST 10H
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_rst(ctx, 0x0010, 0x7A79);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -8791,7 +8791,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A79: L_7A79: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = 0x02;
         ctx->pc = 0x7A7B;
         gb_tick(ctx, 8);
@@ -8800,7 +8800,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7B: L_7A7B: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8808,7 +8808,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7E: L_7A7E: {
         // RET
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8826,7 +8826,7 @@ void func_03_7a7f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A7F: L_7A7F: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(585);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x7A82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8834,7 +8834,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A82: L_7A82: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(585);
         ctx->b = 0x02;
         ctx->pc = 0x7A84;
         gb_tick(ctx, 8);
@@ -8843,15 +8843,15 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A84: L_7A84: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A87: L_7A87: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(585);
         gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
         ctx->pc = 0x7A8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8859,7 +8859,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A8A: L_7A8A: {
         // RET
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8877,7 +8877,7 @@ void func_03_7a8b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A8B: L_7A8B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x7A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8885,7 +8885,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8E: L_7A8E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A8F;
@@ -8894,7 +8894,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8F: L_7A8F: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->b = 0x03;
         ctx->pc = 0x7A91;
         gb_tick(ctx, 8);
@@ -8903,15 +8903,15 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A91: L_7A91: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A94: L_7A94: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7A97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8919,7 +8919,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A97: L_7A97: {
         // LD C,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->c = ctx->a;
         ctx->pc = 0x7A98;
         gb_tick(ctx, 4);
@@ -8928,7 +8928,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A98: L_7A98: {
         // POP AF
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8941,7 +8941,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A99: L_7A99: {
         // CP C
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x7A9A;
         gb_tick(ctx, 4);
@@ -8950,7 +8950,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9A: L_7A9A: {
         // RET Z
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8961,7 +8961,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9B: L_7A9B: {
         // XOR A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A9C;
         gb_tick(ctx, 4);
@@ -8970,7 +8970,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9C: L_7A9C: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7A9F;
         gb_tick(ctx, 12);
@@ -8979,7 +8979,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9F: L_7A9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8987,7 +8987,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA0: L_7AA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8995,7 +8995,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA1: L_7AA1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9003,7 +9003,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA2: L_7AA2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9011,7 +9011,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA3: L_7AA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9019,7 +9019,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA4: L_7AA4: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9038,7 +9038,7 @@ static void music_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AA5: L_7AA5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9046,7 +9046,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AA8: L_7AA8: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->b = 0x0E;
         ctx->pc = 0x7AAA;
         gb_tick(ctx, 8);
@@ -9055,15 +9055,15 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AAA: L_7AAA: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AAD: L_7AAD: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
         ctx->pc = 0x7AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9071,7 +9071,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB0: L_7AB0: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9079,7 +9079,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB3: L_7AB3: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AB5;
         gb_tick(ctx, 8);
@@ -9088,7 +9088,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB5: L_7AB5: {
         // RET Z
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9099,7 +9099,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB6: L_7AB6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9107,7 +9107,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB7: L_7AB7: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9115,7 +9115,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB8: L_7AB8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9123,7 +9123,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB9: L_7AB9: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9131,7 +9131,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABC: L_7ABC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->l = ctx->a;
         ctx->pc = 0x7ABD;
         gb_tick(ctx, 4);
@@ -9140,7 +9140,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABD: L_7ABD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7ABE;
         gb_tick(ctx, 4);
@@ -9149,7 +9149,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABE: L_7ABE: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7ABF;
         gb_tick(ctx, 4);
@@ -9158,7 +9158,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABF: L_7ABF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC0;
         gb_tick(ctx, 4);
@@ -9167,7 +9167,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC0: L_7AC0: {
         // LD A,0x65
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = 0x65;
         ctx->pc = 0x7AC2;
         gb_tick(ctx, 8);
@@ -9176,7 +9176,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC2: L_7AC2: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x7AC3;
         gb_tick(ctx, 4);
@@ -9185,7 +9185,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC3: L_7AC3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC4;
         gb_tick(ctx, 4);
@@ -9194,7 +9194,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC4: L_7AC4: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = 0x40;
         ctx->pc = 0x7AC6;
         gb_tick(ctx, 8);
@@ -9203,7 +9203,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC6: L_7AC6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->d = ctx->a;
         ctx->pc = 0x7AC7;
         gb_tick(ctx, 4);
@@ -9212,7 +9212,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC7: L_7AC7: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7ACA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9220,7 +9220,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACA: L_7ACA: {
         // CP E
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7ACB;
         gb_tick(ctx, 4);
@@ -9229,11 +9229,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACB: L_7ACB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[580] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[587] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7ACD, 8);
@@ -9242,7 +9242,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACD: L_7ACD: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7AD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9250,7 +9250,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD0: L_7AD0: {
         // CP D
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7AD1;
         gb_tick(ctx, 4);
@@ -9259,11 +9259,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD1: L_7AD1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[580] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[587] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7AD3, 8);
@@ -9272,7 +9272,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD3: L_7AD3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->de = 0x4053;
         ctx->pc = 0x7AD6;
         gb_tick(ctx, 12);
@@ -9281,7 +9281,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD6: L_7AD6: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x3FC1, 0x7AD9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -9289,7 +9289,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD9: L_7AD9: {
         // POP BC
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9297,7 +9297,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADA: L_7ADA: {
         // POP DE
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9305,7 +9305,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADB: L_7ADB: {
         // POP HL
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9313,7 +9313,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADC: L_7ADC: {
         // RET
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9339,7 +9339,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7ADD: L_7ADD: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9347,7 +9347,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE0: L_7AE0: {
         // LD B,0x15
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->b = 0x15;
         ctx->pc = 0x7AE2;
         gb_tick(ctx, 8);
@@ -9356,15 +9356,15 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE2: L_7AE2: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AE5: L_7AE5: {
         // LD (0xDEDB),A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_timed_fast_write8(ctx, 0xDEDB, ctx->a, 16);
         ctx->pc = 0x7AE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9372,7 +9372,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE8: L_7AE8: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9380,7 +9380,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEB: L_7AEB: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AED;
         gb_tick(ctx, 8);
@@ -9389,7 +9389,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AED: L_7AED: {
         // RET Z
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9400,7 +9400,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEE: L_7AEE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9408,7 +9408,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEF: L_7AEF: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9416,7 +9416,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF0: L_7AF0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9424,7 +9424,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF1: L_7AF1: {
         // LD HL,0xDEDB
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->hl = 0xDEDB;
         ctx->pc = 0x7AF4;
         gb_tick(ctx, 12);
@@ -9433,7 +9433,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF4: L_7AF4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9443,7 +9443,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF5: L_7AF5: {
         // INC A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7AF6;
         gb_tick(ctx, 4);
@@ -9452,7 +9452,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF6: L_7AF6: {
         // RST 10H
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_rst(ctx, 0x0010, 0x7AF7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9460,7 +9460,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF7: L_7AF7: {
         // POP BC
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9468,7 +9468,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF8: L_7AF8: {
         // POP DE
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9476,7 +9476,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF9: L_7AF9: {
         // POP HL
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9484,7 +9484,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AFA: L_7AFA: {
         // RET
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9505,7 +9505,7 @@ static void step_option_value(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AFB: L_7AFB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7AFC;
@@ -9514,7 +9514,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFC: L_7AFC: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7AFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9522,7 +9522,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFE: L_7AFE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->c = ctx->a;
         ctx->pc = 0x7AFF;
         gb_tick(ctx, 4);
@@ -9531,7 +9531,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFF: L_7AFF: {
         // POP AF
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9544,7 +9544,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B00: L_7B00: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x7B02;
         gb_tick(ctx, 8);
@@ -9553,11 +9553,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B02: L_7B02: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B04, 8);
@@ -9566,19 +9566,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B04: L_7B04: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_call(ctx, 0x7B25, 0x7B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[583] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B07: L_7B07: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B09, 8);
@@ -9587,7 +9587,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B09: L_7B09: {
         // BIT 1,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_bit(ctx, 1, ctx->c);
         ctx->pc = 0x7B0B;
         gb_tick(ctx, 8);
@@ -9596,11 +9596,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0B: L_7B0B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B12, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B0D, 8);
@@ -9609,19 +9609,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0D: L_7B0D: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_call(ctx, 0x7B25, 0x7B10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[583] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B10: L_7B10: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B12, 8);
@@ -9630,7 +9630,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B12: L_7B12: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7B14;
         gb_tick(ctx, 8);
@@ -9639,11 +9639,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B14: L_7B14: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B16, 8);
@@ -9652,19 +9652,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B16: L_7B16: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[584] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B19: L_7B19: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1B, 8);
@@ -9673,7 +9673,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1B: L_7B1B: {
         // BIT 0,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_bit(ctx, 0, ctx->c);
         ctx->pc = 0x7B1D;
         gb_tick(ctx, 8);
@@ -9682,11 +9682,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1D: L_7B1D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1F, 8);
@@ -9695,15 +9695,15 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1F: L_7B1F: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B22);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[584] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B22: L_7B22: {
         // RET
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9731,7 +9731,7 @@ static void step_clamped(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B25: L_7B25: {
         // DEC A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B26;
         gb_tick(ctx, 4);
@@ -9740,7 +9740,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B26: L_7B26: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7B28;
         gb_tick(ctx, 8);
@@ -9749,11 +9749,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B28: L_7B28: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B2A, 8);
@@ -9762,7 +9762,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2A: L_7B2A: {
         // INC A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2B;
         gb_tick(ctx, 4);
@@ -9771,7 +9771,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2B: L_7B2B: {
         // SCF
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9782,13 +9782,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2C: L_7B2C: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B2D: L_7B2D: {
         // INC A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2E;
         gb_tick(ctx, 4);
@@ -9797,7 +9797,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2E: L_7B2E: {
         // CP B
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7B2F;
         gb_tick(ctx, 4);
@@ -9806,11 +9806,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2F: L_7B2F: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B31, 8);
@@ -9819,7 +9819,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B31: L_7B31: {
         // DEC A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B32;
         gb_tick(ctx, 4);
@@ -9828,7 +9828,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B32: L_7B32: {
         // SCF
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9839,13 +9839,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B33: L_7B33: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B34: L_7B34: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7B35;
@@ -9854,7 +9854,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B35: L_7B35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = 0x05;
         ctx->pc = 0x7B37;
         gb_tick(ctx, 8);
@@ -9863,7 +9863,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B37: L_7B37: {
         // RST 10H
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_rst(ctx, 0x0010, 0x7B38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9871,7 +9871,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B38: L_7B38: {
         // POP AF
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9884,7 +9884,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B39: L_7B39: {
         // AND A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3A;
         gb_tick(ctx, 4);
@@ -9893,7 +9893,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B3A: L_7B3A: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9914,7 +9914,7 @@ static void select_item_record(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B3B: L_7B3B: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9922,7 +9922,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3E: L_7B3E: {
         // AND A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3F;
         gb_tick(ctx, 4);
@@ -9931,7 +9931,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3F: L_7B3F: {
         // RET Z
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9942,7 +9942,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B40: L_7B40: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         ctx->de = 0x0008;
         ctx->pc = 0x7B43;
         gb_tick(ctx, 12);
@@ -9951,7 +9951,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B43: L_7B43: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7B44;
         gb_tick(ctx, 8);
@@ -9960,7 +9960,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B44: L_7B44: {
         // DEC A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B45;
         gb_tick(ctx, 4);
@@ -9969,11 +9969,11 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B45: L_7B45: {
         // JP NZ,0x7B43
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B43, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[585] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
+            if (!off[592] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B48, 12);
@@ -9982,7 +9982,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B48: L_7B48: {
         // RET
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10003,7 +10003,7 @@ static void options_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77AE: L_77AE: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = 0x05;
         ctx->pc = 0x77B0;
         gb_tick(ctx, 8);
@@ -10012,7 +10012,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B0: L_77B0: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10020,7 +10020,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B3: L_77B3: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = 0x04;
         ctx->pc = 0x77B5;
         gb_tick(ctx, 8);
@@ -10029,7 +10029,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B5: L_77B5: {
         // LD HL,0x7728
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         ctx->hl = 0x7728;
         ctx->pc = 0x77B8;
         gb_tick(ctx, 12);
@@ -10038,29 +10038,29 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B8: L_77B8: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_call(ctx, 0x78CD, 0x77BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77BB: L_77BB: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_call(ctx, 0x77D6, 0x77BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[596] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77BE: L_77BE: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7822: L_7822: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7824;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10068,7 +10068,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7824: L_7824: {
         // LD C,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->c = ctx->a;
         ctx->pc = 0x7825;
         gb_tick(ctx, 4);
@@ -10077,7 +10077,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7825: L_7825: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10085,7 +10085,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7828: L_7828: {
         // LD L,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->l = ctx->a;
         ctx->pc = 0x7829;
         gb_tick(ctx, 4);
@@ -10094,7 +10094,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7829: L_7829: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x782B;
         gb_tick(ctx, 8);
@@ -10103,11 +10103,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782B: L_782B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7831, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
             return;
         }
         gbrt_timed_jump(ctx, 0x782D, 8);
@@ -10116,7 +10116,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782D: L_782D: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x782F;
         gb_tick(ctx, 8);
@@ -10125,11 +10125,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782F: L_782F: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7831, 8);
@@ -10138,7 +10138,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7831: L_7831: {
         // INC A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7832;
         gb_tick(ctx, 4);
@@ -10147,7 +10147,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7832: L_7832: {
         // CP B
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7833;
         gb_tick(ctx, 4);
@@ -10156,11 +10156,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7833: L_7833: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7835, 8);
@@ -10169,7 +10169,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7835: L_7835: {
         // XOR A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7836;
         gb_tick(ctx, 4);
@@ -10178,7 +10178,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7836: L_7836: {
         // BIT 6,C
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_bit(ctx, 6, ctx->c);
         ctx->pc = 0x7838;
         gb_tick(ctx, 8);
@@ -10187,11 +10187,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7838: L_7838: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783A, 8);
@@ -10200,7 +10200,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783A: L_783A: {
         // DEC A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x783B;
         gb_tick(ctx, 4);
@@ -10209,7 +10209,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783B: L_783B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x783D;
         gb_tick(ctx, 8);
@@ -10218,11 +10218,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783D: L_783D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783F, 8);
@@ -10231,7 +10231,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783F: L_783F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = ctx->b;
         ctx->pc = 0x7840;
         gb_tick(ctx, 4);
@@ -10240,7 +10240,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7840: L_7840: {
         // DEC A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7841;
         gb_tick(ctx, 4);
@@ -10249,7 +10249,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7841: L_7841: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7844;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10257,7 +10257,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7844: L_7844: {
         // CP L
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7845;
         gb_tick(ctx, 4);
@@ -10266,7 +10266,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7845: L_7845: {
         // RET Z
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10277,7 +10277,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7846: L_7846: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x05;
         ctx->pc = 0x7848;
         gb_tick(ctx, 8);
@@ -10286,7 +10286,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7848: L_7848: {
         // RST 10H
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_rst(ctx, 0x0010, 0x7849);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10294,7 +10294,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7849: L_7849: {
         // RET
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10319,7 +10319,7 @@ static void hidden_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77BF: L_77BF: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0x06;
         ctx->pc = 0x77C1;
         gb_tick(ctx, 8);
@@ -10328,7 +10328,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C1: L_77C1: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10336,7 +10336,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C4: L_77C4: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->b = 0x03;
         ctx->pc = 0x77C6;
         gb_tick(ctx, 8);
@@ -10345,7 +10345,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C6: L_77C6: {
         // LD HL,0x774A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->hl = 0x774A;
         ctx->pc = 0x77C9;
         gb_tick(ctx, 12);
@@ -10354,15 +10354,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C9: L_77C9: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_call(ctx, 0x78CD, 0x77CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77CC: L_77CC: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->de = 0x4053;
         ctx->pc = 0x77CF;
         gb_tick(ctx, 12);
@@ -10371,7 +10371,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77CF: L_77CF: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_call(ctx, 0x3FC1, 0x77D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -10379,15 +10379,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77D2: L_77D2: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_call(ctx, 0x77D6, 0x77D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[596] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77D5: L_77D5: {
         // RET
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10407,7 +10407,7 @@ static void menu_loop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77D6: L_77D6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10415,7 +10415,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D7: L_77D7: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10423,7 +10423,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D8: L_77D8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x14A1, 0x77DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -10431,7 +10431,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DB: L_77DB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x0B3B, 0x77DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -10439,7 +10439,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DE: L_77DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10447,7 +10447,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DF: L_77DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10455,7 +10455,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E0: L_77E0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10463,7 +10463,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E1: L_77E1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10471,15 +10471,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E2: L_77E2: {
         // CALL 0x7822
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7822, 0x77E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[587] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
+        if (!off[594] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
         return;
     }
     case 0x77E5: L_77E5: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10487,7 +10487,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E6: L_77E6: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10495,7 +10495,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E7: L_77E7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10503,7 +10503,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E8: L_77E8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10511,15 +10511,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E9: L_77E9: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x784B, 0x77EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[597] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x77EC: L_77EC: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x39CD, 0x77EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -10527,7 +10527,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77EF: L_77EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10535,7 +10535,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F0: L_77F0: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10543,7 +10543,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F1: L_77F1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10551,7 +10551,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F2: L_77F2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10559,15 +10559,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F3: L_77F3: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7B3B, 0x77F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[585] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[592] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x77F6: L_77F6: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->de = 0x0006;
         ctx->pc = 0x77F9;
         gb_tick(ctx, 12);
@@ -10576,7 +10576,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F9: L_77F9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x77FA;
         gb_tick(ctx, 8);
@@ -10585,7 +10585,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FA: L_77FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x77FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10593,7 +10593,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FB: L_77FB: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10603,7 +10603,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FC: L_77FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->l = ctx->a;
         ctx->pc = 0x77FD;
         gb_tick(ctx, 4);
@@ -10612,7 +10612,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FD: L_77FD: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x1496, 0x7800);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -10620,15 +10620,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7800: L_7800: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x79CD, 0x7803);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[594] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[601] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x7803: L_7803: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10636,7 +10636,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7804: L_7804: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7805;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10644,7 +10644,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7805: L_7805: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10652,7 +10652,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7807: L_7807: {
         // INC A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7808;
         gb_tick(ctx, 4);
@@ -10661,7 +10661,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7808: L_7808: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x780A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10669,7 +10669,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780A: L_780A: {
         // LD A,(0xDED6)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED6, 16);
         ctx->pc = 0x780D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10677,7 +10677,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780D: L_780D: {
         // AND A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x780E;
         gb_tick(ctx, 4);
@@ -10686,11 +10686,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780E: L_780E: {
         // JR Z,-58
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7810, 8);
@@ -10699,7 +10699,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7810: L_7810: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7812;
         gb_tick(ctx, 8);
@@ -10708,11 +10708,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7812: L_7812: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7818, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
             return;
         }
         gbrt_timed_jump(ctx, 0x7814, 8);
@@ -10721,7 +10721,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7814: L_7814: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x148E, 0x7817);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -10729,13 +10729,13 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7817: L_7817: {
         // RET
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7818: L_7818: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7819;
@@ -10744,7 +10744,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7819: L_7819: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x148E, 0x781C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -10752,7 +10752,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781C: L_781C: {
         // POP AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10765,18 +10765,18 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781D: L_781D: {
         // CALL 0x7C45
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7C45, 0x7820);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
         return;
     }
     case 0x7820: L_7820: {
         // JR -11
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_jump(ctx, 0x7817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
+        if (!off[596] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
         return;
     }
     }
@@ -10805,15 +10805,15 @@ void func_03_784b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x784B: L_784B: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_call(ctx, 0x7B3B, 0x784E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[585] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[592] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x784E: L_784E: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         ctx->de = 0x0004;
         ctx->pc = 0x7851;
         gb_tick(ctx, 12);
@@ -10822,7 +10822,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7851: L_7851: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7852;
         gb_tick(ctx, 8);
@@ -10831,7 +10831,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7852: L_7852: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7853;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10839,7 +10839,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7853: L_7853: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7855;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10847,7 +10847,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7855: L_7855: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7856;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10855,7 +10855,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7856: L_7856: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7858;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10863,7 +10863,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7858: L_7858: {
         // RET
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10882,15 +10882,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78CD: L_78CD: {
         // CALL 0x7915
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x7915, 0x78D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[593] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
         return;
     }
     case 0x78D0: L_78D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10898,7 +10898,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D1: L_78D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10906,7 +10906,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D2: L_78D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10914,7 +10914,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D3: L_78D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->e = ctx->a;
         ctx->pc = 0x78D4;
         gb_tick(ctx, 4);
@@ -10923,7 +10923,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D4: L_78D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10931,7 +10931,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D5: L_78D5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->d = ctx->a;
         ctx->pc = 0x78D6;
         gb_tick(ctx, 4);
@@ -10940,7 +10940,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D6: L_78D6: {
         // OR E
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x78D7;
         gb_tick(ctx, 4);
@@ -10949,11 +10949,11 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D7: L_78D7: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[591] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x78D9, 8);
@@ -10962,7 +10962,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D9: L_78D9: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10970,7 +10970,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DA: L_78DA: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x78DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10978,7 +10978,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DB: L_78DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10986,7 +10986,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DC: L_78DC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->e = ctx->a;
         ctx->pc = 0x78DD;
         gb_tick(ctx, 4);
@@ -10995,7 +10995,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11005,7 +11005,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DE: L_78DE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->d = ctx->a;
         ctx->pc = 0x78DF;
         gb_tick(ctx, 4);
@@ -11014,7 +11014,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DF: L_78DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11022,7 +11022,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x3930, 0x78E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -11030,7 +11030,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E3: L_78E3: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11038,7 +11038,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->de = 0x0006;
         ctx->pc = 0x78E7;
         gb_tick(ctx, 12);
@@ -11047,7 +11047,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E7: L_78E7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x78E8;
         gb_tick(ctx, 8);
@@ -11056,15 +11056,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E8: L_78E8: {
         // JR -24
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_jump(ctx, 0x78D2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
+        if (!off[598] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
         return;
     }
     case 0x78EA: L_78EA: {
         // POP BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11072,7 +11072,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EB: L_78EB: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11080,7 +11080,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11088,7 +11088,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78ED: L_78ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11096,23 +11096,23 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EE: L_78EE: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x78FA, 0x78F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[592] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[599] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78F1: L_78F1: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x79CD, 0x78F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[594] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[601] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x78F4: L_78F4: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x1474, 0x78F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -11120,7 +11120,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F7: L_78F7: {
         // POP BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11128,7 +11128,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F8: L_78F8: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11136,7 +11136,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F9: L_78F9: {
         // RET
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11162,7 +11162,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78FA: L_78FA: {
         // XOR A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x78FB;
         gb_tick(ctx, 4);
@@ -11171,7 +11171,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FB: L_78FB: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x78FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11179,7 +11179,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FE: L_78FE: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7901;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11187,15 +11187,15 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7901: L_7901: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_call(ctx, 0x784B, 0x7904);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[597] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x7904: L_7904: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_call(ctx, 0x39CD, 0x7907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -11203,7 +11203,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7907: L_7907: {
         // XOR A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7908;
         gb_tick(ctx, 4);
@@ -11212,7 +11212,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7908: L_7908: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -11223,7 +11223,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790A: L_790A: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -11234,7 +11234,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790C: L_790C: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -11245,7 +11245,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790E: L_790E: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         ctx->de = 0x4089;
         ctx->pc = 0x7911;
         gb_tick(ctx, 12);
@@ -11254,7 +11254,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7911: L_7911: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_call(ctx, 0x3FC1, 0x7914);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -11262,7 +11262,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7914: L_7914: {
         // RET
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11286,7 +11286,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7915: L_7915: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11294,7 +11294,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7916: L_7916: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11302,7 +11302,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LD HL,0x60F8
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0x60F8;
         ctx->pc = 0x791A;
         gb_tick(ctx, 12);
@@ -11311,7 +11311,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->b = 0x13;
         ctx->pc = 0x791C;
         gb_tick(ctx, 8);
@@ -11320,7 +11320,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791C: L_791C: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->c = 0x40;
         ctx->pc = 0x791E;
         gb_tick(ctx, 8);
@@ -11329,7 +11329,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791E: L_791E: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->de = 0xD020;
         ctx->pc = 0x7921;
         gb_tick(ctx, 12);
@@ -11338,7 +11338,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7921: L_7921: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x196B, 0x7924);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -11346,7 +11346,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7924: L_7924: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7927;
         gb_tick(ctx, 12);
@@ -11355,7 +11355,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->b = 0x13;
         ctx->pc = 0x7929;
         gb_tick(ctx, 8);
@@ -11364,7 +11364,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7929: L_7929: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->c = 0x40;
         ctx->pc = 0x792B;
         gb_tick(ctx, 8);
@@ -11373,7 +11373,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792B: L_792B: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->de = 0xD060;
         ctx->pc = 0x792E;
         gb_tick(ctx, 12);
@@ -11382,7 +11382,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x1997, 0x7931);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -11390,7 +11390,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7931: L_7931: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0xBD;
         ctx->pc = 0x7933;
         gb_tick(ctx, 8);
@@ -11399,7 +11399,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x0BDC, 0x7936);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -11407,7 +11407,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // CALL 0x3A06
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x3A06, 0x7939);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x3A06) == 0x00) return func_3a06(ctx);
@@ -11415,7 +11415,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7939: L_7939: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->de = 0x9800;
         ctx->pc = 0x793C;
         gb_tick(ctx, 12);
@@ -11424,7 +11424,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793C: L_793C: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->bc = 0x1214;
         ctx->pc = 0x793F;
         gb_tick(ctx, 12);
@@ -11433,7 +11433,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0xC835;
         ctx->pc = 0x7942;
         gb_tick(ctx, 12);
@@ -11442,7 +11442,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x01;
         ctx->pc = 0x7944;
         gb_tick(ctx, 8);
@@ -11451,7 +11451,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x3641, 0x7947);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -11459,7 +11459,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7949;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11467,7 +11467,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7949: L_7949: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x794A;
@@ -11476,7 +11476,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794A: L_794A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x01;
         ctx->pc = 0x794C;
         gb_tick(ctx, 8);
@@ -11485,7 +11485,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794C: L_794C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x794E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11493,7 +11493,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794E: L_794E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11504,7 +11504,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7950: L_7950: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->de = 0x9800;
         ctx->pc = 0x7953;
         gb_tick(ctx, 12);
@@ -11513,7 +11513,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7953: L_7953: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->bc = 0x1214;
         ctx->pc = 0x7956;
         gb_tick(ctx, 12);
@@ -11522,7 +11522,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7956: L_7956: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x7959;
         gb_tick(ctx, 12);
@@ -11531,7 +11531,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7959: L_7959: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x01;
         ctx->pc = 0x795B;
         gb_tick(ctx, 8);
@@ -11540,7 +11540,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x3641, 0x795E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -11548,7 +11548,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795E: L_795E: {
         // POP AF
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11561,7 +11561,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7961;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11569,7 +11569,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7961: L_7961: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11580,7 +11580,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x395A, 0x7966);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -11588,7 +11588,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // POP BC
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11596,7 +11596,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // POP HL
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11604,7 +11604,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // RET
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11631,7 +11631,7 @@ static void draw_option_values_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79CD: L_79CD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x79D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11639,7 +11639,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD HL,0x7B97
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->hl = 0x7B97;
         ctx->pc = 0x79D3;
         gb_tick(ctx, 12);
@@ -11648,7 +11648,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // LD DE,0xD711
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->de = 0xD711;
         ctx->pc = 0x79D6;
         gb_tick(ctx, 12);
@@ -11657,15 +11657,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D6: L_79D6: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x7A20, 0x79D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[574] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[581] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79D9: L_79D9: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x79DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11673,7 +11673,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DC: L_79DC: {
         // LD HL,0x7B9B
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->hl = 0x7B9B;
         ctx->pc = 0x79DF;
         gb_tick(ctx, 12);
@@ -11682,7 +11682,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DF: L_79DF: {
         // LD DE,0xD725
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->de = 0xD725;
         ctx->pc = 0x79E2;
         gb_tick(ctx, 12);
@@ -11691,15 +11691,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E2: L_79E2: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x7A20, 0x79E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[574] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[581] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79E5: L_79E5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x79E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11707,7 +11707,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x79E9;
         gb_tick(ctx, 4);
@@ -11716,7 +11716,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E9: L_79E9: {
         // ADD A,0xA1
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_add8(ctx, 0xA1);
         ctx->pc = 0x79EB;
         gb_tick(ctx, 8);
@@ -11725,7 +11725,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->l = ctx->a;
         ctx->pc = 0x79EC;
         gb_tick(ctx, 4);
@@ -11734,7 +11734,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EC: L_79EC: {
         // ADC A,0x7B
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_adc8(ctx, 0x7B);
         ctx->pc = 0x79EE;
         gb_tick(ctx, 8);
@@ -11743,7 +11743,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // SUB L
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x79EF;
         gb_tick(ctx, 4);
@@ -11752,7 +11752,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EF: L_79EF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->h = ctx->a;
         ctx->pc = 0x79F0;
         gb_tick(ctx, 4);
@@ -11761,7 +11761,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F0: L_79F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11769,7 +11769,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11779,7 +11779,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->l = ctx->a;
         ctx->pc = 0x79F3;
         gb_tick(ctx, 4);
@@ -11788,7 +11788,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F3: L_79F3: {
         // LD DE,0xD739
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->de = 0xD739;
         ctx->pc = 0x79F6;
         gb_tick(ctx, 12);
@@ -11797,15 +11797,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F6: L_79F6: {
         // CALL 0x7A36
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x7A36, 0x79F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
+        if (!off[582] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
         return;
     }
     case 0x79F9: L_79F9: {
         // LD HL,0xD74D
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->hl = 0xD74D;
         ctx->pc = 0x79FC;
         gb_tick(ctx, 12);
@@ -11814,7 +11814,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FC: L_79FC: {
         // LD A,0xE3
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = 0xE3;
         ctx->pc = 0x79FE;
         gb_tick(ctx, 8);
@@ -11823,7 +11823,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11831,7 +11831,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FF: L_79FF: {
         // LD A,0xF5
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = 0xF5;
         ctx->pc = 0x7A01;
         gb_tick(ctx, 8);
@@ -11840,7 +11840,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11848,7 +11848,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A02: L_7A02: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = 0xBD;
         ctx->pc = 0x7A04;
         gb_tick(ctx, 8);
@@ -11857,7 +11857,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11865,7 +11865,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11873,7 +11873,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A08: L_7A08: {
         // SWAP A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7A0A;
         gb_tick(ctx, 8);
@@ -11882,15 +11882,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A0A: L_7A0A: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x7A14, 0x7A0D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[595] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[602] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A0D: L_7A0D: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11898,15 +11898,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A10: L_7A10: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_call(ctx, 0x7A14, 0x7A13);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[595] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[602] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A13: L_7A13: {
         // RET
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11930,7 +11930,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A14: L_7A14: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7A16;
         gb_tick(ctx, 8);
@@ -11939,7 +11939,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A16: L_7A16: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x7A18;
         gb_tick(ctx, 8);
@@ -11948,11 +11948,11 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A18: L_7A18: {
         // JR C,2
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[595] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
+            if (!off[602] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A1A, 8);
@@ -11961,7 +11961,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1A: L_7A1A: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x7A1C;
         gb_tick(ctx, 8);
@@ -11970,7 +11970,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1C: L_7A1C: {
         // ADD A,0xCD
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gb_add8(ctx, 0xCD);
         ctx->pc = 0x7A1E;
         gb_tick(ctx, 8);
@@ -11979,7 +11979,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1E: L_7A1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11987,7 +11987,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1F: L_7A1F: {
         // RET
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12007,7 +12007,7 @@ static void mode_screen_loop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7C45: L_7C45: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x06;
         ctx->pc = 0x7C47;
         gb_tick(ctx, 8);
@@ -12016,7 +12016,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C47: L_7C47: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0010, 0x7C48);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12024,7 +12024,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x0BDA, 0x7C4B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
@@ -12032,7 +12032,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // CALL 0x3A46
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x3A46, 0x7C4E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[96] && gb_rom_bank_of(ctx, 0x3A46) == 0x00) return func_3a46(ctx);
@@ -12040,7 +12040,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // XOR A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C4F;
         gb_tick(ctx, 4);
@@ -12049,7 +12049,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4F: L_7C4F: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = 0x8800;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 12);
@@ -12058,7 +12058,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->b = 0x10;
         ctx->pc = 0x7C54;
         gb_tick(ctx, 8);
@@ -12067,7 +12067,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C54: L_7C54: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12077,7 +12077,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // INC HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12085,7 +12085,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C56: L_7C56: {
         // DEC B
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7C57;
         gb_tick(ctx, 4);
@@ -12094,11 +12094,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C57: L_7C57: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C59, 8);
@@ -12107,7 +12107,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C59: L_7C59: {
         // RST 08H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0008, 0x7C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12115,7 +12115,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12123,7 +12123,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C61: L_7C61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0008, 0x7C62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12131,7 +12131,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x07;
         ctx->pc = 0x7C6A;
         gb_tick(ctx, 8);
@@ -12140,7 +12140,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6A: L_7C6A: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12148,7 +12148,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6D: L_7C6D: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12156,7 +12156,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C70: L_7C70: {
         // LD D,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->d = ctx->a;
         ctx->pc = 0x7C71;
         gb_tick(ctx, 4);
@@ -12165,7 +12165,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C71: L_7C71: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7C74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12173,7 +12173,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C74: L_7C74: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->e = ctx->a;
         ctx->pc = 0x7C75;
         gb_tick(ctx, 4);
@@ -12182,7 +12182,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C75: L_7C75: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x3FC1, 0x7C78);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -12190,7 +12190,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C78: L_7C78: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x1474, 0x7C7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -12198,7 +12198,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7B: L_7C7B: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x14A1, 0x7C7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -12206,7 +12206,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7E: L_7C7E: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x0B3B, 0x7C81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -12214,7 +12214,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C81: L_7C81: {
         // LD HL,0xFFDD
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = 0xFFDD;
         ctx->pc = 0x7C84;
         gb_tick(ctx, 12);
@@ -12223,7 +12223,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C84: L_7C84: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12234,15 +12234,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C85: L_7C85: {
         // CALL 0x7CFB
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7CFB, 0x7C88);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[646] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
+        if (!off[653] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
         return;
     }
     case 0x7C88: L_7C88: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12250,7 +12250,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8B: L_7C8B: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x7C8D;
         gb_tick(ctx, 8);
@@ -12259,11 +12259,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8D: L_7C8D: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C8F, 8);
@@ -12272,7 +12272,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8F: L_7C8F: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7C91;
         gb_tick(ctx, 8);
@@ -12281,11 +12281,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C91: L_7C91: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CAF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C93, 8);
@@ -12294,7 +12294,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C93: L_7C93: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7C95;
         gb_tick(ctx, 8);
@@ -12303,11 +12303,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C95: L_7C95: {
         // JR NZ,53
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C97, 8);
@@ -12316,7 +12316,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C97: L_7C97: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7C99;
         gb_tick(ctx, 8);
@@ -12325,11 +12325,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C99: L_7C99: {
         // JR NZ,68
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9B, 8);
@@ -12338,7 +12338,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9B: L_7C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7C9D;
         gb_tick(ctx, 8);
@@ -12347,11 +12347,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9D: L_7C9D: {
         // JR NZ,45
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9F, 8);
@@ -12360,7 +12360,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9F: L_7C9F: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x7CA1;
         gb_tick(ctx, 8);
@@ -12369,11 +12369,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA1: L_7CA1: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CA3, 8);
@@ -12382,15 +12382,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA3: L_7CA3: {
         // JR 22
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     case 0x7CA5: L_7CA5: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CA8;
         gb_tick(ctx, 12);
@@ -12399,7 +12399,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA8: L_7CA8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12409,7 +12409,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA9: L_7CA9: {
         // AND A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CAA;
         gb_tick(ctx, 4);
@@ -12418,11 +12418,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAA: L_7CAA: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CAC, 8);
@@ -12431,7 +12431,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAC: L_7CAC: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12442,15 +12442,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAD: L_7CAD: {
         // JR 9
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_jump(ctx, 0x7CB8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
         return;
     }
     case 0x7CAF: L_7CAF: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CB2;
         gb_tick(ctx, 12);
@@ -12459,7 +12459,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB2: L_7CB2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12469,7 +12469,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB3: L_7CB3: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7CB5;
         gb_tick(ctx, 8);
@@ -12478,11 +12478,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB5: L_7CB5: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CB7, 8);
@@ -12491,7 +12491,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB7: L_7CB7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12502,7 +12502,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB8: L_7CB8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x05;
         ctx->pc = 0x7CBA;
         gb_tick(ctx, 8);
@@ -12511,7 +12511,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBA: L_7CBA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0010, 0x7CBB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12519,7 +12519,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBB: L_7CBB: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12527,7 +12527,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBE: L_7CBE: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7CC0;
         gb_tick(ctx, 8);
@@ -12536,11 +12536,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC0: L_7CC0: {
         // JR Z,-71
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CC2, 8);
@@ -12549,15 +12549,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC2: L_7CC2: {
         // CALL 0x7D11
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7D11, 0x7CC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[648] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
+        if (!off[655] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
         return;
     }
     case 0x7CC5: L_7CC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x06;
         ctx->pc = 0x7CC7;
         gb_tick(ctx, 8);
@@ -12566,7 +12566,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC7: L_7CC7: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0010, 0x7CC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12574,7 +12574,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC8: L_7CC8: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x148E, 0x7CCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -12582,13 +12582,13 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCB: L_7CCB: {
         // RET
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CCC: L_7CCC: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CCF;
         gb_tick(ctx, 12);
@@ -12597,7 +12597,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCF: L_7CCF: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->d = 0x00;
         ctx->pc = 0x7CD1;
         gb_tick(ctx, 8);
@@ -12606,7 +12606,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD1: L_7CD1: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12614,7 +12614,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD4: L_7CD4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->e = ctx->a;
         ctx->pc = 0x7CD5;
         gb_tick(ctx, 4);
@@ -12623,7 +12623,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD5: L_7CD5: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CD6;
         gb_tick(ctx, 8);
@@ -12632,7 +12632,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD6: L_7CD6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12642,7 +12642,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD7: L_7CD7: {
         // INC A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CD8;
         gb_tick(ctx, 4);
@@ -12651,7 +12651,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD8: L_7CD8: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7CDA;
         gb_tick(ctx, 8);
@@ -12660,11 +12660,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDA: L_7CDA: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CDC, 8);
@@ -12673,7 +12673,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDC: L_7CDC: {
         // XOR A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7CDD;
         gb_tick(ctx, 4);
@@ -12682,15 +12682,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDD: L_7CDD: {
         // JR 18
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_jump(ctx, 0x7CF1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
         return;
     }
     case 0x7CDF: L_7CDF: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CE2;
         gb_tick(ctx, 12);
@@ -12699,7 +12699,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE2: L_7CE2: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->d = 0x00;
         ctx->pc = 0x7CE4;
         gb_tick(ctx, 8);
@@ -12708,7 +12708,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE4: L_7CE4: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12716,7 +12716,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE7: L_7CE7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->e = ctx->a;
         ctx->pc = 0x7CE8;
         gb_tick(ctx, 4);
@@ -12725,7 +12725,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE8: L_7CE8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CE9;
         gb_tick(ctx, 8);
@@ -12734,7 +12734,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE9: L_7CE9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12744,7 +12744,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEA: L_7CEA: {
         // DEC A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7CEB;
         gb_tick(ctx, 4);
@@ -12753,7 +12753,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEB: L_7CEB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7CED;
         gb_tick(ctx, 8);
@@ -12762,11 +12762,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CED: L_7CED: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CEF, 8);
@@ -12775,7 +12775,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEF: L_7CEF: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x04;
         ctx->pc = 0x7CF1;
         gb_tick(ctx, 8);
@@ -12784,7 +12784,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF1: L_7CF1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12794,7 +12794,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF2: L_7CF2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0008, 0x7CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12802,7 +12802,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF6: L_7CF6: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x05;
         ctx->pc = 0x7CF8;
         gb_tick(ctx, 8);
@@ -12811,7 +12811,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF8: L_7CF8: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0010, 0x7CF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12819,10 +12819,10 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF9: L_7CF9: {
         // JR -64
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     }
@@ -12860,7 +12860,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -12869,7 +12869,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12877,7 +12877,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -12886,7 +12886,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12894,7 +12894,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12902,7 +12902,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -12911,7 +12911,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12922,7 +12922,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12930,7 +12930,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -12939,7 +12939,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12950,7 +12950,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -12959,7 +12959,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -12968,7 +12968,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -12977,7 +12977,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -12986,7 +12986,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -12996,7 +12996,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -13005,7 +13005,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13016,7 +13016,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -13025,7 +13025,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -13034,7 +13034,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13042,7 +13042,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13050,7 +13050,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13058,7 +13058,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13066,7 +13066,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13074,7 +13074,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -13083,7 +13083,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13093,7 +13093,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -13102,7 +13102,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13110,7 +13110,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -13119,7 +13119,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -13128,7 +13128,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13136,7 +13136,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -13145,7 +13145,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -13154,7 +13154,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -13163,7 +13163,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -13172,7 +13172,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13180,7 +13180,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -13189,7 +13189,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13197,7 +13197,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -13206,7 +13206,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -13215,7 +13215,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13225,7 +13225,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -13234,7 +13234,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -13243,7 +13243,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -13252,7 +13252,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -13261,11 +13261,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -13274,7 +13274,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -13283,7 +13283,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13291,7 +13291,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -13300,7 +13300,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13308,7 +13308,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13316,7 +13316,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -13325,7 +13325,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13333,7 +13333,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13341,7 +13341,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -13350,7 +13350,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13358,7 +13358,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -13367,7 +13367,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -13376,7 +13376,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13384,7 +13384,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -13393,7 +13393,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13401,7 +13401,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -13410,7 +13410,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -13419,11 +13419,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -13432,7 +13432,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -13441,7 +13441,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -13450,7 +13450,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -13459,7 +13459,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13470,7 +13470,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -13479,7 +13479,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -13488,7 +13488,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -13497,7 +13497,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -13506,7 +13506,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -13515,7 +13515,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -13524,7 +13524,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -13533,7 +13533,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -13542,7 +13542,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -13551,7 +13551,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -13560,7 +13560,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -13569,7 +13569,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -13578,7 +13578,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -13587,7 +13587,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -13596,7 +13596,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -13605,7 +13605,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13613,7 +13613,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -13622,7 +13622,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13630,7 +13630,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13638,7 +13638,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -13647,11 +13647,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[604] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -13660,7 +13660,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -13669,7 +13669,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -13678,7 +13678,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -13687,7 +13687,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13695,7 +13695,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -13704,7 +13704,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -13714,7 +13714,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13722,7 +13722,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13730,7 +13730,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13738,7 +13738,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13746,7 +13746,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13768,7 +13768,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -13777,15 +13777,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[605] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -13794,15 +13794,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[605] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -13811,15 +13811,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[605] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -13828,7 +13828,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13836,7 +13836,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -13845,7 +13845,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13853,7 +13853,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -13862,7 +13862,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13873,7 +13873,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -13882,7 +13882,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13890,7 +13890,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -13899,7 +13899,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -13908,7 +13908,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -13917,7 +13917,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -13927,7 +13927,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -13936,7 +13936,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13944,7 +13944,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -13952,7 +13952,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13975,7 +13975,7 @@ static void text_variant_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7696: L_7696: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x0B2F, 0x7699);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -13983,7 +13983,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // CALL 0x3981
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x3981, 0x769C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x3981) == 0x00) return func_3981(ctx);
@@ -13991,7 +13991,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->hl = 0x6038;
         ctx->pc = 0x769F;
         gb_tick(ctx, 12);
@@ -14000,7 +14000,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->b = 0x13;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -14009,7 +14009,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->c = 0x40;
         ctx->pc = 0x76A3;
         gb_tick(ctx, 8);
@@ -14018,7 +14018,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A3: L_76A3: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->de = 0xD020;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 12);
@@ -14027,7 +14027,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x196B, 0x76A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -14035,7 +14035,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->hl = 0x4F38;
         ctx->pc = 0x76AC;
         gb_tick(ctx, 12);
@@ -14044,7 +14044,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AC: L_76AC: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->b = 0x13;
         ctx->pc = 0x76AE;
         gb_tick(ctx, 8);
@@ -14053,7 +14053,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->c = 0x40;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -14062,7 +14062,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->de = 0xD060;
         ctx->pc = 0x76B3;
         gb_tick(ctx, 12);
@@ -14071,7 +14071,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x1997, 0x76B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -14079,7 +14079,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76B7;
         gb_tick(ctx, 4);
@@ -14088,7 +14088,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B7: L_76B7: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x76BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14096,7 +14096,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BA: L_76BA: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 4);
@@ -14105,7 +14105,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x76BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14113,7 +14113,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x0B2F, 0x76C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -14121,7 +14121,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x00;
         ctx->pc = 0x76C2;
         gb_tick(ctx, 8);
@@ -14130,7 +14130,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C2: L_76C2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x76C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14138,7 +14138,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C5: L_76C5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->de = 0x9800;
         ctx->pc = 0x76C8;
         gb_tick(ctx, 12);
@@ -14147,7 +14147,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C8: L_76C8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->b = 0x12;
         ctx->pc = 0x76CA;
         gb_tick(ctx, 8);
@@ -14156,7 +14156,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CA: L_76CA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->c = 0x14;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 8);
@@ -14165,7 +14165,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->hl = 0xC835;
         ctx->pc = 0x76CF;
         gb_tick(ctx, 12);
@@ -14174,7 +14174,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CF: L_76CF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x01;
         ctx->pc = 0x76D1;
         gb_tick(ctx, 8);
@@ -14183,7 +14183,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D1: L_76D1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x3641, 0x76D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -14191,7 +14191,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D4: L_76D4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x01;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 8);
@@ -14200,7 +14200,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14208,7 +14208,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14219,7 +14219,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->de = 0x9800;
         ctx->pc = 0x76DD;
         gb_tick(ctx, 12);
@@ -14228,7 +14228,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DD: L_76DD: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->b = 0x12;
         ctx->pc = 0x76DF;
         gb_tick(ctx, 8);
@@ -14237,7 +14237,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DF: L_76DF: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->c = 0x14;
         ctx->pc = 0x76E1;
         gb_tick(ctx, 8);
@@ -14246,7 +14246,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E1: L_76E1: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x76E4;
         gb_tick(ctx, 12);
@@ -14255,7 +14255,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E4: L_76E4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x01;
         ctx->pc = 0x76E6;
         gb_tick(ctx, 8);
@@ -14264,7 +14264,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E6: L_76E6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x3641, 0x76E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -14272,7 +14272,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E9: L_76E9: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76EA;
         gb_tick(ctx, 4);
@@ -14281,7 +14281,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EA: L_76EA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14289,7 +14289,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EC: L_76EC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14300,7 +14300,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EE: L_76EE: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x3FE9, 0x76F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) return func_3fe9(ctx);
@@ -14308,15 +14308,15 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F1: L_76F1: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x7897, 0x76F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[610] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x76F4: L_76F4: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x39CD, 0x76F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14324,7 +14324,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F7: L_76F7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x1474, 0x76FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -14332,7 +14332,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FA: L_76FA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x14A1, 0x76FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -14340,7 +14340,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FD: L_76FD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x0B3B, 0x7700);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -14348,7 +14348,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7700: L_7700: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->b = 0x03;
         ctx->pc = 0x7702;
         gb_tick(ctx, 8);
@@ -14357,23 +14357,23 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7702: L_7702: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x7859, 0x7705);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x7705: L_7705: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x7897, 0x7708);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[610] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x7708: L_7708: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x39CD, 0x770B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14381,7 +14381,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770B: L_770B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x770D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14389,7 +14389,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770D: L_770D: {
         // INC A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x770E;
         gb_tick(ctx, 4);
@@ -14398,7 +14398,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770E: L_770E: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14406,7 +14406,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7710: L_7710: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14414,7 +14414,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7712: L_7712: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7714;
         gb_tick(ctx, 8);
@@ -14423,11 +14423,11 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7714: L_7714: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
+            if (!off[606] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7716, 8);
@@ -14436,7 +14436,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7716: L_7716: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x06;
         ctx->pc = 0x7718;
         gb_tick(ctx, 8);
@@ -14445,7 +14445,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7718: L_7718: {
         // RST 10H
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_rst(ctx, 0x0010, 0x7719);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14453,7 +14453,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7719: L_7719: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x148E, 0x771C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14461,7 +14461,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771C: L_771C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x01;
         ctx->pc = 0x771E;
         gb_tick(ctx, 8);
@@ -14470,7 +14470,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771E: L_771E: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14478,7 +14478,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7721: L_7721: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14486,7 +14486,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7724: L_7724: {
         // LD (0xDEF6),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xDEF6, ctx->a, 16);
         ctx->pc = 0x7727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14494,7 +14494,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7727: L_7727: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14520,7 +14520,7 @@ static void title_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7764: L_7764: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x0B2F, 0x7767);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -14528,7 +14528,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7767: L_7767: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x00;
         ctx->pc = 0x7769;
         gb_tick(ctx, 8);
@@ -14537,7 +14537,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14545,7 +14545,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LD A,(0xDEE6)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE6, 16);
         ctx->pc = 0x776F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14553,7 +14553,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // AND A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -14562,7 +14562,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // RET NZ
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14573,15 +14573,15 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x78B4, 0x7774);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
+        if (!off[611] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
         return;
     }
     case 0x7774: L_7774: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x14A1, 0x7777);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -14589,7 +14589,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x0B3B, 0x777A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -14597,7 +14597,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->b = 0x02;
         ctx->pc = 0x777C;
         gb_tick(ctx, 8);
@@ -14606,23 +14606,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x7859, 0x777F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x777F: L_777F: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x7882, 0x7782);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[609] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x7782: L_7782: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x39CD, 0x7785);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14630,7 +14630,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,(0xFFDD)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x7788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14638,7 +14638,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7788: L_7788: {
         // INC A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7789;
         gb_tick(ctx, 4);
@@ -14647,7 +14647,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LD (0xFFDD),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x778C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14655,7 +14655,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x778F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14663,7 +14663,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778F: L_778F: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7791;
         gb_tick(ctx, 8);
@@ -14672,11 +14672,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7791: L_7791: {
         // JR Z,-31
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[600] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
             return;
         }
         gbrt_timed_jump(ctx, 0x7793, 8);
@@ -14685,7 +14685,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7793: L_7793: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x06;
         ctx->pc = 0x7795;
         gb_tick(ctx, 8);
@@ -14694,7 +14694,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // RST 10H
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_rst(ctx, 0x0010, 0x7796);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14702,7 +14702,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7796: L_7796: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x148E, 0x7799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14710,7 +14710,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7799: L_7799: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x779C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14718,7 +14718,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779C: L_779C: {
         // AND A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x779D;
         gb_tick(ctx, 4);
@@ -14727,11 +14727,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[600] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x779F, 8);
@@ -14740,23 +14740,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779F: L_779F: {
         // CALL 0x77AE
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x77AE, 0x77A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[586] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
+        if (!off[593] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
         return;
     }
     case 0x77A2: L_77A2: {
         // JR -61
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[600] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[607] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     case 0x77A4: L_77A4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x77A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14764,7 +14764,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x77A8;
         gb_tick(ctx, 8);
@@ -14773,7 +14773,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A8: L_77A8: {
         // RET Z
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14784,18 +14784,18 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A9: L_77A9: {
         // CALL 0x77BF
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x77BF, 0x77AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
+        if (!off[595] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
         return;
     }
     case 0x77AC: L_77AC: {
         // JR -71
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[600] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[607] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     }
@@ -14819,7 +14819,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7859: L_7859: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x785B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14827,7 +14827,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785B: L_785B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->c = ctx->a;
         ctx->pc = 0x785C;
         gb_tick(ctx, 4);
@@ -14836,7 +14836,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785C: L_785C: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x785F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14844,7 +14844,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785F: L_785F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->l = ctx->a;
         ctx->pc = 0x7860;
         gb_tick(ctx, 4);
@@ -14853,7 +14853,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7860: L_7860: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7862;
         gb_tick(ctx, 8);
@@ -14862,11 +14862,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
             return;
         }
         gbrt_timed_jump(ctx, 0x7864, 8);
@@ -14875,7 +14875,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x7866;
         gb_tick(ctx, 8);
@@ -14884,11 +14884,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7866: L_7866: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7868, 8);
@@ -14897,7 +14897,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7868: L_7868: {
         // INC A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7869;
         gb_tick(ctx, 4);
@@ -14906,7 +14906,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7869: L_7869: {
         // CP B
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x786A;
         gb_tick(ctx, 4);
@@ -14915,11 +14915,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786A: L_786A: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x786C, 8);
@@ -14928,7 +14928,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786C: L_786C: {
         // XOR A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x786D;
         gb_tick(ctx, 4);
@@ -14937,7 +14937,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786D: L_786D: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x786F;
         gb_tick(ctx, 8);
@@ -14946,11 +14946,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786F: L_786F: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7871, 8);
@@ -14959,7 +14959,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7871: L_7871: {
         // DEC A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7872;
         gb_tick(ctx, 4);
@@ -14968,7 +14968,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7872: L_7872: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7874;
         gb_tick(ctx, 8);
@@ -14977,11 +14977,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[608] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7876, 8);
@@ -14990,7 +14990,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7876: L_7876: {
         // LD A,B
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = ctx->b;
         ctx->pc = 0x7877;
         gb_tick(ctx, 4);
@@ -14999,7 +14999,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // DEC A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7878;
         gb_tick(ctx, 4);
@@ -15008,7 +15008,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7878: L_7878: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x787B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15016,7 +15016,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787B: L_787B: {
         // CP L
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x787C;
         gb_tick(ctx, 4);
@@ -15025,7 +15025,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787C: L_787C: {
         // RET Z
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15036,7 +15036,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787D: L_787D: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0x05;
         ctx->pc = 0x787F;
         gb_tick(ctx, 8);
@@ -15045,7 +15045,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // RST 10H
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_rst(ctx, 0x0010, 0x7880);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15053,7 +15053,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7880: L_7880: {
         // RET
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15076,7 +15076,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7882: L_7882: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15084,7 +15084,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7885: L_7885: {
         // AND A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7886;
         gb_tick(ctx, 4);
@@ -15093,11 +15093,11 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7886: L_7886: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x788D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[602] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7888, 8);
@@ -15106,7 +15106,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7888: L_7888: {
         // LD HL,0x9050
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = 0x9050;
         ctx->pc = 0x788B;
         gb_tick(ctx, 12);
@@ -15115,15 +15115,15 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x788B: L_788B: {
         // JR 3
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_jump(ctx, 0x7890, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
+        if (!off[609] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
         return;
     }
     case 0x788D: L_788D: {
         // LD HL,0x9008
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = 0x9008;
         ctx->pc = 0x7890;
         gb_tick(ctx, 12);
@@ -15132,7 +15132,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7890: L_7890: {
         // LD A,H
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = ctx->h;
         ctx->pc = 0x7891;
         gb_tick(ctx, 4);
@@ -15141,7 +15141,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7891: L_7891: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15149,7 +15149,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7893: L_7893: {
         // LD A,L
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = ctx->l;
         ctx->pc = 0x7894;
         gb_tick(ctx, 4);
@@ -15158,7 +15158,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7894: L_7894: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15166,7 +15166,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7896: L_7896: {
         // RET
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15188,7 +15188,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7897: L_7897: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x789A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15196,7 +15196,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LD HL,0x5820
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0x5820;
         ctx->pc = 0x789D;
         gb_tick(ctx, 12);
@@ -15205,7 +15205,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // AND A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x789E;
         gb_tick(ctx, 4);
@@ -15214,11 +15214,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789E: L_789E: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A0, 8);
@@ -15227,7 +15227,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A0: L_78A0: {
         // LD HL,0x5850
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0x5850;
         ctx->pc = 0x78A3;
         gb_tick(ctx, 12);
@@ -15236,7 +15236,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A3: L_78A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x78A5;
         gb_tick(ctx, 8);
@@ -15245,11 +15245,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A5: L_78A5: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A7, 8);
@@ -15258,7 +15258,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A7: L_78A7: {
         // LD HL,0x5880
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0x5880;
         ctx->pc = 0x78AA;
         gb_tick(ctx, 12);
@@ -15267,15 +15267,15 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // JP 0x78AD
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_jump(ctx, 0x78AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+        if (!off[610] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
         return;
     }
     case 0x78AD: L_78AD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = ctx->h;
         ctx->pc = 0x78AE;
         gb_tick(ctx, 4);
@@ -15284,7 +15284,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AE: L_78AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x78B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15292,7 +15292,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B0: L_78B0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = ctx->l;
         ctx->pc = 0x78B1;
         gb_tick(ctx, 4);
@@ -15301,7 +15301,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B1: L_78B1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x78B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15309,7 +15309,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B3: L_78B3: {
         // RET
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15333,15 +15333,15 @@ static void setup_title_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78B4: L_78B4: {
         // CALL 0x7969
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x7969, 0x78B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
+        if (!off[612] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
         return;
     }
     case 0x78B7: L_78B7: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = 0x9A20;
         ctx->pc = 0x78BA;
         gb_tick(ctx, 12);
@@ -15350,7 +15350,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BA: L_78BA: {
         // LD DE,0x7B49
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->de = 0x7B49;
         ctx->pc = 0x78BD;
         gb_tick(ctx, 12);
@@ -15359,7 +15359,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x3930, 0x78C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -15367,23 +15367,23 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x78FA, 0x78C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[592] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[599] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78C3: L_78C3: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x7882, 0x78C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[609] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x78C6: L_78C6: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x39CD, 0x78C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15391,7 +15391,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x1474, 0x78CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -15399,7 +15399,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // RET
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15420,7 +15420,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7969: L_7969: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x796A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15428,7 +15428,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x796B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15436,7 +15436,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796B: L_796B: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0xBD;
         ctx->pc = 0x796D;
         gb_tick(ctx, 8);
@@ -15445,7 +15445,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x0BDC, 0x7970);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -15453,7 +15453,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // CALL 0x3E3E
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3E3E, 0x7973);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[100] && gb_rom_bank_of(ctx, 0x3E3E) == 0x00) return func_3e3e(ctx);
@@ -15461,7 +15461,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0x9800;
         ctx->pc = 0x7976;
         gb_tick(ctx, 12);
@@ -15470,7 +15470,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x12;
         ctx->pc = 0x7978;
         gb_tick(ctx, 8);
@@ -15479,7 +15479,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x14;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -15488,7 +15488,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x797D;
         gb_tick(ctx, 12);
@@ -15497,7 +15497,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x01;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -15506,7 +15506,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3641, 0x7982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15514,7 +15514,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD HL,0x61B8
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x61B8;
         ctx->pc = 0x7985;
         gb_tick(ctx, 12);
@@ -15523,7 +15523,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7985: L_7985: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x13;
         ctx->pc = 0x7987;
         gb_tick(ctx, 8);
@@ -15532,7 +15532,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x40;
         ctx->pc = 0x7989;
         gb_tick(ctx, 8);
@@ -15541,7 +15541,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7989: L_7989: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0xD020;
         ctx->pc = 0x798C;
         gb_tick(ctx, 12);
@@ -15550,7 +15550,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798C: L_798C: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x196B, 0x798F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -15558,7 +15558,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798F: L_798F: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7992;
         gb_tick(ctx, 12);
@@ -15567,7 +15567,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7992: L_7992: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x13;
         ctx->pc = 0x7994;
         gb_tick(ctx, 8);
@@ -15576,7 +15576,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x40;
         ctx->pc = 0x7996;
         gb_tick(ctx, 8);
@@ -15585,7 +15585,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7996: L_7996: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0xD060;
         ctx->pc = 0x7999;
         gb_tick(ctx, 12);
@@ -15594,7 +15594,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7999: L_7999: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x1997, 0x799C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -15602,7 +15602,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x799E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15610,7 +15610,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799E: L_799E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x799F;
@@ -15619,7 +15619,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x01;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -15628,7 +15628,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15636,7 +15636,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A3: L_79A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15647,7 +15647,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0x9800;
         ctx->pc = 0x79A8;
         gb_tick(ctx, 12);
@@ -15656,7 +15656,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A8: L_79A8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x12;
         ctx->pc = 0x79AA;
         gb_tick(ctx, 8);
@@ -15665,7 +15665,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x14;
         ctx->pc = 0x79AC;
         gb_tick(ctx, 8);
@@ -15674,7 +15674,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xD005;
         ctx->pc = 0x79AF;
         gb_tick(ctx, 12);
@@ -15683,7 +15683,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x01;
         ctx->pc = 0x79B1;
         gb_tick(ctx, 8);
@@ -15692,7 +15692,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B1: L_79B1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3641, 0x79B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15700,7 +15700,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // POP AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15713,7 +15713,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15721,7 +15721,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B7: L_79B7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15732,7 +15732,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x395A, 0x79BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -15740,7 +15740,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD HL,0x8BD0
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x8BD0;
         ctx->pc = 0x79BF;
         gb_tick(ctx, 12);
@@ -15749,7 +15749,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BF: L_79BF: {
         // LD BC,0x0430
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->bc = 0x0430;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 12);
@@ -15758,7 +15758,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15768,7 +15768,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // CPL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15779,7 +15779,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C4: L_79C4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15787,7 +15787,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x79C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15795,7 +15795,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = ctx->b;
         ctx->pc = 0x79C7;
         gb_tick(ctx, 4);
@@ -15804,7 +15804,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // OR C
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x79C8;
         gb_tick(ctx, 4);
@@ -15813,11 +15813,11 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CA, 8);
@@ -15826,7 +15826,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // POP BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15834,7 +15834,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // POP HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15842,7 +15842,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CC: L_79CC: {
         // RET
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15861,7 +15861,7 @@ void func_03_79cb(gb_context* ctx) { load_title_graphics_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(606);
+    GBRT_COUNT_NATIVE(613);
     gbrt_timed_ret(ctx);
 }
 
@@ -15871,7 +15871,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(607);
+    GBRT_COUNT_NATIVE(614);
     gbrt_timed_ret(ctx);
 }
 
@@ -15891,7 +15891,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -15900,7 +15900,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -15909,7 +15909,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -15918,7 +15918,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15928,7 +15928,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -15937,7 +15937,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -15946,11 +15946,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -15959,13 +15959,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15973,7 +15973,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -15982,7 +15982,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15993,7 +15993,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -16002,7 +16002,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -16010,13 +16010,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16024,7 +16024,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -16033,11 +16033,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[610] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -16046,13 +16046,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16060,7 +16060,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -16069,11 +16069,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[610] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -16082,21 +16082,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[619] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -16105,7 +16105,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -16114,7 +16114,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -16123,7 +16123,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16133,7 +16133,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -16142,19 +16142,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[612]) return;
+        if (off[619]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -16163,7 +16163,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -16171,7 +16171,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16195,7 +16195,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16203,7 +16203,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -16212,7 +16212,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -16221,7 +16221,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16231,7 +16231,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16239,7 +16239,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -16248,7 +16248,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16259,7 +16259,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -16277,7 +16277,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -16286,7 +16286,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16297,7 +16297,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16305,7 +16305,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -16314,7 +16314,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -16323,7 +16323,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -16332,7 +16332,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -16341,7 +16341,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -16350,7 +16350,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -16359,7 +16359,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16369,7 +16369,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -16378,7 +16378,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16386,7 +16386,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -16394,7 +16394,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16412,7 +16412,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16420,7 +16420,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -16429,7 +16429,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16437,7 +16437,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -16445,7 +16445,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16470,15 +16470,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16486,7 +16486,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -16495,11 +16495,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[629] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -16508,7 +16508,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16516,7 +16516,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -16525,11 +16525,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[629] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -16538,7 +16538,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -16547,7 +16547,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16555,7 +16555,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -16564,11 +16564,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -16577,7 +16577,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -16586,15 +16586,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -16603,7 +16603,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16611,7 +16611,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -16620,11 +16620,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -16633,7 +16633,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -16642,15 +16642,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[629] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -16659,7 +16659,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -16668,7 +16668,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16676,13 +16676,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16690,7 +16690,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -16699,7 +16699,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16710,7 +16710,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16718,7 +16718,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -16727,7 +16727,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16738,7 +16738,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -16747,7 +16747,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16755,7 +16755,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16763,7 +16763,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -16772,7 +16772,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16782,7 +16782,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -16791,7 +16791,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16802,7 +16802,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -16811,7 +16811,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16819,7 +16819,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -16828,15 +16828,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16844,7 +16844,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -16853,7 +16853,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16864,7 +16864,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16872,7 +16872,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -16881,7 +16881,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16892,7 +16892,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -16901,7 +16901,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16909,7 +16909,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16917,7 +16917,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -16926,7 +16926,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16936,7 +16936,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -16945,7 +16945,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16956,7 +16956,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -16965,7 +16965,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16973,7 +16973,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -16982,7 +16982,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -16990,7 +16990,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -16998,7 +16998,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -17007,15 +17007,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17023,7 +17023,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -17032,7 +17032,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17043,7 +17043,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17051,7 +17051,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -17060,7 +17060,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17071,7 +17071,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -17080,7 +17080,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17088,7 +17088,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17096,7 +17096,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -17105,7 +17105,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17115,7 +17115,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -17124,7 +17124,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17135,7 +17135,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -17144,7 +17144,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17152,7 +17152,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -17161,15 +17161,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17177,7 +17177,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -17186,7 +17186,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17197,7 +17197,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17205,7 +17205,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -17214,7 +17214,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17225,7 +17225,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -17234,7 +17234,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17242,7 +17242,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17250,7 +17250,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -17259,7 +17259,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17269,7 +17269,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -17278,7 +17278,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17289,7 +17289,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -17298,7 +17298,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17306,7 +17306,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -17315,7 +17315,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -17323,7 +17323,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -17331,7 +17331,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -17340,15 +17340,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[628] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17356,7 +17356,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -17365,7 +17365,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17376,7 +17376,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17384,7 +17384,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -17393,7 +17393,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17404,7 +17404,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -17413,7 +17413,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17421,7 +17421,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17429,7 +17429,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -17438,7 +17438,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17448,7 +17448,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -17457,7 +17457,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17468,7 +17468,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -17477,7 +17477,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17485,7 +17485,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -17494,7 +17494,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -17502,7 +17502,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -17510,17 +17510,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(627);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[621]) return;
+        if (off[628]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -17529,7 +17529,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17539,7 +17539,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -17548,7 +17548,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17556,7 +17556,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_ret(ctx);
         return;
     }
