@@ -90,8 +90,7 @@ class Bank01PlayerState : public kit::TranslatedTest {
 protected:
     Bank01PlayerState()
         : TranslatedTest(image(), {"player_state_logic", "player_state_logic_tail", "player_falling_step",
-                                   "lock_timer_step", "clear_push_jump_flag"},
-                         {"stand_in_cell_lookup"}) {}  // bank 4's probes run as themselves
+                                   "lock_timer_step", "clear_push_jump_flag"}) {}
 };
 
 // The player standing at (0x50, 0x80) on cell 0 in scene 1, nothing held,

@@ -26,7 +26,7 @@ inline const kit::BuiltImage& image() {
     static const kit::BuiltImage built =
         home_bank::builder()
             .without_listing("map_cell_probes.sm83")  // the stand-in drop cells stand for bank 4's probe
-            .stand_ins({kit::fixture("player_damage_stand_ins.sm83")})
+            .stand_ins({kit::fixture("player_damage_stand_ins.sm83"), kit::fixture("cell_lookup_stand_in.sm83")})
             .build();
     return built;
 }
