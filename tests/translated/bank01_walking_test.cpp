@@ -7,8 +7,9 @@
 // braking, the fraction carried, the facing and the camera offset.
 //
 // The image is the home-bank one plus fixtures/level_movement_stand_ins.sm83
-// (its cell lookup 04:4316 over a one-row map at 0xC835: the cell of
-// object_x >> 4), with surface_type_table and top_speed_table filled.
+// and fixtures/cell_lookup_stand_in.sm83 (the cell lookup 04:4316 over a
+// one-row map at 0xC835: the cell of object_x >> 4), with surface_type_table
+// and top_speed_table filled.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,7 +62,7 @@ constexpr u16 kPastSurfaceTable = 0x6605;
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = home_bank::builder()
                                              .without_listing("map_cell_probes.sm83")  // the stand-in cell lookup stands for bank 4's
-                                             .stand_ins({kit::fixture("level_movement_stand_ins.sm83")})
+                                             .stand_ins({kit::fixture("level_movement_stand_ins.sm83"), kit::fixture("cell_lookup_stand_in.sm83")})
                                              .patch("surface_type_table", kSurfaceTable)
                                              .patch("top_speed_table", kTopSpeeds)
                                              .patch_at(1, kPastSurfaceTable, {0x33}, "the byte after surface_type_table")
