@@ -294,6 +294,13 @@ TEST_F(Bank01PlayerState, InputFilter) {
              EXPECT_EQ(kit::ram(t, kDirection), kLeft);
              EXPECT_GE(kit::ram(t, kSpeed), 0x08) << "not stopped";
          }},
+        {"surface 5 facing left, Up held too: only the d-pad compared, the speed kept", with([](Player& p) {
+             p.cell = 6; p.direction = kLeft; p.speed = 0x08; p.held = kUp; }),
+         [](gb_context* t, const Player&) {
+             EXPECT_EQ(kit::ram(t, kHeld) & 0x70, kLeft | kUp);
+             EXPECT_EQ(kit::ram(t, kDirection), kLeft);
+             EXPECT_GE(kit::ram(t, kSpeed), 0x08) << "not stopped";
+         }},
         {"surface 6 facing left: Right forced and latched", with([](Player& p) {
              p.cell = 8; p.direction = kLeft; p.held = kLeft; }),
          [](gb_context* t, const Player&) {
