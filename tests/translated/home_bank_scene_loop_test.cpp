@@ -790,7 +790,8 @@ TEST_F(HomeBankSceneLoop, LevelFramesScrollOverTheTestLevel) {
 namespace {
 
 // The player in level frames of the test level (scene 1, a floor scene) on
-// the real level frame routine and bank 1's player logic: Right walks and
+// the real level frame routine and bank 1's player logic, with a top speed
+// for speed_mode 0: Right walks and
 // faces right, Left brakes, turns and faces left, and Down on a climb cell
 // (the climb bounds set to the cell under the player) starts a climb that
 // moves the player three pixels down in its first frame. Prints the native
@@ -798,7 +799,12 @@ namespace {
 TEST_F(HomeBankSceneLoop, PlayerWalksTurnsAndClimbsInLevelFrames) {
     const u16 speed = kit::guest_addr("player_move_speed"), facing = kit::guest_addr("player_facing_left");
     const u16 climb = kit::guest_addr("climb_direction"), bounds = kit::guest_addr("floor_cell_bounds");
-    start(image(), 1);
+    // top_speed_table (bank 1) gives speed_mode 0 a top speed of 0x18.
+    std::vector<u8> img = image();
+    const u16 top_speeds = kit::guest_addr("top_speed_table");
+    const std::vector<u8> speeds = {0x18, 0x30, 0x0C, 0x00};
+    std::copy(speeds.begin(), speeds.end(), img.begin() + 0x4000 + (top_speeds - 0x4000));
+    start(img, 1);
     gb_context* ctx = dv_current();
     ASSERT_TRUE(run_to_frame_wait(ctx));
     const kit::CountMark from = kit::mark(ctx);
