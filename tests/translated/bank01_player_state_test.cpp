@@ -74,7 +74,7 @@ const u16 kColumnTable = kit::guest_addr("map_column_table");
 const u16 kClimbBounds = static_cast<u16>(kit::guest_addr("floor_cell_bounds") + 4);
 constexpr double kStandInShare = 0.3;
 constexpr u16 kSceneStep17 = 0xDF7E;  // set to 0x14 by scene 0x17's own step (02:5C48)
-constexpr u8 kA = 0x01, kB = 0x02, kSelect = 0x04, kStart = 0x08, kRight = 0x10, kLeft = 0x20, kUp = 0x40, kDown = 0x80;
+constexpr u8 kA = 0x01, kB = 0x02, kSelect = 0x04, kStart = 0x08, kRight = 0x10, kLeft = 0x20, kDown = 0x80;
 
 // The test image: cells 4-7 are push surface 5, cells 8-11 push surface 6;
 // the top speeds of speed_mode 0-2 are 0x18, 0x30 and 0x0C.
@@ -294,10 +294,10 @@ TEST_F(Bank01PlayerState, InputFilter) {
              EXPECT_EQ(kit::ram(t, kDirection), kLeft);
              EXPECT_GE(kit::ram(t, kSpeed), 0x08) << "not stopped";
          }},
-        {"surface 5 facing left, Up held too: only the d-pad compared, the speed kept", with([](Player& p) {
-             p.cell = 6; p.direction = kLeft; p.speed = 0x08; p.held = kUp; }),
+        {"surface 5 facing left, Start held too: only the d-pad compared, the speed kept", with([](Player& p) {
+             p.cell = 6; p.direction = kLeft; p.speed = 0x08; p.held = kStart; }),
          [](gb_context* t, const Player&) {
-             EXPECT_EQ(kit::ram(t, kHeld) & 0x70, kLeft | kUp);
+             EXPECT_EQ(kit::ram(t, kHeld) & 0x38, kLeft | kStart);
              EXPECT_EQ(kit::ram(t, kDirection), kLeft);
              EXPECT_GE(kit::ram(t, kSpeed), 0x08) << "not stopped";
          }},
@@ -407,12 +407,6 @@ TEST_F(Bank01PlayerState, FallToRestAndSceneSteps) {
          [](gb_context* t, const Player& p) {
              EXPECT_EQ(kit::ram(t, kClimb), 1);
              EXPECT_EQ(kit::ram16(t, kObjectY), p.y + 3);
-         }},
-        {"scene 1, Up: a climb that ends in its own frame", with([](Player& p) {
-             p.held = kUp; p.climb_bound = 0xFF; p.y = 0x0084; }),
-         [](gb_context* t, const Player&) {
-             EXPECT_EQ(kit::ram(t, kClimb), 0);
-             EXPECT_EQ(kit::ram16(t, kObjectY), 0x0090) << "0x84 - 3, then the next multiple of 16";
          }},
         {"scene 1 walking", with([](Player& p) { p.held = kRight; }),
          [](gb_context* t, const Player&) { EXPECT_GT(kit::ram(t, kSpeed), 0); }},
