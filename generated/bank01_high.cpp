@@ -26,6 +26,9 @@ void func_01_63b0(gb_context* ctx);
 void func_01_6594(gb_context* ctx);
 void func_01_65d4(gb_context* ctx);
 void func_01_6cc7(gb_context* ctx);
+void func_01_6d5b(gb_context* ctx);
+void func_01_6e8a(gb_context* ctx);
+void func_01_7079(gb_context* ctx);
 void func_01_70a5(gb_context* ctx);
 void func_01_7210(gb_context* ctx);
 void func_01_7278(gb_context* ctx);
@@ -5700,7 +5703,7 @@ static void player_state_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x75ED, 0x649A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[378] && gb_rom_bank_of(ctx, 0x75ED) == 0x01) return func_01_75ed(ctx);
+        if (!off[354] && gb_rom_bank_of(ctx, 0x75ED) == 0x01) return func_01_75ed(ctx);
         return;
     }
     case 0x649A: L_649A: {
@@ -6158,7 +6161,7 @@ static void player_state_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(301);
         gbrt_timed_call(ctx, 0x735F, 0x64FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[377] && gb_rom_bank_of(ctx, 0x735F) == 0x01) return func_01_735f(ctx);
+        if (!off[353] && gb_rom_bank_of(ctx, 0x735F) == 0x01) return func_01_735f(ctx);
         return;
     }
     case 0x64FA: L_64FA: {
@@ -6425,7 +6428,7 @@ static void player_state_logic_tail(gb_context* ctx) {
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7278, 0x6530);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[382] && gb_rom_bank_of(ctx, 0x7278) == 0x01) return func_01_7278(ctx);
+        if (!off[358] && gb_rom_bank_of(ctx, 0x7278) == 0x01) return func_01_7278(ctx);
         return;
     }
     case 0x6530: L_6530: {
@@ -6463,13 +6466,15 @@ static void player_state_logic_tail(gb_context* ctx) {
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7378, 0x6539);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[384] && gb_rom_bank_of(ctx, 0x7378) == 0x01) return func_01_7378(ctx);
+        if (!off[360] && gb_rom_bank_of(ctx, 0x7378) == 0x01) return func_01_7378(ctx);
         return;
     }
     case 0x6539: L_6539: {
         // CALL 0x6D5B
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x6D5B, 0x653C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[313] && gb_rom_bank_of(ctx, 0x6D5B) == 0x01) return func_01_6d5b(ctx);
         return;
     }
     case 0x653C: L_653C: {
@@ -6485,7 +6490,7 @@ static void player_state_logic_tail(gb_context* ctx) {
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x730F, 0x6542);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[383] && gb_rom_bank_of(ctx, 0x730F) == 0x01) return func_01_730f(ctx);
+        if (!off[359] && gb_rom_bank_of(ctx, 0x730F) == 0x01) return func_01_730f(ctx);
         return;
     }
     case 0x6542: L_6542: {
@@ -6522,12 +6527,16 @@ static void player_state_logic_tail(gb_context* ctx) {
         // CALL 0x7079
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7079, 0x654B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[319] && gb_rom_bank_of(ctx, 0x7079) == 0x01) return func_01_7079(ctx);
         return;
     }
     case 0x654B: L_654B: {
         // CALL 0x6E8A
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x6E8A, 0x654E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[315] && gb_rom_bank_of(ctx, 0x6E8A) == 0x01) return func_01_6e8a(ctx);
         return;
     }
     case 0x654E: L_654E: {
@@ -6607,7 +6616,7 @@ static void player_state_logic_tail(gb_context* ctx) {
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x70A5, 0x6561);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[386] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
+        if (!off[362] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
         return;
     }
     case 0x6561: L_6561: {
@@ -6615,7 +6624,7 @@ static void player_state_logic_tail(gb_context* ctx) {
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7210, 0x6564);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[324] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
+        if (!off[412] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
         return;
     }
     case 0x6564: L_6564: {
@@ -6665,7 +6674,7 @@ static void player_state_logic_tail(gb_context* ctx) {
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x70A5, 0x6571);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[386] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
+        if (!off[362] && gb_rom_bank_of(ctx, 0x70A5) == 0x01) return func_01_70a5(ctx);
         return;
     }
     case 0x6571: L_6571: {
@@ -6673,7 +6682,7 @@ static void player_state_logic_tail(gb_context* ctx) {
         GBRT_COUNT_NATIVE(302);
         gbrt_timed_call(ctx, 0x7210, 0x6574);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[324] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
+        if (!off[412] && gb_rom_bank_of(ctx, 0x7210) == 0x01) return func_01_7210(ctx);
         return;
     }
     case 0x6574: L_6574: {

@@ -140,7 +140,7 @@ static void actor_logic_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67D6: L_67D6: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x67D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -148,7 +148,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67D8: L_67D8: {
         // CP 0x17
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x17);
         ctx->pc = 0x67DA;
         gb_tick(ctx, 8);
@@ -157,7 +157,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67DA: L_67DA: {
         // JP Z,0x68AF
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68AF, 16);
             return;
@@ -168,7 +168,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67DD: L_67DD: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x67E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -176,7 +176,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E0: L_67E0: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67E1;
         gb_tick(ctx, 4);
@@ -185,7 +185,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E1: L_67E1: {
         // JP NZ,0x694B
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x694B, 16);
             return;
@@ -196,7 +196,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E4: L_67E4: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x67E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -204,7 +204,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E7: L_67E7: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67E8;
         gb_tick(ctx, 4);
@@ -213,7 +213,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67E8: L_67E8: {
         // JP NZ,0x6B12
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B12, 16);
             return;
@@ -224,7 +224,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67EB: L_67EB: {
         // LD A,(0xDF68)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF68, 16);
         ctx->pc = 0x67EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -232,7 +232,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67EE: L_67EE: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x67F0;
         gb_tick(ctx, 8);
@@ -241,7 +241,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F0: L_67F0: {
         // JP NZ,0x6B22
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B22, 16);
             return;
@@ -252,7 +252,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F3: L_67F3: {
         // LD A,(0xDF6B)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
         ctx->pc = 0x67F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -260,7 +260,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F6: L_67F6: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67F7;
         gb_tick(ctx, 4);
@@ -269,7 +269,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67F7: L_67F7: {
         // JP NZ,0x6913
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6913, 16);
             return;
@@ -280,7 +280,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FA: L_67FA: {
         // LD A,(0xDFB4)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB4, 16);
         ctx->pc = 0x67FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -288,7 +288,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FD: L_67FD: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x67FE;
         gb_tick(ctx, 4);
@@ -297,7 +297,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x67FE: L_67FE: {
         // JP NZ,0x693C
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x693C, 16);
             return;
@@ -308,7 +308,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6801: L_6801: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x6804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -316,7 +316,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6804: L_6804: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6805;
         gb_tick(ctx, 4);
@@ -325,7 +325,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6805: L_6805: {
         // JP NZ,0x69EA
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69EA, 16);
             return;
@@ -336,7 +336,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6808: L_6808: {
         // LD A,(0xDF71)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF71, 16);
         ctx->pc = 0x680B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -344,7 +344,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680B: L_680B: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x680C;
         gb_tick(ctx, 4);
@@ -353,7 +353,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680C: L_680C: {
         // JP NZ,0x6A96
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A96, 16);
             return;
@@ -364,7 +364,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x680F: L_680F: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6811;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -372,7 +372,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6811: L_6811: {
         // CP 0x16
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x16);
         ctx->pc = 0x6813;
         gb_tick(ctx, 8);
@@ -381,7 +381,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6813: L_6813: {
         // JP Z,0x6CF8
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CF8, 16);
             return;
@@ -392,7 +392,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6816: L_6816: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6818;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -400,7 +400,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6818: L_6818: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6819;
         gb_tick(ctx, 4);
@@ -409,11 +409,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6819: L_6819: {
         // JP NZ,0x6830
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6830, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
             return;
         }
         gbrt_timed_jump(ctx, 0x681C, 12);
@@ -422,7 +422,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681C: L_681C: {
         // LDH A,(0xFFDE)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDE, 12);
         ctx->pc = 0x681E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -430,7 +430,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681E: L_681E: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x681F;
         gb_tick(ctx, 4);
@@ -439,11 +439,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x681F: L_681F: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6830, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6830) == 0x03) goto L_6830;
             return;
         }
         gbrt_timed_jump(ctx, 0x6821, 8);
@@ -452,7 +452,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6821: L_6821: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x04;
         ctx->pc = 0x6823;
         gb_tick(ctx, 8);
@@ -461,7 +461,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6823: L_6823: {
         // RST 10H
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_rst(ctx, 0x0010, 0x6824);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -469,7 +469,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6824: L_6824: {
         // LD A,0x1B
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x1B;
         ctx->pc = 0x6826;
         gb_tick(ctx, 8);
@@ -478,7 +478,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6826: L_6826: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -486,7 +486,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6828: L_6828: {
         // XOR A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6829;
         gb_tick(ctx, 4);
@@ -495,7 +495,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6829: L_6829: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x682B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -503,7 +503,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x682B: L_682B: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x80;
         ctx->pc = 0x682D;
         gb_tick(ctx, 8);
@@ -512,7 +512,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x682D: L_682D: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6830;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -520,7 +520,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6830: L_6830: {
         // LD A,(0xDFA1)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA1, 16);
         ctx->pc = 0x6833;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -528,7 +528,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6833: L_6833: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6835;
         gb_tick(ctx, 8);
@@ -537,11 +537,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6835: L_6835: {
         // JP Z,0x687D
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x687D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x687D) == 0x03) goto L_687D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6838, 12);
@@ -550,7 +550,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6838: L_6838: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x683A;
         gb_tick(ctx, 8);
@@ -559,7 +559,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x683A: L_683A: {
         // JP Z,0x6A32
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A32, 16);
             return;
@@ -570,7 +570,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x683D: L_683D: {
         // LD A,(0xDFA5)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA5, 16);
         ctx->pc = 0x6840;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -578,7 +578,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6840: L_6840: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6841;
         gb_tick(ctx, 4);
@@ -587,7 +587,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6841: L_6841: {
         // JP NZ,0x6B31
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B31, 16);
             return;
@@ -598,7 +598,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6844: L_6844: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x6847;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -606,7 +606,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6847: L_6847: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6848;
         gb_tick(ctx, 4);
@@ -615,11 +615,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6848: L_6848: {
         // JP NZ,0x6876
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6876, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6876) == 0x03) goto L_6876;
             return;
         }
         gbrt_timed_jump(ctx, 0x684B, 12);
@@ -628,7 +628,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684B: L_684B: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x684D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -636,7 +636,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684D: L_684D: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x684E;
         gb_tick(ctx, 4);
@@ -645,7 +645,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x684E: L_684E: {
         // JP NZ,0x6B0C
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B0C, 16);
             return;
@@ -656,7 +656,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6851: L_6851: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6854;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -664,7 +664,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6854: L_6854: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6855;
         gb_tick(ctx, 4);
@@ -673,7 +673,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6855: L_6855: {
         // JP NZ,0x6B64
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B64, 16);
             return;
@@ -684,7 +684,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6858: L_6858: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x685A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -692,7 +692,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685A: L_685A: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x685C;
         gb_tick(ctx, 8);
@@ -701,11 +701,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685C: L_685C: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
             return;
         }
         gbrt_timed_jump(ctx, 0x685E, 8);
@@ -714,7 +714,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x685E: L_685E: {
         // LDH A,(0xFFD1)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD1, 12);
         ctx->pc = 0x6860;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -722,7 +722,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6860: L_6860: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6862;
         gb_tick(ctx, 8);
@@ -731,11 +731,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6862: L_6862: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6868) == 0x03) goto L_6868;
             return;
         }
         gbrt_timed_jump(ctx, 0x6864, 8);
@@ -744,7 +744,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6864: L_6864: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6866;
         gb_tick(ctx, 8);
@@ -753,11 +753,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6866: L_6866: {
         // JR NZ,41
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6891, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6891) == 0x03) goto L_6891;
             return;
         }
         gbrt_timed_jump(ctx, 0x6868, 8);
@@ -766,7 +766,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6868: L_6868: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x686B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -774,7 +774,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686B: L_686B: {
         // AND A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x686C;
         gb_tick(ctx, 4);
@@ -783,11 +783,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686C: L_686C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6872, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x6872) == 0x03) goto L_6872;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x6872) == 0x03) goto L_6872;
             return;
         }
         gbrt_timed_jump(ctx, 0x686E, 8);
@@ -796,35 +796,35 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x686E: L_686E: {
         // CALL 0x6C7D
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_call(ctx, 0x6C7D, 0x6871);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[568] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
+        if (!off[575] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
         return;
     }
     case 0x6871: L_6871: {
         // RET
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6872: L_6872: {
         // CALL 0x6C0E
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_call(ctx, 0x6C0E, 0x6875);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[567] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
+        if (!off[574] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
         return;
     }
     case 0x6875: L_6875: {
         // RET
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6876: L_6876: {
         // LD A,(0xDFA6)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA6, 16);
         ctx->pc = 0x6879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -832,21 +832,21 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6879: L_6879: {
         // CALL 0x6BCF
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_call(ctx, 0x6BCF, 0x687C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[459] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
+        if (!off[466] && gb_rom_bank_of(ctx, 0x6BCF) == 0x03) return func_03_6bcf(ctx);
         return;
     }
     case 0x687C: L_687C: {
         // RET
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x687D: L_687D: {
         // LD C,0x15
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->c = 0x15;
         ctx->pc = 0x687F;
         gb_tick(ctx, 8);
@@ -855,15 +855,15 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x687F: L_687F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_call(ctx, 0x6CBF, 0x6882);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6882: L_6882: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->b = 0x00;
         ctx->pc = 0x6884;
         gb_tick(ctx, 8);
@@ -872,7 +872,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6884: L_6884: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -880,7 +880,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6886: L_6886: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6888;
         gb_tick(ctx, 8);
@@ -889,11 +889,11 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6888: L_6888: {
         // JP Z,0x688D
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x688D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[548] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
+            if (!off[555] && gb_rom_bank_of(ctx, 0x688D) == 0x03) goto L_688D;
             return;
         }
         gbrt_timed_jump(ctx, 0x688B, 12);
@@ -902,7 +902,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688B: L_688B: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->b = 0x10;
         ctx->pc = 0x688D;
         gb_tick(ctx, 8);
@@ -911,7 +911,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688D: L_688D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = ctx->b;
         ctx->pc = 0x688E;
         gb_tick(ctx, 4);
@@ -920,7 +920,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x688E: L_688E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6890;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -928,13 +928,13 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6890: L_6890: {
         // RET
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6891: L_6891: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6894;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -942,7 +942,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6894: L_6894: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6896;
         gb_tick(ctx, 8);
@@ -951,7 +951,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6896: L_6896: {
         // RET Z
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -962,15 +962,15 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x6897: L_6897: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_call(ctx, 0x6CD9, 0x689A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x689A: L_689A: {
         // RET NC
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -981,7 +981,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689B: L_689B: {
         // LD A,0x2F
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x2F;
         ctx->pc = 0x689D;
         gb_tick(ctx, 8);
@@ -990,7 +990,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689D: L_689D: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x689F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -998,7 +998,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x689F: L_689F: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         ctx->a = 0x00;
         ctx->pc = 0x68A1;
         gb_tick(ctx, 8);
@@ -1007,7 +1007,7 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x68A1: L_68A1: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x68A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1015,10 +1015,10 @@ static void actor_logic_region(gb_context* ctx) {
     }
     case 0x68A3: L_68A3: {
         // JP 0x67D6
-        GBRT_COUNT_NATIVE(548);
+        GBRT_COUNT_NATIVE(555);
         gbrt_timed_jump(ctx, 0x67D6, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[548] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
+        if (!off[555] && gb_rom_bank_of(ctx, 0x67D6) == 0x03) goto L_67D6;
         return;
     }
     }
@@ -1046,7 +1046,7 @@ static void scene17_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x68AF: L_68AF: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x68B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1054,7 +1054,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B2: L_68B2: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x68B4;
         gb_tick(ctx, 8);
@@ -1063,7 +1063,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B4: L_68B4: {
         // RET Z
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1074,7 +1074,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B5: L_68B5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x68B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1082,7 +1082,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68B8: L_68B8: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x68BA;
         gb_tick(ctx, 8);
@@ -1091,11 +1091,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BA: L_68BA: {
         // JP NZ,0x68D9
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68D9, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x68D9) == 0x03) goto L_68D9;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x68D9) == 0x03) goto L_68D9;
             return;
         }
         gbrt_timed_jump(ctx, 0x68BD, 12);
@@ -1104,7 +1104,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BD: L_68BD: {
         // LD C,0x24
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x24;
         ctx->pc = 0x68BF;
         gb_tick(ctx, 8);
@@ -1113,15 +1113,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68BF: L_68BF: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CBF, 0x68C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68C2: L_68C2: {
         // RET C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1132,7 +1132,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C3: L_68C3: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x00;
         ctx->pc = 0x68C5;
         gb_tick(ctx, 8);
@@ -1141,7 +1141,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C5: L_68C5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x68C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1149,7 +1149,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C7: L_68C7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x68C9;
         gb_tick(ctx, 8);
@@ -1158,11 +1158,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68C9: L_68C9: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x68CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x68CD) == 0x03) goto L_68CD;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x68CD) == 0x03) goto L_68CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x68CB, 8);
@@ -1171,7 +1171,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CB: L_68CB: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x01;
         ctx->pc = 0x68CD;
         gb_tick(ctx, 8);
@@ -1180,7 +1180,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CD: L_68CD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x68CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1188,7 +1188,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68CF: L_68CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->b = ctx->a;
         ctx->pc = 0x68D0;
         gb_tick(ctx, 4);
@@ -1197,7 +1197,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D0: L_68D0: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x68D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1205,7 +1205,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D2: L_68D2: {
         // OR B
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x68D3;
         gb_tick(ctx, 4);
@@ -1214,7 +1214,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D3: L_68D3: {
         // OR C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x68D4;
         gb_tick(ctx, 4);
@@ -1223,7 +1223,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D4: L_68D4: {
         // RET Z
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1234,7 +1234,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D5: L_68D5: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x35B5, 0x68D8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1242,13 +1242,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68D8: L_68D8: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x68D9: L_68D9: {
         // LD C,0x25
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->c = 0x25;
         ctx->pc = 0x68DB;
         gb_tick(ctx, 8);
@@ -1257,15 +1257,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68DB: L_68DB: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CBF, 0x68DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x68DE: L_68DE: {
         // RET C
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1276,19 +1276,19 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68DF: L_68DF: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_call(ctx, 0x6CD9, 0x68E2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x68E2: L_68E2: {
         // JP NC,0x68EE
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x68EE, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[549] && gb_rom_bank_of(ctx, 0x68EE) == 0x03) goto L_68EE;
+            if (!off[556] && gb_rom_bank_of(ctx, 0x68EE) == 0x03) goto L_68EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x68E5, 12);
@@ -1297,7 +1297,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68E5: L_68E5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x68E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1305,7 +1305,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68E8: L_68E8: {
         // RES 0,A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a &= static_cast<u8>(~0x01);
         ctx->pc = 0x68EA;
         gb_tick(ctx, 8);
@@ -1314,7 +1314,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68EA: L_68EA: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x68ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1322,13 +1322,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68ED: L_68ED: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x68EE: L_68EE: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x68F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1336,7 +1336,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F0: L_68F0: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x68F2;
         gb_tick(ctx, 8);
@@ -1345,7 +1345,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F2: L_68F2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1356,7 +1356,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F3: L_68F3: {
         // LD HL,0x5144
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->hl = 0x5144;
         ctx->pc = 0x68F6;
         gb_tick(ctx, 12);
@@ -1365,7 +1365,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F6: L_68F6: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x68F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1373,7 +1373,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68F8: L_68F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x68FA;
         gb_tick(ctx, 8);
@@ -1382,7 +1382,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FA: L_68FA: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x68FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1390,7 +1390,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FC: L_68FC: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x68FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1398,7 +1398,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x68FE: L_68FE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6900;
         gb_tick(ctx, 8);
@@ -1407,7 +1407,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6900: L_6900: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6902;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1415,7 +1415,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6902: L_6902: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6904;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1423,7 +1423,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6904: L_6904: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6906;
         gb_tick(ctx, 8);
@@ -1432,7 +1432,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6906: L_6906: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6908;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1440,7 +1440,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6908: L_6908: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x690A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1448,7 +1448,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690A: L_690A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x690C;
         gb_tick(ctx, 8);
@@ -1457,7 +1457,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690C: L_690C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x690E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1465,7 +1465,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x690E: L_690E: {
         // RST 08H
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_rst(ctx, 0x0008, 0x690F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1473,13 +1473,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6912: L_6912: {
         // RET
-        GBRT_COUNT_NATIVE(549);
+        GBRT_COUNT_NATIVE(556);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6913: L_6913: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6915;
         gb_tick(ctx, 8);
@@ -1488,7 +1488,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6915: L_6915: {
         // LD C,0x1F
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         ctx->c = 0x1F;
         ctx->pc = 0x6917;
         gb_tick(ctx, 8);
@@ -1497,11 +1497,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6917: L_6917: {
         // JR Z,27
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[550] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            if (!off[557] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x6919, 8);
@@ -1510,7 +1510,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6919: L_6919: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x691B;
         gb_tick(ctx, 8);
@@ -1519,7 +1519,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691B: L_691B: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         ctx->c = 0x20;
         ctx->pc = 0x691D;
         gb_tick(ctx, 8);
@@ -1528,11 +1528,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691D: L_691D: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[550] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
+            if (!off[557] && gb_rom_bank_of(ctx, 0x6934) == 0x03) goto L_6934;
             return;
         }
         gbrt_timed_jump(ctx, 0x691F, 8);
@@ -1541,7 +1541,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x691F: L_691F: {
         // LD C,0x21
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         ctx->c = 0x21;
         ctx->pc = 0x6921;
         gb_tick(ctx, 8);
@@ -1550,15 +1550,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6921: L_6921: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_call(ctx, 0x6CBF, 0x6924);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6924: L_6924: {
         // RET C
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1569,7 +1569,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6925: L_6925: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_call(ctx, 0x35B5, 0x6928);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1577,7 +1577,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6928: L_6928: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x692A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1585,7 +1585,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692A: L_692A: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x692C;
         gb_tick(ctx, 8);
@@ -1594,7 +1594,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692C: L_692C: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x692E;
         gb_tick(ctx, 8);
@@ -1603,7 +1603,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692E: L_692E: {
         // RET NZ
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1614,7 +1614,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x692F: L_692F: {
         // XOR A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6930;
         gb_tick(ctx, 4);
@@ -1623,7 +1623,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6930: L_6930: {
         // LD (0xDF6B),A
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gb_timed_fast_write8(ctx, 0xDF6B, ctx->a, 16);
         ctx->pc = 0x6933;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1631,21 +1631,21 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6933: L_6933: {
         // RET
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6934: L_6934: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_call(ctx, 0x6CBF, 0x6937);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6937: L_6937: {
         // RET C
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1656,7 +1656,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6938: L_6938: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_call(ctx, 0x35B5, 0x693B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1664,13 +1664,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x693B: L_693B: {
         // RET
-        GBRT_COUNT_NATIVE(550);
+        GBRT_COUNT_NATIVE(557);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x693C: L_693C: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x693F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1678,7 +1678,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x693F: L_693F: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6941;
         gb_tick(ctx, 8);
@@ -1687,11 +1687,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6941: L_6941: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x694A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[551] && gb_rom_bank_of(ctx, 0x694A) == 0x03) goto L_694A;
+            if (!off[558] && gb_rom_bank_of(ctx, 0x694A) == 0x03) goto L_694A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6943, 8);
@@ -1700,7 +1700,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6943: L_6943: {
         // LD BC,0x0035
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         ctx->bc = 0x0035;
         ctx->pc = 0x6946;
         gb_tick(ctx, 12);
@@ -1709,27 +1709,27 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6946: L_6946: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_call(ctx, 0x6CB4, 0x6949);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[562] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[569] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x6949: L_6949: {
         // RET
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x694A: L_694A: {
         // RET
-        GBRT_COUNT_NATIVE(551);
+        GBRT_COUNT_NATIVE(558);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x694B: L_694B: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x694E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1737,7 +1737,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x694E: L_694E: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6950;
         gb_tick(ctx, 8);
@@ -1746,7 +1746,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6950: L_6950: {
         // RET Z
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1757,7 +1757,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6951: L_6951: {
         // LD A,(0xDEE9)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE9, 16);
         ctx->pc = 0x6954;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1765,7 +1765,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6954: L_6954: {
         // AND A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6955;
         gb_tick(ctx, 4);
@@ -1774,11 +1774,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6955: L_6955: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6961, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6961) == 0x03) goto L_6961;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6961) == 0x03) goto L_6961;
             return;
         }
         gbrt_timed_jump(ctx, 0x6957, 8);
@@ -1787,7 +1787,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6957: L_6957: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = 0x30;
         ctx->pc = 0x6959;
         gb_tick(ctx, 8);
@@ -1796,7 +1796,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6959: L_6959: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x695B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1804,7 +1804,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x695B: L_695B: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->c = 0x40;
         ctx->pc = 0x695D;
         gb_tick(ctx, 8);
@@ -1813,21 +1813,21 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x695D: L_695D: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x6CBF, 0x6960);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6960: L_6960: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6961: L_6961: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x6964;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1835,7 +1835,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6964: L_6964: {
         // AND A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6965;
         gb_tick(ctx, 4);
@@ -1844,11 +1844,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6965: L_6965: {
         // JR Z,28
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6983, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6983) == 0x03) goto L_6983;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6983) == 0x03) goto L_6983;
             return;
         }
         gbrt_timed_jump(ctx, 0x6967, 8);
@@ -1857,7 +1857,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6967: L_6967: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6969;
         gb_tick(ctx, 8);
@@ -1866,11 +1866,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6969: L_6969: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6979, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
             return;
         }
         gbrt_timed_jump(ctx, 0x696B, 8);
@@ -1879,7 +1879,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696B: L_696B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x696D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1887,7 +1887,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696D: L_696D: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x696F;
         gb_tick(ctx, 8);
@@ -1896,11 +1896,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x696F: L_696F: {
         // JR C,4
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6975, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6975) == 0x03) goto L_6975;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6975) == 0x03) goto L_6975;
             return;
         }
         gbrt_timed_jump(ctx, 0x6971, 8);
@@ -1909,7 +1909,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6971: L_6971: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6973;
         gb_tick(ctx, 8);
@@ -1918,11 +1918,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6973: L_6973: {
         // JR C,4
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6979, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x6979) == 0x03) goto L_6979;
             return;
         }
         gbrt_timed_jump(ctx, 0x6975, 8);
@@ -1931,7 +1931,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6975: L_6975: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->c = 0x40;
         ctx->pc = 0x6977;
         gb_tick(ctx, 8);
@@ -1940,15 +1940,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6977: L_6977: {
         // JR 2
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_jump(ctx, 0x697B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[552] && gb_rom_bank_of(ctx, 0x697B) == 0x03) goto L_697B;
+        if (!off[559] && gb_rom_bank_of(ctx, 0x697B) == 0x03) goto L_697B;
         return;
     }
     case 0x6979: L_6979: {
         // LD C,0x17
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->c = 0x17;
         ctx->pc = 0x697B;
         gb_tick(ctx, 8);
@@ -1957,15 +1957,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x697B: L_697B: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x6CBF, 0x697E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x697E: L_697E: {
         // RET C
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1976,7 +1976,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x697F: L_697F: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x35B5, 0x6982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -1984,13 +1984,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6982: L_6982: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6983: L_6983: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1998,7 +1998,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6985: L_6985: {
         // CP 0x19
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x19);
         ctx->pc = 0x6987;
         gb_tick(ctx, 8);
@@ -2007,11 +2007,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6987: L_6987: {
         // JR Z,65
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6989, 8);
@@ -2020,7 +2020,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6989: L_6989: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x698B;
         gb_tick(ctx, 8);
@@ -2029,11 +2029,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698B: L_698B: {
         // JR Z,61
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x698D, 8);
@@ -2042,7 +2042,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698D: L_698D: {
         // CP 0x1B
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x1B);
         ctx->pc = 0x698F;
         gb_tick(ctx, 8);
@@ -2051,11 +2051,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x698F: L_698F: {
         // JR Z,57
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6991, 8);
@@ -2064,7 +2064,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6991: L_6991: {
         // CP 0x1C
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x1C);
         ctx->pc = 0x6993;
         gb_tick(ctx, 8);
@@ -2073,11 +2073,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6993: L_6993: {
         // JR Z,53
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6995, 8);
@@ -2086,7 +2086,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6995: L_6995: {
         // AND A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6996;
         gb_tick(ctx, 4);
@@ -2095,11 +2095,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6996: L_6996: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x69A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6998, 8);
@@ -2108,7 +2108,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x6998: L_6998: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x699A;
         gb_tick(ctx, 8);
@@ -2117,11 +2117,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699A: L_699A: {
         // JR C,46
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x699C, 8);
@@ -2130,7 +2130,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699C: L_699C: {
         // CP 0x11
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x11);
         ctx->pc = 0x699E;
         gb_tick(ctx, 8);
@@ -2139,11 +2139,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x699E: L_699E: {
         // JR C,4
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69A4) == 0x03) goto L_69A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x69A0, 8);
@@ -2152,7 +2152,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A0: L_69A0: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x69A2;
         gb_tick(ctx, 8);
@@ -2161,11 +2161,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A2: L_69A2: {
         // JR C,18
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69B6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69B6) == 0x03) goto L_69B6;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69B6) == 0x03) goto L_69B6;
             return;
         }
         gbrt_timed_jump(ctx, 0x69A4, 8);
@@ -2174,7 +2174,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A4: L_69A4: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x69A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2182,7 +2182,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A6: L_69A6: {
         // CP 0x68
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x68);
         ctx->pc = 0x69A8;
         gb_tick(ctx, 8);
@@ -2191,11 +2191,11 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69A8: L_69A8: {
         // JR C,32
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x69CA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[552] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x69CA) == 0x03) goto L_69CA;
             return;
         }
         gbrt_timed_jump(ctx, 0x69AA, 8);
@@ -2204,7 +2204,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AA: L_69AA: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->c = 0x38;
         ctx->pc = 0x69AC;
         gb_tick(ctx, 8);
@@ -2213,7 +2213,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AC: L_69AC: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->b = 0x12;
         ctx->pc = 0x69AE;
         gb_tick(ctx, 8);
@@ -2222,15 +2222,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69AE: L_69AE: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x6CB4, 0x69B1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[562] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[569] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69B1: L_69B1: {
         // RET C
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2241,7 +2241,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B2: L_69B2: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x35B5, 0x69B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2249,13 +2249,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B5: L_69B5: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x69B6: L_69B6: {
         // LD C,0x38
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->c = 0x38;
         ctx->pc = 0x69B8;
         gb_tick(ctx, 8);
@@ -2264,7 +2264,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69B8: L_69B8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->b = 0x12;
         ctx->pc = 0x69BA;
         gb_tick(ctx, 8);
@@ -2273,15 +2273,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69BA: L_69BA: {
         // CALL 0x6CB4
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x6CB4, 0x69BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[562] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
+        if (!off[569] && gb_rom_bank_of(ctx, 0x6CB4) == 0x03) return func_03_6cb4(ctx);
         return;
     }
     case 0x69BD: L_69BD: {
         // RET C
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2292,7 +2292,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69BE: L_69BE: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x35B5, 0x69C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2300,7 +2300,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C1: L_69C1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2308,7 +2308,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C3: L_69C3: {
         // CP 0x73
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x73);
         ctx->pc = 0x69C5;
         gb_tick(ctx, 8);
@@ -2317,7 +2317,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C5: L_69C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2328,7 +2328,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C6: L_69C6: {
         // CALL 0x2B5A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x2B5A, 0x69C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
@@ -2336,13 +2336,13 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69C9: L_69C9: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x69CA: L_69CA: {
         // LD C,0x3F
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->c = 0x3F;
         ctx->pc = 0x69CC;
         gb_tick(ctx, 8);
@@ -2351,15 +2351,15 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69CC: L_69CC: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x6CBF, 0x69CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x69CF: L_69CF: {
         // RET C
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2370,7 +2370,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D0: L_69D0: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x35B5, 0x69D3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2378,7 +2378,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D3: L_69D3: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2386,7 +2386,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D5: L_69D5: {
         // CP 0x93
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gb_cp8(ctx, 0x93);
         ctx->pc = 0x69D7;
         gb_tick(ctx, 8);
@@ -2395,7 +2395,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D7: L_69D7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2406,7 +2406,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69D8: L_69D8: {
         // CALL 0x2B5A
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_call(ctx, 0x2B5A, 0x69DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[253] && gb_rom_bank_of(ctx, 0x2B5A) == 0x00) return func_2b5a(ctx);
@@ -2414,7 +2414,7 @@ static void scene17_poses_region(gb_context* ctx) {
     }
     case 0x69DB: L_69DB: {
         // RET
-        GBRT_COUNT_NATIVE(552);
+        GBRT_COUNT_NATIVE(559);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2450,7 +2450,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x69EA: L_69EA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x69ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2458,7 +2458,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69ED: L_69ED: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x69EF;
         gb_tick(ctx, 8);
@@ -2467,7 +2467,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69EF: L_69EF: {
         // RET Z
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2478,7 +2478,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F0: L_69F0: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x69F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2486,7 +2486,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F2: L_69F2: {
         // SWAP A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x69F4;
         gb_tick(ctx, 8);
@@ -2495,7 +2495,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F4: L_69F4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x69F6;
         gb_tick(ctx, 8);
@@ -2504,7 +2504,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F6: L_69F6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->b = ctx->a;
         ctx->pc = 0x69F7;
         gb_tick(ctx, 4);
@@ -2513,7 +2513,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69F7: L_69F7: {
         // LD A,(0xDFAE)
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAE, 16);
         ctx->pc = 0x69FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2521,7 +2521,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FA: L_69FA: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x69FC;
         gb_tick(ctx, 8);
@@ -2530,11 +2530,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FC: L_69FC: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6A07) == 0x03) goto L_6A07;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6A07) == 0x03) goto L_6A07;
             return;
         }
         gbrt_timed_jump(ctx, 0x69FE, 8);
@@ -2543,7 +2543,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FE: L_69FE: {
         // LD A,B
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = ctx->b;
         ctx->pc = 0x69FF;
         gb_tick(ctx, 4);
@@ -2552,7 +2552,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x69FF: L_69FF: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6A01;
         gb_tick(ctx, 8);
@@ -2561,11 +2561,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A01: L_6A01: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A20, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A03, 8);
@@ -2574,7 +2574,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A03: L_6A03: {
         // LD C,0x22
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->c = 0x22;
         ctx->pc = 0x6A05;
         gb_tick(ctx, 8);
@@ -2583,15 +2583,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A05: L_6A05: {
         // JR 12
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_jump(ctx, 0x6A13, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[553] && gb_rom_bank_of(ctx, 0x6A13) == 0x03) goto L_6A13;
+        if (!off[560] && gb_rom_bank_of(ctx, 0x6A13) == 0x03) goto L_6A13;
         return;
     }
     case 0x6A07: L_6A07: {
         // LD A,B
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->a = ctx->b;
         ctx->pc = 0x6A08;
         gb_tick(ctx, 4);
@@ -2600,7 +2600,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A08: L_6A08: {
         // CP 0x0B
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x0B);
         ctx->pc = 0x6A0A;
         gb_tick(ctx, 8);
@@ -2609,7 +2609,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0A: L_6A0A: {
         // JP Z,0x6A53
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A53, 16);
             return;
@@ -2620,7 +2620,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0D: L_6A0D: {
         // CP 0x0E
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_cp8(ctx, 0x0E);
         ctx->pc = 0x6A0F;
         gb_tick(ctx, 8);
@@ -2629,11 +2629,11 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A0F: L_6A0F: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A20, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[553] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x6A20) == 0x03) goto L_6A20;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A11, 8);
@@ -2642,7 +2642,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A11: L_6A11: {
         // LD C,0x23
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->c = 0x23;
         ctx->pc = 0x6A13;
         gb_tick(ctx, 8);
@@ -2651,15 +2651,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A13: L_6A13: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A16: L_6A16: {
         // RET C
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2670,7 +2670,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A17: L_6A17: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x35B5, 0x6A1A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2678,7 +2678,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1A: L_6A1A: {
         // XOR A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A1B;
         gb_tick(ctx, 4);
@@ -2687,7 +2687,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1B: L_6A1B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2695,7 +2695,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1D: L_6A1D: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x6A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2703,13 +2703,13 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A1F: L_6A1F: {
         // RET
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A20: L_6A20: {
         // XOR A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A21;
         gb_tick(ctx, 4);
@@ -2718,7 +2718,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A21: L_6A21: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6A23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2726,7 +2726,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A23: L_6A23: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x6A25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2734,7 +2734,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A25: L_6A25: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x6A28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2742,7 +2742,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A28: L_6A28: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         ctx->c = 0x2F;
         ctx->pc = 0x6A2A;
         gb_tick(ctx, 8);
@@ -2751,15 +2751,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A2A: L_6A2A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A2D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A2D: L_6A2D: {
         // RET C
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2770,7 +2770,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A2E: L_6A2E: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_call(ctx, 0x35B5, 0x6A31);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -2778,13 +2778,13 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A31: L_6A31: {
         // RET
-        GBRT_COUNT_NATIVE(553);
+        GBRT_COUNT_NATIVE(560);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A32: L_6A32: {
         // LD C,0x16
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         ctx->c = 0x16;
         ctx->pc = 0x6A34;
         gb_tick(ctx, 8);
@@ -2793,15 +2793,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A34: L_6A34: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_call(ctx, 0x6CBF, 0x6A37);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6A37: L_6A37: {
         // RET C
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2812,15 +2812,15 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A38: L_6A38: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_call(ctx, 0x6CD9, 0x6A3B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6A3B: L_6A3B: {
         // RET NC
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2831,7 +2831,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A3C: L_6A3C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         ctx->a = 0x03;
         ctx->pc = 0x6A3E;
         gb_tick(ctx, 8);
@@ -2840,7 +2840,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A3E: L_6A3E: {
         // LD (0xDFA1),A
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gb_timed_fast_write8(ctx, 0xDFA1, ctx->a, 16);
         ctx->pc = 0x6A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2848,7 +2848,7 @@ static void action_byte_poses_region(gb_context* ctx) {
     }
     case 0x6A41: L_6A41: {
         // RET
-        GBRT_COUNT_NATIVE(554);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2872,7 +2872,7 @@ static void action_map_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6A53: L_6A53: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->b = 0x03;
         ctx->pc = 0x6A55;
         gb_tick(ctx, 8);
@@ -2881,7 +2881,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A55: L_6A55: {
         // CALL 0x34EB
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_call(ctx, 0x34EB, 0x6A58);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[36] && gb_rom_bank_of(ctx, 0x34EB) == 0x00) return func_34eb(ctx);
@@ -2889,7 +2889,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A58: L_6A58: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = 0x03;
         ctx->pc = 0x6A5A;
         gb_tick(ctx, 8);
@@ -2898,7 +2898,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5A: L_6A5A: {
         // LD (0xDFA9),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
         ctx->pc = 0x6A5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2906,7 +2906,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5D: L_6A5D: {
         // XOR A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A5E;
         gb_tick(ctx, 4);
@@ -2915,7 +2915,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A5E: L_6A5E: {
         // LD (0xDFAA),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
         ctx->pc = 0x6A61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2923,7 +2923,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A61: L_6A61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_rst(ctx, 0x0008, 0x6A62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2931,7 +2931,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A65: L_6A65: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6A68;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2939,7 +2939,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A68: L_6A68: {
         // LD B,A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->b = ctx->a;
         ctx->pc = 0x6A69;
         gb_tick(ctx, 4);
@@ -2948,7 +2948,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A69: L_6A69: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2958,7 +2958,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6A: L_6A6A: {
         // CP B
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6A6B;
         gb_tick(ctx, 4);
@@ -2967,7 +2967,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6B: L_6A6B: {
         // RET C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -2978,7 +2978,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6C: L_6A6C: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x6A6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2986,7 +2986,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A6F: L_6A6F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2997,7 +2997,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A70: L_6A70: {
         // RET C
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3008,7 +3008,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A71: L_6A71: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3016,7 +3016,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A73: L_6A73: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6A75;
         gb_tick(ctx, 8);
@@ -3025,11 +3025,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A75: L_6A75: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6A85, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[555] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6A85) == 0x03) goto L_6A85;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A77, 8);
@@ -3038,7 +3038,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A77: L_6A77: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6A79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3046,7 +3046,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A79: L_6A79: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A7B;
         gb_tick(ctx, 8);
@@ -3055,7 +3055,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7B: L_6A7B: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x6A7D;
         gb_tick(ctx, 8);
@@ -3064,7 +3064,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7D: L_6A7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6A7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3072,7 +3072,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A7F: L_6A7F: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6A81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3080,7 +3080,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A81: L_6A81: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6A83;
         gb_tick(ctx, 8);
@@ -3089,7 +3089,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A83: L_6A83: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6A85;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3097,7 +3097,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A85: L_6A85: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = 0xC0;
         ctx->pc = 0x6A87;
         gb_tick(ctx, 8);
@@ -3106,7 +3106,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A87: L_6A87: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6A89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3114,7 +3114,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A89: L_6A89: {
         // XOR A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6A8A;
         gb_tick(ctx, 4);
@@ -3123,7 +3123,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8A: L_6A8A: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x6A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3131,7 +3131,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8C: L_6A8C: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x6A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3139,7 +3139,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A8E: L_6A8E: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x6A90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3147,7 +3147,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A90: L_6A90: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = 0x80;
         ctx->pc = 0x6A92;
         gb_tick(ctx, 8);
@@ -3156,7 +3156,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A92: L_6A92: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6A95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3164,13 +3164,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A95: L_6A95: {
         // RET
-        GBRT_COUNT_NATIVE(555);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6A96: L_6A96: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6A98;
         gb_tick(ctx, 8);
@@ -3179,7 +3179,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A98: L_6A98: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6A9A;
         gb_tick(ctx, 8);
@@ -3188,11 +3188,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9A: L_6A9A: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AA9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6AA9) == 0x03) goto L_6AA9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6A9C, 8);
@@ -3201,7 +3201,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9C: L_6A9C: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6A9E;
         gb_tick(ctx, 8);
@@ -3210,11 +3210,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6A9E: L_6A9E: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ABA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6ABA) == 0x03) goto L_6ABA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA0, 8);
@@ -3223,7 +3223,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA0: L_6AA0: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x6AA2;
         gb_tick(ctx, 8);
@@ -3232,11 +3232,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA2: L_6AA2: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6ACA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6ACA) == 0x03) goto L_6ACA;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA4, 8);
@@ -3245,7 +3245,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA4: L_6AA4: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x6AA6;
         gb_tick(ctx, 8);
@@ -3254,11 +3254,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA6: L_6AA6: {
         // JR Z,62
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AE6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6AA8, 8);
@@ -3267,13 +3267,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AA8: L_6AA8: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AA9: L_6AA9: {
         // LD C,0x37
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x37;
         ctx->pc = 0x6AAB;
         gb_tick(ctx, 8);
@@ -3282,15 +3282,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAB: L_6AAB: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AAE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AAE: L_6AAE: {
         // RET C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3301,15 +3301,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AAF: L_6AAF: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AB2: L_6AB2: {
         // RET NC
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3320,7 +3320,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB3: L_6AB3: {
         // XOR A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AB4;
         gb_tick(ctx, 4);
@@ -3329,7 +3329,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB4: L_6AB4: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3337,7 +3337,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB7: L_6AB7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x6AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3345,13 +3345,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AB9: L_6AB9: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ABA: L_6ABA: {
         // LD C,0x27
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x27;
         ctx->pc = 0x6ABC;
         gb_tick(ctx, 8);
@@ -3360,15 +3360,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ABC: L_6ABC: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CBF, 0x6ABF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6ABF: L_6ABF: {
         // RET C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3379,15 +3379,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC0: L_6AC0: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AC3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AC3: L_6AC3: {
         // RET NC
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3398,7 +3398,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC4: L_6AC4: {
         // LD A,0x30
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = 0x30;
         ctx->pc = 0x6AC6;
         gb_tick(ctx, 8);
@@ -3407,7 +3407,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC6: L_6AC6: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3415,13 +3415,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AC9: L_6AC9: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6ACA: L_6ACA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6ACC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3429,7 +3429,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACC: L_6ACC: {
         // AND A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6ACD;
         gb_tick(ctx, 4);
@@ -3438,11 +3438,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACD: L_6ACD: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6AD6) == 0x03) goto L_6AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ACF, 8);
@@ -3451,7 +3451,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ACF: L_6ACF: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = 0x40;
         ctx->pc = 0x6AD1;
         gb_tick(ctx, 8);
@@ -3460,7 +3460,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD1: L_6AD1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3468,15 +3468,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD4: L_6AD4: {
         // JR 16
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_jump(ctx, 0x6AE6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[556] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6AE6) == 0x03) goto L_6AE6;
         return;
     }
     case 0x6AD6: L_6AD6: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6AD8;
         gb_tick(ctx, 8);
@@ -3485,7 +3485,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AD8: L_6AD8: {
         // LD C,0x29
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x29;
         ctx->pc = 0x6ADA;
         gb_tick(ctx, 8);
@@ -3494,11 +3494,11 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADA: L_6ADA: {
         // JR C,2
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6ADE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[556] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6ADE) == 0x03) goto L_6ADE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6ADC, 8);
@@ -3507,7 +3507,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADC: L_6ADC: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x28;
         ctx->pc = 0x6ADE;
         gb_tick(ctx, 8);
@@ -3516,15 +3516,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6ADE: L_6ADE: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AE1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AE1: L_6AE1: {
         // RET C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3535,7 +3535,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE2: L_6AE2: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x35B5, 0x6AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3543,13 +3543,13 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE5: L_6AE5: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6AE6: L_6AE6: {
         // LD C,0x2B
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x2B;
         ctx->pc = 0x6AE8;
         gb_tick(ctx, 8);
@@ -3558,15 +3558,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AE8: L_6AE8: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CBF, 0x6AEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6AEB: L_6AEB: {
         // RET C
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3577,15 +3577,15 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AEC: L_6AEC: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CD9, 0x6AEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6AEF: L_6AEF: {
         // RET NC
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3596,7 +3596,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF0: L_6AF0: {
         // XOR A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6AF1;
         gb_tick(ctx, 4);
@@ -3605,7 +3605,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF1: L_6AF1: {
         // LD (0xDF71),A
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xDF71, ctx->a, 16);
         ctx->pc = 0x6AF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3613,7 +3613,7 @@ static void action_map_test_region(gb_context* ctx) {
     }
     case 0x6AF4: L_6AF4: {
         // RET
-        GBRT_COUNT_NATIVE(556);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3642,7 +3642,7 @@ static void air_pose_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B0C: L_6B0C: {
         // LD C,0x19
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         ctx->c = 0x19;
         ctx->pc = 0x6B0E;
         gb_tick(ctx, 8);
@@ -3651,21 +3651,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B0E: L_6B0E: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
         // RET
-        GBRT_COUNT_NATIVE(557);
+        GBRT_COUNT_NATIVE(564);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B12: L_6B12: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3673,7 +3673,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B15: L_6B15: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B17;
         gb_tick(ctx, 8);
@@ -3682,7 +3682,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B17: L_6B17: {
         // RET Z
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3693,7 +3693,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B18: L_6B18: {
         // LD C,0x1E
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->c = 0x1E;
         ctx->pc = 0x6B1A;
         gb_tick(ctx, 8);
@@ -3702,15 +3702,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1A: L_6B1A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B1D: L_6B1D: {
         // RET C
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3721,7 +3721,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B1E: L_6B1E: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_call(ctx, 0x35B5, 0x6B21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -3729,13 +3729,13 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B21: L_6B21: {
         // RET
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B22: L_6B22: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3743,7 +3743,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B25: L_6B25: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x6B27;
         gb_tick(ctx, 8);
@@ -3752,7 +3752,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B27: L_6B27: {
         // RET Z
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3763,7 +3763,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B28: L_6B28: {
         // XOR A
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6B29;
         gb_tick(ctx, 4);
@@ -3772,7 +3772,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B29: L_6B29: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3780,7 +3780,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2B: L_6B2B: {
         // LD C,0x1B
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         ctx->c = 0x1B;
         ctx->pc = 0x6B2D;
         gb_tick(ctx, 8);
@@ -3789,21 +3789,21 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B2D: L_6B2D: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B30);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B30: L_6B30: {
         // RET
-        GBRT_COUNT_NATIVE(558);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B31: L_6B31: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->c = 0x18;
         ctx->pc = 0x6B33;
         gb_tick(ctx, 8);
@@ -3812,15 +3812,15 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B33: L_6B33: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B36);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B36: L_6B36: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6B38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3828,7 +3828,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B38: L_6B38: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->b = 0x00;
         ctx->pc = 0x6B3A;
         gb_tick(ctx, 8);
@@ -3837,7 +3837,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3A: L_6B3A: {
         // CP 0x1A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, 0x1A);
         ctx->pc = 0x6B3C;
         gb_tick(ctx, 8);
@@ -3846,11 +3846,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3C: L_6B3C: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B3E, 8);
@@ -3859,7 +3859,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B3E: L_6B3E: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->b = 0x10;
         ctx->pc = 0x6B40;
         gb_tick(ctx, 8);
@@ -3868,7 +3868,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B40: L_6B40: {
         // CP 0x12
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, 0x12);
         ctx->pc = 0x6B42;
         gb_tick(ctx, 8);
@@ -3877,11 +3877,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B42: L_6B42: {
         // JR NC,8
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B44, 8);
@@ -3890,7 +3890,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B44: L_6B44: {
         // LD B,0x20
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->b = 0x20;
         ctx->pc = 0x6B46;
         gb_tick(ctx, 8);
@@ -3899,7 +3899,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B46: L_6B46: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x6B48;
         gb_tick(ctx, 8);
@@ -3908,11 +3908,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B48: L_6B48: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x6B4C) == 0x03) goto L_6B4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B4A, 8);
@@ -3921,7 +3921,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4A: L_6B4A: {
         // LD B,0x30
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->b = 0x30;
         ctx->pc = 0x6B4C;
         gb_tick(ctx, 8);
@@ -3930,7 +3930,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4C: L_6B4C: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6B4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3938,7 +3938,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4E: L_6B4E: {
         // CP B
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6B4F;
         gb_tick(ctx, 4);
@@ -3947,11 +3947,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B4F: L_6B4F: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B51, 8);
@@ -3960,7 +3960,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B51: L_6B51: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6B54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3968,7 +3968,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B54: L_6B54: {
         // AND A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6B55;
         gb_tick(ctx, 4);
@@ -3977,11 +3977,11 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B55: L_6B55: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
+            if (!off[566] && gb_rom_bank_of(ctx, 0x6B5C) == 0x03) goto L_6B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B57, 8);
@@ -3990,7 +3990,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B57: L_6B57: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = 0x80;
         ctx->pc = 0x6B59;
         gb_tick(ctx, 8);
@@ -3999,7 +3999,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B59: L_6B59: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6B5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4007,7 +4007,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5C: L_6B5C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = ctx->b;
         ctx->pc = 0x6B5D;
         gb_tick(ctx, 4);
@@ -4016,7 +4016,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5D: L_6B5D: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6B5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4024,7 +4024,7 @@ static void air_pose_region(gb_context* ctx) {
     }
     case 0x6B5F: L_6B5F: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4048,7 +4048,7 @@ static void crouch_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6B64: L_6B64: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6B67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4056,7 +4056,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B67: L_6B67: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6B69;
         gb_tick(ctx, 8);
@@ -4065,11 +4065,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B69: L_6B69: {
         // JP Z,0x6B8F
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6B8F) == 0x03) goto L_6B8F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B6C, 12);
@@ -4078,7 +4078,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6C: L_6B6C: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6B6E;
         gb_tick(ctx, 8);
@@ -4087,11 +4087,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B6E: L_6B6E: {
         // JP Z,0x6BA8
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BA8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6BA8) == 0x03) goto L_6BA8;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B71, 12);
@@ -4100,7 +4100,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B71: L_6B71: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6B73;
         gb_tick(ctx, 8);
@@ -4109,11 +4109,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B73: L_6B73: {
         // JP Z,0x6B95
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B95, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6B95) == 0x03) goto L_6B95;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B76, 12);
@@ -4122,7 +4122,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B76: L_6B76: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6B78;
         gb_tick(ctx, 8);
@@ -4131,11 +4131,11 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B78: L_6B78: {
         // JP NZ,0x6B8E
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6B8E, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B7B, 12);
@@ -4144,7 +4144,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7B: L_6B7B: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x01;
         ctx->pc = 0x6B7D;
         gb_tick(ctx, 8);
@@ -4153,23 +4153,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B7D: L_6B7D: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B80);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[566] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B80: L_6B80: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B83);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B83: L_6B83: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4180,19 +4180,19 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B84: L_6B84: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CD9, 0x6B87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6B87: L_6B87: {
         // JR NC,5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6B8E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x6B8E) == 0x03) goto L_6B8E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6B89, 8);
@@ -4201,7 +4201,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B89: L_6B89: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x02;
         ctx->pc = 0x6B8B;
         gb_tick(ctx, 8);
@@ -4210,7 +4210,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8B: L_6B8B: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4218,13 +4218,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B8E: L_6B8E: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B8F: L_6B8F: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x03;
         ctx->pc = 0x6B91;
         gb_tick(ctx, 8);
@@ -4233,7 +4233,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B91: L_6B91: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4241,13 +4241,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B94: L_6B94: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6B95: L_6B95: {
         // LD C,0x05
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x05;
         ctx->pc = 0x6B97;
         gb_tick(ctx, 8);
@@ -4256,23 +4256,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B97: L_6B97: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B9A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[566] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B9A: L_6B9A: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CBF, 0x6B9D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6B9D: L_6B9D: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4283,15 +4283,15 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6B9E: L_6B9E: {
         // CALL 0x6CD9
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CD9, 0x6BA1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[564] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
+        if (!off[571] && gb_rom_bank_of(ctx, 0x6CD9) == 0x03) return func_03_6cd9(ctx);
         return;
     }
     case 0x6BA1: L_6BA1: {
         // RET NC
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4302,7 +4302,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA2: L_6BA2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x00;
         ctx->pc = 0x6BA4;
         gb_tick(ctx, 8);
@@ -4311,7 +4311,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA4: L_6BA4: {
         // LD (0xDFA4),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
         ctx->pc = 0x6BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4319,13 +4319,13 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BA7: L_6BA7: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6BA8: L_6BA8: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         ctx->c = 0x03;
         ctx->pc = 0x6BAA;
         gb_tick(ctx, 8);
@@ -4334,23 +4334,23 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BAA: L_6BAA: {
         // CALL 0x6BB5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6BB5, 0x6BAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[566] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6BAD: L_6BAD: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x6CBF, 0x6BB0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6BB0: L_6BB0: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4361,7 +4361,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB1: L_6BB1: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x35B5, 0x6BB4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4369,7 +4369,7 @@ static void crouch_poses_region(gb_context* ctx) {
     }
     case 0x6BB4: L_6BB4: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4392,7 +4392,7 @@ static void scene16_poses_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CF8: L_6CF8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6CFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4400,7 +4400,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // AND A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CFB;
         gb_tick(ctx, 4);
@@ -4409,11 +4409,11 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFB: L_6CFB: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x6D09) == 0x03) goto L_6D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CFD, 8);
@@ -4422,7 +4422,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFD: L_6CFD: {
         // LD C,0x2A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->c = 0x2A;
         ctx->pc = 0x6CFF;
         gb_tick(ctx, 8);
@@ -4431,15 +4431,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6CFF: L_6CFF: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D02);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D02: L_6D02: {
         // RET C
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4450,7 +4450,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = 0x04;
         ctx->pc = 0x6D05;
         gb_tick(ctx, 8);
@@ -4459,7 +4459,7 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D05: L_6D05: {
         // CALL 0x35B2
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x35B2, 0x6D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B2) == 0x00) return func_35b2(ctx);
@@ -4467,13 +4467,13 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D09: L_6D09: {
         // LD C,0x1D
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         ctx->c = 0x1D;
         ctx->pc = 0x6D0B;
         gb_tick(ctx, 8);
@@ -4482,15 +4482,15 @@ static void scene16_poses_region(gb_context* ctx) {
     }
     case 0x6D0B: L_6D0B: {
         // CALL 0x6D0F
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
         // RET
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4511,7 +4511,7 @@ static void anim_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CB4: L_6CB4: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4519,7 +4519,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB6: L_6CB6: {
         // CP C
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CB7;
         gb_tick(ctx, 4);
@@ -4528,11 +4528,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB7: L_6CB7: {
         // JR Z,30
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CB9, 8);
@@ -4541,7 +4541,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CB9: L_6CB9: {
         // LD A,C
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = ctx->c;
         ctx->pc = 0x6CBA;
         gb_tick(ctx, 4);
@@ -4550,7 +4550,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBA: L_6CBA: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4558,7 +4558,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBC: L_6CBC: {
         // LD A,B
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = ctx->b;
         ctx->pc = 0x6CBD;
         gb_tick(ctx, 4);
@@ -4567,15 +4567,15 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CBD: L_6CBD: {
         // JR 9
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_jump(ctx, 0x6CC8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CC8) == 0x03) goto L_6CC8;
         return;
     }
     case 0x6CBF: L_6CBF: {
         // LDH A,(0xFFC6)
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC6, 12);
         ctx->pc = 0x6CC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4583,7 +4583,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC1: L_6CC1: {
         // CP C
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6CC2;
         gb_tick(ctx, 4);
@@ -4592,11 +4592,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC2: L_6CC2: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x6CD7) == 0x03) goto L_6CD7;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CC4, 8);
@@ -4605,7 +4605,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC4: L_6CC4: {
         // LD A,C
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = ctx->c;
         ctx->pc = 0x6CC5;
         gb_tick(ctx, 4);
@@ -4614,7 +4614,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC5: L_6CC5: {
         // LDH (0xFFC6),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xFFC6, ctx->a, 12);
         ctx->pc = 0x6CC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4622,7 +4622,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC7: L_6CC7: {
         // XOR A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6CC8;
         gb_tick(ctx, 4);
@@ -4631,7 +4631,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CC8: L_6CC8: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4639,7 +4639,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCA: L_6CCA: {
         // LD A,(0xDF72)
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF72, 16);
         ctx->pc = 0x6CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4647,7 +4647,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCD: L_6CCD: {
         // AND A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CCE;
         gb_tick(ctx, 4);
@@ -4656,11 +4656,11 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CCE: L_6CCE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CD5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[563] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x6CD5) == 0x03) goto L_6CD5;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CD0, 8);
@@ -4669,7 +4669,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD0: L_6CD0: {
         // LD A,0x80
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x80;
         ctx->pc = 0x6CD2;
         gb_tick(ctx, 8);
@@ -4678,7 +4678,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD2: L_6CD2: {
         // LD (0xDF72),A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDF72, ctx->a, 16);
         ctx->pc = 0x6CD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4686,7 +4686,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD5: L_6CD5: {
         // SCF
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4697,13 +4697,13 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD6: L_6CD6: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CD7: L_6CD7: {
         // AND A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CD8;
         gb_tick(ctx, 4);
@@ -4712,7 +4712,7 @@ static void anim_select_region(gb_context* ctx) {
     }
     case 0x6CD8: L_6CD8: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4735,7 +4735,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CD9: L_6CD9: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_call(ctx, 0x35B5, 0x6CDC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -4743,7 +4743,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDC: L_6CDC: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CDE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4751,7 +4751,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDE: L_6CDE: {
         // AND A
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6CDF;
         gb_tick(ctx, 4);
@@ -4760,11 +4760,11 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CDF: L_6CDF: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6CE2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[564] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
+            if (!off[571] && gb_rom_bank_of(ctx, 0x6CE2) == 0x03) goto L_6CE2;
             return;
         }
         gbrt_timed_jump(ctx, 0x6CE1, 8);
@@ -4773,7 +4773,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE1: L_6CE1: {
         // SCF
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -4784,7 +4784,7 @@ static void anim_step_wrapped_region(gb_context* ctx) {
     }
     case 0x6CE2: L_6CE2: {
         // RET
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4803,7 +4803,7 @@ void func_03_6ce3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6CE3: L_6CE3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->c = ctx->a;
         ctx->pc = 0x6CE4;
         gb_tick(ctx, 4);
@@ -4812,7 +4812,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE4: L_6CE4: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x6CE6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4820,7 +4820,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE6: L_6CE6: {
         // INC A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CE7;
         gb_tick(ctx, 4);
@@ -4829,7 +4829,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE7: L_6CE7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = ctx->c;
         ctx->pc = 0x6CE8;
         gb_tick(ctx, 4);
@@ -4838,7 +4838,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE8: L_6CE8: {
         // RET Z
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4849,7 +4849,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CE9: L_6CE9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->l = ctx->a;
         ctx->pc = 0x6CEA;
         gb_tick(ctx, 4);
@@ -4858,7 +4858,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEA: L_6CEA: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->h = 0x00;
         ctx->pc = 0x6CEC;
         gb_tick(ctx, 8);
@@ -4867,7 +4867,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CEC: L_6CEC: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x6CED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4875,7 +4875,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CED: L_6CED: {
         // LD DE,0x0068
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->de = 0x0068;
         ctx->pc = 0x6CF0;
         gb_tick(ctx, 12);
@@ -4884,7 +4884,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF0: L_6CF0: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6CF1;
         gb_tick(ctx, 8);
@@ -4893,7 +4893,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF1: L_6CF1: {
         // POP DE
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4901,7 +4901,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF2: L_6CF2: {
         // BIT 7,(HL)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gb_bit(ctx, 7, gb_timed_read8(ctx, ctx->hl, 11));
         ctx->pc = 0x6CF4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4909,7 +4909,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF4: L_6CF4: {
         // RET Z
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4920,7 +4920,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF5: L_6CF5: {
         // INC C
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x6CF6;
         gb_tick(ctx, 4);
@@ -4929,7 +4929,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF6: L_6CF6: {
         // LD A,C
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = ctx->c;
         ctx->pc = 0x6CF7;
         gb_tick(ctx, 4);
@@ -4938,7 +4938,7 @@ void func_03_6ce3(gb_context* ctx) {
     }
     case 0x6CF7: L_6CF7: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4957,7 +4957,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BB5: L_6BB5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4965,7 +4965,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB6: L_6BB6: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_call(ctx, 0x34DA, 0x6BB9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -4973,7 +4973,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB9: L_6BB9: {
         // POP BC
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4981,7 +4981,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBA: L_6BBA: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x6BBC;
         gb_tick(ctx, 8);
@@ -4990,7 +4990,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBC: L_6BBC: {
         // RET Z
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5001,7 +5001,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBD: L_6BBD: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BBF;
         gb_tick(ctx, 8);
@@ -5010,11 +5010,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBF: L_6BBF: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC1, 8);
@@ -5023,7 +5023,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC1: L_6BC1: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BC3;
         gb_tick(ctx, 8);
@@ -5032,11 +5032,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC3: L_6BC3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC5, 8);
@@ -5045,7 +5045,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC5: L_6BC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = 0x06;
         ctx->pc = 0x6BC7;
         gb_tick(ctx, 8);
@@ -5054,15 +5054,15 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC7: L_6BC7: {
         // JR 2
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_jump(ctx, 0x6BCB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[566] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
+        if (!off[573] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
         return;
     }
     case 0x6BC9: L_6BC9: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = 0x0C;
         ctx->pc = 0x6BCB;
         gb_tick(ctx, 8);
@@ -5071,7 +5071,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCB: L_6BCB: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6BCC;
         gb_tick(ctx, 4);
@@ -5080,7 +5080,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCC: L_6BCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         ctx->c = ctx->a;
         ctx->pc = 0x6BCD;
         gb_tick(ctx, 4);
@@ -5089,7 +5089,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCD: L_6BCD: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5110,7 +5110,7 @@ static void moving_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C0E: L_6C0E: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x6C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5118,7 +5118,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C11: L_6C11: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C12;
         gb_tick(ctx, 4);
@@ -5127,11 +5127,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C12: L_6C12: {
         // JR NZ,0
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C14, 8);
@@ -5140,7 +5140,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C14: L_6C14: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x34DA, 0x6C17);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5148,7 +5148,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C17: L_6C17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C19;
         gb_tick(ctx, 8);
@@ -5157,11 +5157,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C19: L_6C19: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1B, 8);
@@ -5170,7 +5170,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1B: L_6C1B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C1D;
         gb_tick(ctx, 8);
@@ -5179,11 +5179,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1D: L_6C1D: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1F, 8);
@@ -5192,7 +5192,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1F: L_6C1F: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C21;
         gb_tick(ctx, 8);
@@ -5201,11 +5201,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C21: L_6C21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C23, 8);
@@ -5214,7 +5214,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C23: L_6C23: {
         // LD C,0x2D
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->c = 0x2D;
         ctx->pc = 0x6C25;
         gb_tick(ctx, 8);
@@ -5223,15 +5223,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C25: L_6C25: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C28: L_6C28: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5242,7 +5242,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C29: L_6C29: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x35B5, 0x6C2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5250,13 +5250,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2C: L_6C2C: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C2D: L_6C2D: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x6C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5264,7 +5264,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2F: L_6C2F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C31;
         gb_tick(ctx, 8);
@@ -5273,11 +5273,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C31: L_6C31: {
         // JP NZ,0x6C51
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C51, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C34, 12);
@@ -5286,7 +5286,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C34: L_6C34: {
         // LD C,0x2C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->c = 0x2C;
         ctx->pc = 0x6C36;
         gb_tick(ctx, 8);
@@ -5295,15 +5295,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C36: L_6C36: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C39);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C39: L_6C39: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5311,7 +5311,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3B: L_6C3B: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x6C3D;
         gb_tick(ctx, 8);
@@ -5320,11 +5320,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3D: L_6C3D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C47, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C3F, 8);
@@ -5333,7 +5333,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3F: L_6C3F: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6C41;
         gb_tick(ctx, 8);
@@ -5342,11 +5342,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C41: L_6C41: {
         // JR C,9
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C43, 8);
@@ -5355,7 +5355,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C43: L_6C43: {
         // XOR A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6C44;
         gb_tick(ctx, 4);
@@ -5364,7 +5364,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C44: L_6C44: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5372,13 +5372,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C46: L_6C46: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C47: L_6C47: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x20;
         ctx->pc = 0x6C49;
         gb_tick(ctx, 8);
@@ -5387,7 +5387,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C49: L_6C49: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5395,13 +5395,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4B: L_6C4B: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C4C: L_6C4C: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x10;
         ctx->pc = 0x6C4E;
         gb_tick(ctx, 8);
@@ -5410,7 +5410,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4E: L_6C4E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5418,13 +5418,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C50: L_6C50: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C51: L_6C51: {
         // LD HL,0xDF6A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->hl = 0xDF6A;
         ctx->pc = 0x6C54;
         gb_tick(ctx, 12);
@@ -5433,7 +5433,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C54: L_6C54: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5443,7 +5443,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C55: L_6C55: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C56;
         gb_tick(ctx, 4);
@@ -5452,7 +5452,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C56: L_6C56: {
         // LD B,0x21
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->b = 0x21;
         ctx->pc = 0x6C58;
         gb_tick(ctx, 8);
@@ -5461,11 +5461,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C58: L_6C58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C5A, 8);
@@ -5474,7 +5474,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5A: L_6C5A: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->b = 0x12;
         ctx->pc = 0x6C5C;
         gb_tick(ctx, 8);
@@ -5483,7 +5483,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5C: L_6C5C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5491,7 +5491,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5E: L_6C5E: {
         // CP B
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6C5F;
         gb_tick(ctx, 4);
@@ -5500,7 +5500,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5F: L_6C5F: {
         // LD C,0x39
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->c = 0x39;
         ctx->pc = 0x6C61;
         gb_tick(ctx, 8);
@@ -5509,11 +5509,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C61: L_6C61: {
         // JR C,2
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C65, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C63, 8);
@@ -5522,7 +5522,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C63: L_6C63: {
         // LD C,0x26
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->c = 0x26;
         ctx->pc = 0x6C65;
         gb_tick(ctx, 8);
@@ -5531,15 +5531,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C65: L_6C65: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C68);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6C68: L_6C68: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5550,7 +5550,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C69: L_6C69: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x35B5, 0x6C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5558,13 +5558,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6C: L_6C6C: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C6D: L_6C6D: {
         // LD C,0x3D
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->c = 0x3D;
         ctx->pc = 0x6C6F;
         gb_tick(ctx, 8);
@@ -5573,15 +5573,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6F: L_6C6F: {
         // JR -76
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[567] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[574] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     case 0x6C71: L_6C71: {
         // LD C,0x3B
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         ctx->c = 0x3B;
         ctx->pc = 0x6C73;
         gb_tick(ctx, 8);
@@ -5590,10 +5590,10 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C73: L_6C73: {
         // JR -80
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[567] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[574] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     }
@@ -5621,7 +5621,7 @@ static void standing_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C7D: L_6C7D: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5629,7 +5629,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C80: L_6C80: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C82;
         gb_tick(ctx, 8);
@@ -5638,11 +5638,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C82: L_6C82: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C84, 8);
@@ -5651,7 +5651,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C84: L_6C84: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C86;
         gb_tick(ctx, 8);
@@ -5660,11 +5660,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C86: L_6C86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C88, 8);
@@ -5673,7 +5673,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C88: L_6C88: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->c = 0x03;
         ctx->pc = 0x6C8A;
         gb_tick(ctx, 8);
@@ -5682,15 +5682,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8A: L_6C8A: {
         // JR 21
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[568] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[575] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C8C: L_6C8C: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x34DA, 0x6C8F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5698,7 +5698,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8F: L_6C8F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C91;
         gb_tick(ctx, 8);
@@ -5707,11 +5707,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C91: L_6C91: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C97, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C93, 8);
@@ -5720,7 +5720,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C93: L_6C93: {
         // LD C,0x31
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->c = 0x31;
         ctx->pc = 0x6C95;
         gb_tick(ctx, 8);
@@ -5729,15 +5729,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C95: L_6C95: {
         // JR 10
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[568] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[575] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C97: L_6C97: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C99;
         gb_tick(ctx, 8);
@@ -5746,11 +5746,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C99: L_6C99: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C9B, 8);
@@ -5759,7 +5759,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9B: L_6C9B: {
         // LD C,0x33
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->c = 0x33;
         ctx->pc = 0x6C9D;
         gb_tick(ctx, 8);
@@ -5768,15 +5768,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9D: L_6C9D: {
         // JR 2
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[568] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[575] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C9F: L_6C9F: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->c = 0x2F;
         ctx->pc = 0x6CA1;
         gb_tick(ctx, 8);
@@ -5785,15 +5785,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA1: L_6CA1: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x6CBF, 0x6CA4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6CA4: L_6CA4: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5801,7 +5801,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA6: L_6CA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->b = ctx->a;
         ctx->pc = 0x6CA7;
         gb_tick(ctx, 4);
@@ -5810,7 +5810,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA7: L_6CA7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CA9;
         gb_tick(ctx, 8);
@@ -5819,7 +5819,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA9: L_6CA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->c = ctx->a;
         ctx->pc = 0x6CAA;
         gb_tick(ctx, 4);
@@ -5828,7 +5828,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAA: L_6CAA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = ctx->b;
         ctx->pc = 0x6CAB;
         gb_tick(ctx, 4);
@@ -5837,7 +5837,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAB: L_6CAB: {
         // INC A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CAC;
         gb_tick(ctx, 4);
@@ -5846,7 +5846,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAC: L_6CAC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6CAE;
         gb_tick(ctx, 8);
@@ -5855,7 +5855,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAE: L_6CAE: {
         // OR C
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6CAF;
         gb_tick(ctx, 4);
@@ -5864,7 +5864,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAF: L_6CAF: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5872,7 +5872,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CB1: L_6CB1: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5896,7 +5896,7 @@ static void held_object_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6618: L_6618: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x661A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5904,7 +5904,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661A: L_661A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x661C;
         gb_tick(ctx, 8);
@@ -5913,11 +5913,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x661E, 8);
@@ -5926,7 +5926,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x661F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5934,7 +5934,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661F: L_661F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5942,7 +5942,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6623;
         gb_tick(ctx, 8);
@@ -5951,7 +5951,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD E,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->e = ctx->a;
         ctx->pc = 0x6624;
         gb_tick(ctx, 4);
@@ -5960,7 +5960,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6624: L_6624: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5968,7 +5968,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6628;
         gb_tick(ctx, 8);
@@ -5977,7 +5977,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6628: L_6628: {
         // LD D,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->d = ctx->a;
         ctx->pc = 0x6629;
         gb_tick(ctx, 4);
@@ -5986,7 +5986,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x14B3, 0x662C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -5994,7 +5994,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // POP HL
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6002,7 +6002,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662D: L_662D: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6010,7 +6010,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // CP E
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -6019,11 +6019,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x6632, 8);
@@ -6032,7 +6032,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6042,13 +6042,13 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6634: L_6634: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6635: L_6635: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6058,7 +6058,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6077,7 +6077,7 @@ void func_03_663f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x663F: L_663F: {
         // LD D,0x04
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(577);
         ctx->d = 0x04;
         ctx->pc = 0x6641;
         gb_tick(ctx, 8);
@@ -6086,7 +6086,7 @@ void func_03_663f(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // JP 0x33C5
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_jump(ctx, 0x33C5, 16);
         return;
     }
@@ -6105,7 +6105,7 @@ static void counted_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6649: L_6649: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(578);
         ctx->bc = 0x0004;
         ctx->pc = 0x664C;
         gb_tick(ctx, 12);
@@ -6114,7 +6114,7 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD D,0x0C
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = 0x0C;
         ctx->pc = 0x664E;
         gb_tick(ctx, 8);
@@ -6123,13 +6123,13 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
     case 0x6651: L_6651: {
         // RET
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6149,7 +6149,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6652: L_6652: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         ctx->e = 0x0A;
         ctx->pc = 0x6654;
         gb_tick(ctx, 8);
@@ -6158,7 +6158,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x2F74, 0x6657);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6166,7 +6166,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6176,7 +6176,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6658: L_6658: {
         // AND A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6659;
         gb_tick(ctx, 4);
@@ -6185,11 +6185,11 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6659: L_6659: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x665E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
             return;
         }
         gbrt_timed_jump(ctx, 0x665B, 8);
@@ -6198,7 +6198,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6208,13 +6208,13 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x665E: L_665E: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6224,7 +6224,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6243,7 +6243,7 @@ static void blink_expire_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6663: L_6663: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x2F74, 0x6666);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6251,7 +6251,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6666: L_6666: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6261,7 +6261,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // INC A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6668;
         gb_tick(ctx, 4);
@@ -6270,7 +6270,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6668: L_6668: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6280,7 +6280,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD C,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->c = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -6289,7 +6289,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6297,7 +6297,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666B: L_666B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6305,7 +6305,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = ctx->c;
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -6314,7 +6314,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x666F;
         gb_tick(ctx, 8);
@@ -6323,11 +6323,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
             return;
         }
         gbrt_timed_jump(ctx, 0x6671, 8);
@@ -6336,7 +6336,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6671: L_6671: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x2F9A, 0x6674);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6344,13 +6344,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6675: L_6675: {
         // BIT 3,C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_bit(ctx, 3, ctx->c);
         ctx->pc = 0x6677;
         gb_tick(ctx, 8);
@@ -6359,11 +6359,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x667D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6679, 8);
@@ -6372,7 +6372,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = 0x04;
         ctx->pc = 0x667B;
         gb_tick(ctx, 8);
@@ -6381,7 +6381,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6391,13 +6391,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x667D: L_667D: {
         // XOR A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -6406,7 +6406,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6416,7 +6416,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667F: L_667F: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6438,7 +6438,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6686: L_6686: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->e = 0x09;
         ctx->pc = 0x6688;
         gb_tick(ctx, 8);
@@ -6447,7 +6447,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6688: L_6688: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_call(ctx, 0x2F74, 0x668B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6455,7 +6455,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668B: L_668B: {
         // LD A,(0xDFB6)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
         ctx->pc = 0x668E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6463,7 +6463,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668E: L_668E: {
         // AND A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x668F;
         gb_tick(ctx, 4);
@@ -6472,11 +6472,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668F: L_668F: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6695, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
             return;
         }
         gbrt_timed_jump(ctx, 0x6691, 8);
@@ -6485,7 +6485,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6691: L_6691: {
         // LD E,0x02
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->e = 0x02;
         ctx->pc = 0x6693;
         gb_tick(ctx, 8);
@@ -6494,15 +6494,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6693: L_6693: {
         // JR 26
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[574] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[581] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x6695: L_6695: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6512,7 +6512,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6696: L_6696: {
         // AND A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6697;
         gb_tick(ctx, 4);
@@ -6521,11 +6521,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6697: L_6697: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x669D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6699, 8);
@@ -6534,7 +6534,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6699: L_6699: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->e = 0x00;
         ctx->pc = 0x669B;
         gb_tick(ctx, 8);
@@ -6543,15 +6543,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669B: L_669B: {
         // JR 18
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[574] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[581] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x669D: L_669D: {
         // INC DE
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6559,7 +6559,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669E: L_669E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6569,7 +6569,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669F: L_669F: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x66A1;
         gb_tick(ctx, 8);
@@ -6578,7 +6578,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A1: L_66A1: {
         // SWAP A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x66A3;
         gb_tick(ctx, 8);
@@ -6587,7 +6587,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A3: L_66A3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6595,7 +6595,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A4: L_66A4: {
         // LD HL,0x66B4
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->hl = 0x66B4;
         ctx->pc = 0x66A7;
         gb_tick(ctx, 12);
@@ -6604,7 +6604,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A7: L_66A7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x66A8;
         gb_tick(ctx, 4);
@@ -6613,7 +6613,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->l = ctx->a;
         ctx->pc = 0x66A9;
         gb_tick(ctx, 4);
@@ -6622,7 +6622,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A9: L_66A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = ctx->h;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 4);
@@ -6631,7 +6631,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66AC;
         gb_tick(ctx, 8);
@@ -6640,7 +6640,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AC: L_66AC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->h = ctx->a;
         ctx->pc = 0x66AD;
         gb_tick(ctx, 4);
@@ -6649,7 +6649,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AD: L_66AD: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6659,7 +6659,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AE: L_66AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6667,7 +6667,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AF: L_66AF: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -6677,7 +6677,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // RET
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6699,7 +6699,7 @@ static void paused_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66B8: L_66B8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x66BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6707,7 +6707,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BA: L_66BA: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x66BC;
         gb_tick(ctx, 8);
@@ -6716,7 +6716,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BC: L_66BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->e = ctx->a;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -6725,7 +6725,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6733,7 +6733,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66C1;
         gb_tick(ctx, 8);
@@ -6742,7 +6742,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->d = ctx->a;
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -6751,7 +6751,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6761,7 +6761,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // AND A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -6770,11 +6770,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x66C6, 8);
@@ -6783,7 +6783,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // DEC A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -6792,7 +6792,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6802,7 +6802,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C8: L_66C8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6813,7 +6813,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C9: L_66C9: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0x0B;
         ctx->pc = 0x66CB;
         gb_tick(ctx, 8);
@@ -6822,7 +6822,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CB: L_66CB: {
         // RST 10H
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_rst(ctx, 0x0010, 0x66CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6830,13 +6830,13 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // RET
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x66CD: L_66CD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6844,7 +6844,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6852,7 +6852,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CF: L_66CF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6862,7 +6862,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x66D2;
         gb_tick(ctx, 8);
@@ -6871,7 +6871,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D2: L_66D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6881,7 +6881,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6889,7 +6889,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6897,7 +6897,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->d = 0x08;
         ctx->pc = 0x66D7;
         gb_tick(ctx, 8);
@@ -6906,7 +6906,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_call(ctx, 0x33C5, 0x66DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -6914,7 +6914,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // POP DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6922,7 +6922,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DB: L_66DB: {
         // POP HL
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6930,7 +6930,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DC: L_66DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6940,7 +6940,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DD: L_66DD: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 8);
@@ -6949,11 +6949,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x66E1, 8);
@@ -6962,7 +6962,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E1: L_66E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6972,7 +6972,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x66E4;
         gb_tick(ctx, 8);
@@ -6981,7 +6981,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E4: L_66E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6991,7 +6991,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6999,7 +6999,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E6: L_66E6: {
         // INC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7007,7 +7007,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E7: L_66E7: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x66E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7015,7 +7015,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E9: L_66E9: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7025,7 +7025,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66EA: L_66EA: {
         // RET
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7046,7 +7046,7 @@ static void state_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66EB: L_66EB: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->e = 0x09;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -7055,7 +7055,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x2F74, 0x66F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7063,7 +7063,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7073,7 +7073,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F1: L_66F1: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x66F3;
         gb_tick(ctx, 8);
@@ -7082,11 +7082,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F3: L_66F3: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F5, 8);
@@ -7095,7 +7095,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x66F7;
         gb_tick(ctx, 8);
@@ -7104,11 +7104,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F7: L_66F7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F9, 8);
@@ -7117,7 +7117,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F9: L_66F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x66FB;
         gb_tick(ctx, 8);
@@ -7126,11 +7126,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FB: L_66FB: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66FD, 8);
@@ -7139,7 +7139,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FD: L_66FD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x66FF;
         gb_tick(ctx, 8);
@@ -7148,11 +7148,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FF: L_66FF: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
             return;
         }
         gbrt_timed_jump(ctx, 0x6701, 8);
@@ -7161,7 +7161,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6701: L_6701: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6703;
         gb_tick(ctx, 8);
@@ -7170,11 +7170,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6703: L_6703: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6714, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
             return;
         }
         gbrt_timed_jump(ctx, 0x6705, 8);
@@ -7183,7 +7183,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6705: L_6705: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6707;
         gb_tick(ctx, 8);
@@ -7192,11 +7192,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6707: L_6707: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6709, 8);
@@ -7205,15 +7205,15 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6709: L_6709: {
         // JR 6
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_jump(ctx, 0x6711, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[576] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
         return;
     }
     case 0x670B: L_670B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -7223,13 +7223,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x670E: L_670E: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7239,13 +7239,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6710: L_6710: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6711: L_6711: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -7255,13 +7255,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6714: L_6714: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7269,7 +7269,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6716: L_6716: {
         // LD L,A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->l = ctx->a;
         ctx->pc = 0x6717;
         gb_tick(ctx, 4);
@@ -7278,7 +7278,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7286,7 +7286,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6719: L_6719: {
         // LD H,A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         ctx->h = ctx->a;
         ctx->pc = 0x671A;
         gb_tick(ctx, 4);
@@ -7295,7 +7295,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671A: L_671A: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x3376, 0x671D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7303,7 +7303,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671D: L_671D: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7325,7 +7325,7 @@ void func_03_6726(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6726: L_6726: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         ctx->e = 0x09;
         ctx->pc = 0x6728;
         gb_tick(ctx, 8);
@@ -7334,7 +7334,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x6728: L_6728: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_call(ctx, 0x2F74, 0x672B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7342,7 +7342,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672B: L_672B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7352,7 +7352,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672C: L_672C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7362,7 +7362,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // RET
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7380,7 +7380,7 @@ void func_03_6731(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6731: L_6731: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(585);
         ctx->d = 0x08;
         ctx->pc = 0x6733;
         gb_tick(ctx, 8);
@@ -7389,7 +7389,7 @@ void func_03_6731(gb_context* ctx) {
     }
     case 0x6733: L_6733: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
@@ -7408,7 +7408,7 @@ static void platform_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6737: L_6737: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = 0x0C;
         ctx->pc = 0x6739;
         gb_tick(ctx, 8);
@@ -7417,7 +7417,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x2F74, 0x673C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7425,7 +7425,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7435,7 +7435,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673D: L_673D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x673F;
         gb_tick(ctx, 8);
@@ -7444,7 +7444,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673F: L_673F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7455,7 +7455,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6740: L_6740: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7465,7 +7465,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6743;
         gb_tick(ctx, 8);
@@ -7474,11 +7474,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6743: L_6743: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[579] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6745, 8);
@@ -7487,7 +7487,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = 0x08;
         ctx->pc = 0x6747;
         gb_tick(ctx, 8);
@@ -7496,7 +7496,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6747: L_6747: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x33C5, 0x674A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7504,13 +7504,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x674B: L_674B: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = 0x0C;
         ctx->pc = 0x674D;
         gb_tick(ctx, 8);
@@ -7519,7 +7519,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674D: L_674D: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x2F74, 0x6750);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7527,7 +7527,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7537,7 +7537,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6751: L_6751: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6753;
         gb_tick(ctx, 8);
@@ -7546,7 +7546,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // RET NZ
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7557,7 +7557,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6754: L_6754: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7567,7 +7567,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6755: L_6755: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6757;
         gb_tick(ctx, 8);
@@ -7576,11 +7576,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[579] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6759, 8);
@@ -7589,7 +7589,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = 0x08;
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -7598,7 +7598,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x33C5, 0x675E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7606,13 +7606,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x675F: L_675F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->e;
         ctx->pc = 0x6760;
         gb_tick(ctx, 4);
@@ -7621,7 +7621,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x6762;
         gb_tick(ctx, 8);
@@ -7630,7 +7630,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD E,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = ctx->a;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -7639,7 +7639,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD A,D
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->d;
         ctx->pc = 0x6764;
         gb_tick(ctx, 4);
@@ -7648,7 +7648,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6766;
         gb_tick(ctx, 8);
@@ -7657,7 +7657,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD D,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = ctx->a;
         ctx->pc = 0x6767;
         gb_tick(ctx, 4);
@@ -7666,7 +7666,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7674,7 +7674,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x676B;
         gb_tick(ctx, 8);
@@ -7683,11 +7683,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676B: L_676B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6773, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[579] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
             return;
         }
         gbrt_timed_jump(ctx, 0x676D, 8);
@@ -7696,7 +7696,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7706,7 +7706,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -7715,7 +7715,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7725,15 +7725,15 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // JR 8
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_jump(ctx, 0x677B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[579] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+        if (!off[586] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
         return;
     }
     case 0x6773: L_6773: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6775;
         gb_tick(ctx, 8);
@@ -7742,11 +7742,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6775: L_6775: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x677B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[579] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6777, 8);
@@ -7755,7 +7755,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6777: L_6777: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7765,7 +7765,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6778: L_6778: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x677A;
         gb_tick(ctx, 8);
@@ -7774,7 +7774,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677A: L_677A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7784,7 +7784,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677B: L_677B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->e;
         ctx->pc = 0x677C;
         gb_tick(ctx, 4);
@@ -7793,7 +7793,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677C: L_677C: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x677E;
         gb_tick(ctx, 8);
@@ -7802,7 +7802,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677E: L_677E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = ctx->a;
         ctx->pc = 0x677F;
         gb_tick(ctx, 4);
@@ -7811,7 +7811,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->d;
         ctx->pc = 0x6780;
         gb_tick(ctx, 4);
@@ -7820,7 +7820,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6780: L_6780: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6782;
         gb_tick(ctx, 8);
@@ -7829,7 +7829,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6782: L_6782: {
         // LD D,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = ctx->a;
         ctx->pc = 0x6783;
         gb_tick(ctx, 4);
@@ -7838,7 +7838,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6783: L_6783: {
         // INC DE
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7846,7 +7846,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6784: L_6784: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7856,7 +7856,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6785: L_6785: {
         // DEC A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6786;
         gb_tick(ctx, 4);
@@ -7865,7 +7865,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6786: L_6786: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7875,7 +7875,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // RET NZ
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7886,7 +7886,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7894,7 +7894,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->l = ctx->a;
         ctx->pc = 0x678B;
         gb_tick(ctx, 4);
@@ -7903,7 +7903,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678B: L_678B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x678D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7911,7 +7911,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678D: L_678D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         ctx->h = ctx->a;
         ctx->pc = 0x678E;
         gb_tick(ctx, 4);
@@ -7920,7 +7920,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678E: L_678E: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x3376, 0x6791);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7928,7 +7928,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6791: L_6791: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7950,7 +7950,7 @@ void func_03_67a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67A2: L_67A2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7958,7 +7958,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A4: L_67A4: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x67A6;
         gb_tick(ctx, 8);
@@ -7967,7 +7967,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A6: L_67A6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->l = ctx->a;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 4);
@@ -7976,7 +7976,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7984,7 +7984,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->h = ctx->a;
         ctx->pc = 0x67AA;
         gb_tick(ctx, 4);
@@ -7993,7 +7993,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AA: L_67AA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8003,7 +8003,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x67AD;
         gb_tick(ctx, 8);
@@ -8012,7 +8012,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AD: L_67AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8023,7 +8023,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x67B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8031,7 +8031,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B0: L_67B0: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x67B2;
         gb_tick(ctx, 8);
@@ -8040,7 +8040,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8051,7 +8051,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8059,7 +8059,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B5: L_67B5: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x67B7;
         gb_tick(ctx, 8);
@@ -8068,7 +8068,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->l = ctx->a;
         ctx->pc = 0x67B8;
         gb_tick(ctx, 4);
@@ -8077,7 +8077,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B8: L_67B8: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8085,7 +8085,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->h = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -8094,7 +8094,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -8105,7 +8105,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BC: L_67BC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8115,7 +8115,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BD: L_67BD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BE;
         gb_tick(ctx, 4);
@@ -8124,7 +8124,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BE: L_67BE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BF;
         gb_tick(ctx, 4);
@@ -8133,7 +8133,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BF: L_67BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->d = ctx->a;
         ctx->pc = 0x67C0;
         gb_tick(ctx, 4);
@@ -8142,7 +8142,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C0: L_67C0: {
         // CALL 0x3359
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x3359, 0x67C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x3359) == 0x00) return func_3359(ctx);
@@ -8150,7 +8150,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C3: L_67C3: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x67C5;
         gb_tick(ctx, 8);
@@ -8159,7 +8159,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8170,7 +8170,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C6: L_67C6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8178,7 +8178,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->l = ctx->a;
         ctx->pc = 0x67C9;
         gb_tick(ctx, 4);
@@ -8187,7 +8187,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C9: L_67C9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8195,7 +8195,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         ctx->h = ctx->a;
         ctx->pc = 0x67CC;
         gb_tick(ctx, 4);
@@ -8204,7 +8204,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CC: L_67CC: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x3376, 0x67CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -8212,7 +8212,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // RET
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8231,7 +8231,7 @@ static void print_variant_text(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A20: L_7A20: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -8240,7 +8240,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A22;
         gb_tick(ctx, 4);
@@ -8249,7 +8249,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A22: L_7A22: {
         // LD L,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->l = ctx->a;
         ctx->pc = 0x7A23;
         gb_tick(ctx, 4);
@@ -8258,11 +8258,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[581] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A25, 8);
@@ -8271,7 +8271,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A25: L_7A25: {
         // INC H
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A26;
         gb_tick(ctx, 4);
@@ -8280,7 +8280,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A26: L_7A26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8288,7 +8288,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8298,7 +8298,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A28: L_7A28: {
         // LD L,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->l = ctx->a;
         ctx->pc = 0x7A29;
         gb_tick(ctx, 4);
@@ -8307,7 +8307,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x7A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8315,7 +8315,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2C: L_7A2C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A2D;
         gb_tick(ctx, 4);
@@ -8324,7 +8324,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2D: L_7A2D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A2E;
         gb_tick(ctx, 4);
@@ -8333,7 +8333,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->l = ctx->a;
         ctx->pc = 0x7A2F;
         gb_tick(ctx, 4);
@@ -8342,11 +8342,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2F: L_7A2F: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A32, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[581] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A31, 8);
@@ -8355,7 +8355,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A31: L_7A31: {
         // INC H
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A32;
         gb_tick(ctx, 4);
@@ -8364,7 +8364,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A32: L_7A32: {
         // CALL 0x3910
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x3910, 0x7A35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[118] && gb_rom_bank_of(ctx, 0x3910) == 0x00) return func_3910(ctx);
@@ -8372,7 +8372,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A35: L_7A35: {
         // RET
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8393,7 +8393,7 @@ static void print_padded_name(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A36: L_7A36: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->b = 0x00;
         ctx->pc = 0x7A38;
         gb_tick(ctx, 8);
@@ -8402,7 +8402,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A38: L_7A38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8410,7 +8410,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A39: L_7A39: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7A3B;
         gb_tick(ctx, 8);
@@ -8419,11 +8419,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3B: L_7A3B: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A3D, 8);
@@ -8432,7 +8432,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3D: L_7A3D: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x7A3F;
         gb_tick(ctx, 8);
@@ -8441,7 +8441,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3F: L_7A3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8451,7 +8451,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A40: L_7A40: {
         // INC DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8459,7 +8459,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A41: L_7A41: {
         // INC B
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x7A42;
         gb_tick(ctx, 4);
@@ -8468,15 +8468,15 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A42: L_7A42: {
         // JR -12
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_jump(ctx, 0x7A38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
+        if (!off[589] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
         return;
     }
     case 0x7A44: L_7A44: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = 0x12;
         ctx->pc = 0x7A46;
         gb_tick(ctx, 8);
@@ -8485,7 +8485,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A46: L_7A46: {
         // SUB B
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x7A47;
         gb_tick(ctx, 4);
@@ -8494,11 +8494,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A47: L_7A47: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A49, 8);
@@ -8507,7 +8507,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A49: L_7A49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->b = ctx->a;
         ctx->pc = 0x7A4A;
         gb_tick(ctx, 4);
@@ -8516,7 +8516,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4A: L_7A4A: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = 0xBD;
         ctx->pc = 0x7A4C;
         gb_tick(ctx, 8);
@@ -8525,7 +8525,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4C: L_7A4C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8535,7 +8535,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4D: L_7A4D: {
         // INC DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8543,7 +8543,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4E: L_7A4E: {
         // DEC B
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7A4F;
         gb_tick(ctx, 4);
@@ -8552,11 +8552,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4F: L_7A4F: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A51, 8);
@@ -8565,7 +8565,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A51: L_7A51: {
         // RET
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8590,7 +8590,7 @@ static void start_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A52: L_7A52: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x7A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8598,7 +8598,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A54: L_7A54: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7A56;
         gb_tick(ctx, 8);
@@ -8607,11 +8607,11 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A56: L_7A56: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A58, 8);
@@ -8620,7 +8620,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A58: L_7A58: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8628,7 +8628,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5A: L_7A5A: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A5C;
         gb_tick(ctx, 8);
@@ -8637,7 +8637,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5C: L_7A5C: {
         // RET Z
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8648,7 +8648,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5D: L_7A5D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = 0x03;
         ctx->pc = 0x7A5F;
         gb_tick(ctx, 8);
@@ -8657,7 +8657,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5F: L_7A5F: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8665,13 +8665,13 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A62: L_7A62: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7A63: L_7A63: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8679,7 +8679,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A65: L_7A65: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A67;
         gb_tick(ctx, 8);
@@ -8688,7 +8688,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A67: L_7A67: {
         // RET Z
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8699,7 +8699,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A68: L_7A68: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = 0x06;
         ctx->pc = 0x7A6A;
         gb_tick(ctx, 8);
@@ -8708,7 +8708,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6A: L_7A6A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_rst(ctx, 0x0010, 0x7A6B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -8716,7 +8716,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6B: L_7A6B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = 0x01;
         ctx->pc = 0x7A6D;
         gb_tick(ctx, 8);
@@ -8725,7 +8725,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6D: L_7A6D: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8733,7 +8733,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A70: L_7A70: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8753,7 +8753,7 @@ void func_03_7a71(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A71: L_7A71: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8761,7 +8761,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A73: L_7A73: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A75;
         gb_tick(ctx, 8);
@@ -8770,7 +8770,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A75: L_7A75: {
         // RET Z
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8781,7 +8781,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A76: L_7A76: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = 0x06;
         ctx->pc = 0x7A78;
         gb_tick(ctx, 8);
@@ -8790,7 +8790,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A78: L_7A78: {
         // RST 10H
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_rst(ctx, 0x0010, 0x7A79);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -8798,7 +8798,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A79: L_7A79: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = 0x02;
         ctx->pc = 0x7A7B;
         gb_tick(ctx, 8);
@@ -8807,7 +8807,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7B: L_7A7B: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8815,7 +8815,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7E: L_7A7E: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8833,7 +8833,7 @@ void func_03_7a7f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A7F: L_7A7F: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x7A82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8841,7 +8841,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A82: L_7A82: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         ctx->b = 0x02;
         ctx->pc = 0x7A84;
         gb_tick(ctx, 8);
@@ -8850,15 +8850,15 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A84: L_7A84: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[596] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A87: L_7A87: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
         ctx->pc = 0x7A8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8866,7 +8866,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A8A: L_7A8A: {
         // RET
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8884,7 +8884,7 @@ void func_03_7a8b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A8B: L_7A8B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x7A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8892,7 +8892,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8E: L_7A8E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A8F;
@@ -8901,7 +8901,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8F: L_7A8F: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = 0x03;
         ctx->pc = 0x7A91;
         gb_tick(ctx, 8);
@@ -8910,15 +8910,15 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A91: L_7A91: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[596] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A94: L_7A94: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7A97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8926,7 +8926,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A97: L_7A97: {
         // LD C,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         ctx->c = ctx->a;
         ctx->pc = 0x7A98;
         gb_tick(ctx, 4);
@@ -8935,7 +8935,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A98: L_7A98: {
         // POP AF
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8948,7 +8948,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A99: L_7A99: {
         // CP C
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x7A9A;
         gb_tick(ctx, 4);
@@ -8957,7 +8957,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9A: L_7A9A: {
         // RET Z
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8968,7 +8968,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9B: L_7A9B: {
         // XOR A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A9C;
         gb_tick(ctx, 4);
@@ -8977,7 +8977,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9C: L_7A9C: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7A9F;
         gb_tick(ctx, 12);
@@ -8986,7 +8986,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9F: L_7A9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8994,7 +8994,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA0: L_7AA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9002,7 +9002,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA1: L_7AA1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9010,7 +9010,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA2: L_7AA2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9018,7 +9018,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA3: L_7AA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9026,7 +9026,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA4: L_7AA4: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9045,7 +9045,7 @@ static void music_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AA5: L_7AA5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9053,7 +9053,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AA8: L_7AA8: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->b = 0x0E;
         ctx->pc = 0x7AAA;
         gb_tick(ctx, 8);
@@ -9062,15 +9062,15 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AAA: L_7AAA: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[596] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AAD: L_7AAD: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
         ctx->pc = 0x7AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9078,7 +9078,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB0: L_7AB0: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9086,7 +9086,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB3: L_7AB3: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AB5;
         gb_tick(ctx, 8);
@@ -9095,7 +9095,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB5: L_7AB5: {
         // RET Z
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9106,7 +9106,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB6: L_7AB6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9114,7 +9114,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB7: L_7AB7: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9122,7 +9122,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB8: L_7AB8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9130,7 +9130,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB9: L_7AB9: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9138,7 +9138,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABC: L_7ABC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->l = ctx->a;
         ctx->pc = 0x7ABD;
         gb_tick(ctx, 4);
@@ -9147,7 +9147,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABD: L_7ABD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7ABE;
         gb_tick(ctx, 4);
@@ -9156,7 +9156,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABE: L_7ABE: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7ABF;
         gb_tick(ctx, 4);
@@ -9165,7 +9165,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABF: L_7ABF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC0;
         gb_tick(ctx, 4);
@@ -9174,7 +9174,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC0: L_7AC0: {
         // LD A,0x65
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x65;
         ctx->pc = 0x7AC2;
         gb_tick(ctx, 8);
@@ -9183,7 +9183,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC2: L_7AC2: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x7AC3;
         gb_tick(ctx, 4);
@@ -9192,7 +9192,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC3: L_7AC3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC4;
         gb_tick(ctx, 4);
@@ -9201,7 +9201,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC4: L_7AC4: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x40;
         ctx->pc = 0x7AC6;
         gb_tick(ctx, 8);
@@ -9210,7 +9210,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC6: L_7AC6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->d = ctx->a;
         ctx->pc = 0x7AC7;
         gb_tick(ctx, 4);
@@ -9219,7 +9219,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC7: L_7AC7: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7ACA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9227,7 +9227,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACA: L_7ACA: {
         // CP E
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7ACB;
         gb_tick(ctx, 4);
@@ -9236,11 +9236,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACB: L_7ACB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7ACD, 8);
@@ -9249,7 +9249,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACD: L_7ACD: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7AD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9257,7 +9257,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD0: L_7AD0: {
         // CP D
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7AD1;
         gb_tick(ctx, 4);
@@ -9266,11 +9266,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD1: L_7AD1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7AD3, 8);
@@ -9279,7 +9279,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD3: L_7AD3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->de = 0x4053;
         ctx->pc = 0x7AD6;
         gb_tick(ctx, 12);
@@ -9288,7 +9288,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD6: L_7AD6: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_call(ctx, 0x3FC1, 0x7AD9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -9296,7 +9296,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD9: L_7AD9: {
         // POP BC
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9304,7 +9304,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADA: L_7ADA: {
         // POP DE
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9312,7 +9312,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADB: L_7ADB: {
         // POP HL
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9320,7 +9320,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADC: L_7ADC: {
         // RET
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9346,7 +9346,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7ADD: L_7ADD: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9354,7 +9354,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE0: L_7AE0: {
         // LD B,0x15
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->b = 0x15;
         ctx->pc = 0x7AE2;
         gb_tick(ctx, 8);
@@ -9363,15 +9363,15 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE2: L_7AE2: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[596] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AE5: L_7AE5: {
         // LD (0xDEDB),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gb_timed_fast_write8(ctx, 0xDEDB, ctx->a, 16);
         ctx->pc = 0x7AE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9379,7 +9379,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE8: L_7AE8: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9387,7 +9387,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEB: L_7AEB: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AED;
         gb_tick(ctx, 8);
@@ -9396,7 +9396,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AED: L_7AED: {
         // RET Z
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9407,7 +9407,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEE: L_7AEE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9415,7 +9415,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEF: L_7AEF: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9423,7 +9423,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF0: L_7AF0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9431,7 +9431,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF1: L_7AF1: {
         // LD HL,0xDEDB
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->hl = 0xDEDB;
         ctx->pc = 0x7AF4;
         gb_tick(ctx, 12);
@@ -9440,7 +9440,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF4: L_7AF4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9450,7 +9450,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF5: L_7AF5: {
         // INC A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7AF6;
         gb_tick(ctx, 4);
@@ -9459,7 +9459,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF6: L_7AF6: {
         // RST 10H
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_rst(ctx, 0x0010, 0x7AF7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9467,7 +9467,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF7: L_7AF7: {
         // POP BC
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9475,7 +9475,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF8: L_7AF8: {
         // POP DE
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9483,7 +9483,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF9: L_7AF9: {
         // POP HL
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9491,7 +9491,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AFA: L_7AFA: {
         // RET
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9512,7 +9512,7 @@ static void step_option_value(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AFB: L_7AFB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7AFC;
@@ -9521,7 +9521,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFC: L_7AFC: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7AFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9529,7 +9529,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFE: L_7AFE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         ctx->c = ctx->a;
         ctx->pc = 0x7AFF;
         gb_tick(ctx, 4);
@@ -9538,7 +9538,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFF: L_7AFF: {
         // POP AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9551,7 +9551,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B00: L_7B00: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x7B02;
         gb_tick(ctx, 8);
@@ -9560,11 +9560,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B02: L_7B02: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B04, 8);
@@ -9573,19 +9573,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B04: L_7B04: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7B25, 0x7B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[597] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B07: L_7B07: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B09, 8);
@@ -9594,7 +9594,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B09: L_7B09: {
         // BIT 1,C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_bit(ctx, 1, ctx->c);
         ctx->pc = 0x7B0B;
         gb_tick(ctx, 8);
@@ -9603,11 +9603,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0B: L_7B0B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B12, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B0D, 8);
@@ -9616,19 +9616,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0D: L_7B0D: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7B25, 0x7B10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[597] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B10: L_7B10: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B12, 8);
@@ -9637,7 +9637,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B12: L_7B12: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7B14;
         gb_tick(ctx, 8);
@@ -9646,11 +9646,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B14: L_7B14: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B16, 8);
@@ -9659,19 +9659,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B16: L_7B16: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B19: L_7B19: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1B, 8);
@@ -9680,7 +9680,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1B: L_7B1B: {
         // BIT 0,C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gb_bit(ctx, 0, ctx->c);
         ctx->pc = 0x7B1D;
         gb_tick(ctx, 8);
@@ -9689,11 +9689,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1D: L_7B1D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1F, 8);
@@ -9702,15 +9702,15 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1F: L_7B1F: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B22);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B22: L_7B22: {
         // RET
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9738,7 +9738,7 @@ static void step_clamped(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B25: L_7B25: {
         // DEC A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B26;
         gb_tick(ctx, 4);
@@ -9747,7 +9747,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B26: L_7B26: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7B28;
         gb_tick(ctx, 8);
@@ -9756,11 +9756,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B28: L_7B28: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[591] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B2A, 8);
@@ -9769,7 +9769,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2A: L_7B2A: {
         // INC A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2B;
         gb_tick(ctx, 4);
@@ -9778,7 +9778,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2B: L_7B2B: {
         // SCF
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9789,13 +9789,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2C: L_7B2C: {
         // RET
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B2D: L_7B2D: {
         // INC A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2E;
         gb_tick(ctx, 4);
@@ -9804,7 +9804,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2E: L_7B2E: {
         // CP B
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7B2F;
         gb_tick(ctx, 4);
@@ -9813,11 +9813,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2F: L_7B2F: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[591] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B31, 8);
@@ -9826,7 +9826,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B31: L_7B31: {
         // DEC A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B32;
         gb_tick(ctx, 4);
@@ -9835,7 +9835,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B32: L_7B32: {
         // SCF
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9846,13 +9846,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B33: L_7B33: {
         // RET
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B34: L_7B34: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7B35;
@@ -9861,7 +9861,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B35: L_7B35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = 0x05;
         ctx->pc = 0x7B37;
         gb_tick(ctx, 8);
@@ -9870,7 +9870,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B37: L_7B37: {
         // RST 10H
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_rst(ctx, 0x0010, 0x7B38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9878,7 +9878,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B38: L_7B38: {
         // POP AF
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9891,7 +9891,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B39: L_7B39: {
         // AND A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3A;
         gb_tick(ctx, 4);
@@ -9900,7 +9900,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B3A: L_7B3A: {
         // RET
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9921,7 +9921,7 @@ static void select_item_record(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B3B: L_7B3B: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9929,7 +9929,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3E: L_7B3E: {
         // AND A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3F;
         gb_tick(ctx, 4);
@@ -9938,7 +9938,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3F: L_7B3F: {
         // RET Z
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9949,7 +9949,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B40: L_7B40: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         ctx->de = 0x0008;
         ctx->pc = 0x7B43;
         gb_tick(ctx, 12);
@@ -9958,7 +9958,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B43: L_7B43: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7B44;
         gb_tick(ctx, 8);
@@ -9967,7 +9967,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B44: L_7B44: {
         // DEC A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B45;
         gb_tick(ctx, 4);
@@ -9976,11 +9976,11 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B45: L_7B45: {
         // JP NZ,0x7B43
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B43, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[592] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
+            if (!off[599] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B48, 12);
@@ -9989,7 +9989,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B48: L_7B48: {
         // RET
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10010,7 +10010,7 @@ static void options_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77AE: L_77AE: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x05;
         ctx->pc = 0x77B0;
         gb_tick(ctx, 8);
@@ -10019,7 +10019,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B0: L_77B0: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10027,7 +10027,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B3: L_77B3: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->b = 0x04;
         ctx->pc = 0x77B5;
         gb_tick(ctx, 8);
@@ -10036,7 +10036,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B5: L_77B5: {
         // LD HL,0x7728
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         ctx->hl = 0x7728;
         ctx->pc = 0x77B8;
         gb_tick(ctx, 12);
@@ -10045,29 +10045,29 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B8: L_77B8: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x78CD, 0x77BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[605] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77BB: L_77BB: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x77D6, 0x77BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77BE: L_77BE: {
         // RET
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7822: L_7822: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7824;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10075,7 +10075,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7824: L_7824: {
         // LD C,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->c = ctx->a;
         ctx->pc = 0x7825;
         gb_tick(ctx, 4);
@@ -10084,7 +10084,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7825: L_7825: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10092,7 +10092,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7828: L_7828: {
         // LD L,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->l = ctx->a;
         ctx->pc = 0x7829;
         gb_tick(ctx, 4);
@@ -10101,7 +10101,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7829: L_7829: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x782B;
         gb_tick(ctx, 8);
@@ -10110,11 +10110,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782B: L_782B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7831, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[594] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
+            if (!off[601] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
             return;
         }
         gbrt_timed_jump(ctx, 0x782D, 8);
@@ -10123,7 +10123,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782D: L_782D: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x782F;
         gb_tick(ctx, 8);
@@ -10132,11 +10132,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782F: L_782F: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[594] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[601] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7831, 8);
@@ -10145,7 +10145,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7831: L_7831: {
         // INC A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7832;
         gb_tick(ctx, 4);
@@ -10154,7 +10154,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7832: L_7832: {
         // CP B
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7833;
         gb_tick(ctx, 4);
@@ -10163,11 +10163,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7833: L_7833: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[594] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[601] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7835, 8);
@@ -10176,7 +10176,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7835: L_7835: {
         // XOR A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7836;
         gb_tick(ctx, 4);
@@ -10185,7 +10185,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7836: L_7836: {
         // BIT 6,C
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_bit(ctx, 6, ctx->c);
         ctx->pc = 0x7838;
         gb_tick(ctx, 8);
@@ -10194,11 +10194,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7838: L_7838: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[594] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[601] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783A, 8);
@@ -10207,7 +10207,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783A: L_783A: {
         // DEC A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x783B;
         gb_tick(ctx, 4);
@@ -10216,7 +10216,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783B: L_783B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x783D;
         gb_tick(ctx, 8);
@@ -10225,11 +10225,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783D: L_783D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[594] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[601] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783F, 8);
@@ -10238,7 +10238,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783F: L_783F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = ctx->b;
         ctx->pc = 0x7840;
         gb_tick(ctx, 4);
@@ -10247,7 +10247,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7840: L_7840: {
         // DEC A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7841;
         gb_tick(ctx, 4);
@@ -10256,7 +10256,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7841: L_7841: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7844;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10264,7 +10264,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7844: L_7844: {
         // CP L
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7845;
         gb_tick(ctx, 4);
@@ -10273,7 +10273,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7845: L_7845: {
         // RET Z
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10284,7 +10284,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7846: L_7846: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = 0x05;
         ctx->pc = 0x7848;
         gb_tick(ctx, 8);
@@ -10293,7 +10293,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7848: L_7848: {
         // RST 10H
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_rst(ctx, 0x0010, 0x7849);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10301,7 +10301,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7849: L_7849: {
         // RET
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10326,7 +10326,7 @@ static void hidden_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77BF: L_77BF: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = 0x06;
         ctx->pc = 0x77C1;
         gb_tick(ctx, 8);
@@ -10335,7 +10335,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C1: L_77C1: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10343,7 +10343,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C4: L_77C4: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         ctx->b = 0x03;
         ctx->pc = 0x77C6;
         gb_tick(ctx, 8);
@@ -10352,7 +10352,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C6: L_77C6: {
         // LD HL,0x774A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         ctx->hl = 0x774A;
         ctx->pc = 0x77C9;
         gb_tick(ctx, 12);
@@ -10361,15 +10361,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C9: L_77C9: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_call(ctx, 0x78CD, 0x77CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[605] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77CC: L_77CC: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         ctx->de = 0x4053;
         ctx->pc = 0x77CF;
         gb_tick(ctx, 12);
@@ -10378,7 +10378,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77CF: L_77CF: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_call(ctx, 0x3FC1, 0x77D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -10386,15 +10386,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77D2: L_77D2: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_call(ctx, 0x77D6, 0x77D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77D5: L_77D5: {
         // RET
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10414,7 +10414,7 @@ static void menu_loop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77D6: L_77D6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10422,7 +10422,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D7: L_77D7: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10430,7 +10430,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D8: L_77D8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x14A1, 0x77DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -10438,7 +10438,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DB: L_77DB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x0B3B, 0x77DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -10446,7 +10446,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DE: L_77DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10454,7 +10454,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DF: L_77DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10462,7 +10462,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E0: L_77E0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10470,7 +10470,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E1: L_77E1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10478,15 +10478,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E2: L_77E2: {
         // CALL 0x7822
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7822, 0x77E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[594] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
+        if (!off[601] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
         return;
     }
     case 0x77E5: L_77E5: {
         // POP HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10494,7 +10494,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E6: L_77E6: {
         // POP BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10502,7 +10502,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E7: L_77E7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10510,7 +10510,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E8: L_77E8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10518,15 +10518,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E9: L_77E9: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x784B, 0x77EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[597] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[604] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x77EC: L_77EC: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x39CD, 0x77EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -10534,7 +10534,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77EF: L_77EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10542,7 +10542,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F0: L_77F0: {
         // POP BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10550,7 +10550,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F1: L_77F1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10558,7 +10558,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F2: L_77F2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10566,15 +10566,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F3: L_77F3: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7B3B, 0x77F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[592] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[599] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x77F6: L_77F6: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->de = 0x0006;
         ctx->pc = 0x77F9;
         gb_tick(ctx, 12);
@@ -10583,7 +10583,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F9: L_77F9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x77FA;
         gb_tick(ctx, 8);
@@ -10592,7 +10592,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FA: L_77FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x77FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10600,7 +10600,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FB: L_77FB: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10610,7 +10610,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FC: L_77FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->l = ctx->a;
         ctx->pc = 0x77FD;
         gb_tick(ctx, 4);
@@ -10619,7 +10619,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FD: L_77FD: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x1496, 0x7800);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -10627,15 +10627,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7800: L_7800: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x79CD, 0x7803);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x7803: L_7803: {
         // POP HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10643,7 +10643,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7804: L_7804: {
         // POP BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7805;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10651,7 +10651,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7805: L_7805: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10659,7 +10659,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7807: L_7807: {
         // INC A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7808;
         gb_tick(ctx, 4);
@@ -10668,7 +10668,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7808: L_7808: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x780A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10676,7 +10676,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780A: L_780A: {
         // LD A,(0xDED6)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED6, 16);
         ctx->pc = 0x780D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10684,7 +10684,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780D: L_780D: {
         // AND A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x780E;
         gb_tick(ctx, 4);
@@ -10693,11 +10693,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780E: L_780E: {
         // JR Z,-58
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7810, 8);
@@ -10706,7 +10706,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7810: L_7810: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7812;
         gb_tick(ctx, 8);
@@ -10715,11 +10715,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7812: L_7812: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7818, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
             return;
         }
         gbrt_timed_jump(ctx, 0x7814, 8);
@@ -10728,7 +10728,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7814: L_7814: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x148E, 0x7817);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -10736,13 +10736,13 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7817: L_7817: {
         // RET
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7818: L_7818: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7819;
@@ -10751,7 +10751,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7819: L_7819: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x148E, 0x781C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -10759,7 +10759,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781C: L_781C: {
         // POP AF
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10772,18 +10772,18 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781D: L_781D: {
         // CALL 0x7C45
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_call(ctx, 0x7C45, 0x7820);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
+        if (!off[610] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
         return;
     }
     case 0x7820: L_7820: {
         // JR -11
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_jump(ctx, 0x7817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
         return;
     }
     }
@@ -10812,15 +10812,15 @@ void func_03_784b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x784B: L_784B: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x7B3B, 0x784E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[592] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[599] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x784E: L_784E: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->de = 0x0004;
         ctx->pc = 0x7851;
         gb_tick(ctx, 12);
@@ -10829,7 +10829,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7851: L_7851: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7852;
         gb_tick(ctx, 8);
@@ -10838,7 +10838,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7852: L_7852: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7853;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10846,7 +10846,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7853: L_7853: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7855;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10854,7 +10854,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7855: L_7855: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7856;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10862,7 +10862,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7856: L_7856: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7858;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10870,7 +10870,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7858: L_7858: {
         // RET
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10889,15 +10889,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78CD: L_78CD: {
         // CALL 0x7915
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x7915, 0x78D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[600] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
+        if (!off[607] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
         return;
     }
     case 0x78D0: L_78D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10905,7 +10905,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D1: L_78D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10913,7 +10913,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D2: L_78D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10921,7 +10921,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D3: L_78D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->e = ctx->a;
         ctx->pc = 0x78D4;
         gb_tick(ctx, 4);
@@ -10930,7 +10930,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D4: L_78D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10938,7 +10938,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D5: L_78D5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->d = ctx->a;
         ctx->pc = 0x78D6;
         gb_tick(ctx, 4);
@@ -10947,7 +10947,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D6: L_78D6: {
         // OR E
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x78D7;
         gb_tick(ctx, 4);
@@ -10956,11 +10956,11 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D7: L_78D7: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x78D9, 8);
@@ -10969,7 +10969,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D9: L_78D9: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10977,7 +10977,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DA: L_78DA: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x78DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10985,7 +10985,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DB: L_78DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10993,7 +10993,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DC: L_78DC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->e = ctx->a;
         ctx->pc = 0x78DD;
         gb_tick(ctx, 4);
@@ -11002,7 +11002,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11012,7 +11012,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DE: L_78DE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->d = ctx->a;
         ctx->pc = 0x78DF;
         gb_tick(ctx, 4);
@@ -11021,7 +11021,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DF: L_78DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11029,7 +11029,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x3930, 0x78E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -11037,7 +11037,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E3: L_78E3: {
         // POP HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11045,7 +11045,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->de = 0x0006;
         ctx->pc = 0x78E7;
         gb_tick(ctx, 12);
@@ -11054,7 +11054,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E7: L_78E7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x78E8;
         gb_tick(ctx, 8);
@@ -11063,15 +11063,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E8: L_78E8: {
         // JR -24
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_jump(ctx, 0x78D2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
+        if (!off[605] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
         return;
     }
     case 0x78EA: L_78EA: {
         // POP BC
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11079,7 +11079,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EB: L_78EB: {
         // POP HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11087,7 +11087,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11095,7 +11095,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78ED: L_78ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11103,23 +11103,23 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EE: L_78EE: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x78FA, 0x78F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[599] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[606] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78F1: L_78F1: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x79CD, 0x78F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x78F4: L_78F4: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x1474, 0x78F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -11127,7 +11127,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F7: L_78F7: {
         // POP BC
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11135,7 +11135,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F8: L_78F8: {
         // POP HL
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11143,7 +11143,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F9: L_78F9: {
         // RET
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11169,7 +11169,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78FA: L_78FA: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x78FB;
         gb_tick(ctx, 4);
@@ -11178,7 +11178,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FB: L_78FB: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x78FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11186,7 +11186,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FE: L_78FE: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7901;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11194,15 +11194,15 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7901: L_7901: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x784B, 0x7904);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[597] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[604] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x7904: L_7904: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x39CD, 0x7907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -11210,7 +11210,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7907: L_7907: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7908;
         gb_tick(ctx, 4);
@@ -11219,7 +11219,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7908: L_7908: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -11230,7 +11230,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790A: L_790A: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -11241,7 +11241,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790C: L_790C: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -11252,7 +11252,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790E: L_790E: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         ctx->de = 0x4089;
         ctx->pc = 0x7911;
         gb_tick(ctx, 12);
@@ -11261,7 +11261,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7911: L_7911: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x3FC1, 0x7914);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -11269,7 +11269,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7914: L_7914: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11293,7 +11293,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7915: L_7915: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11301,7 +11301,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7916: L_7916: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11309,7 +11309,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LD HL,0x60F8
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = 0x60F8;
         ctx->pc = 0x791A;
         gb_tick(ctx, 12);
@@ -11318,7 +11318,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->b = 0x13;
         ctx->pc = 0x791C;
         gb_tick(ctx, 8);
@@ -11327,7 +11327,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791C: L_791C: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->c = 0x40;
         ctx->pc = 0x791E;
         gb_tick(ctx, 8);
@@ -11336,7 +11336,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791E: L_791E: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->de = 0xD020;
         ctx->pc = 0x7921;
         gb_tick(ctx, 12);
@@ -11345,7 +11345,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7921: L_7921: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x196B, 0x7924);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -11353,7 +11353,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7924: L_7924: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7927;
         gb_tick(ctx, 12);
@@ -11362,7 +11362,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->b = 0x13;
         ctx->pc = 0x7929;
         gb_tick(ctx, 8);
@@ -11371,7 +11371,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7929: L_7929: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->c = 0x40;
         ctx->pc = 0x792B;
         gb_tick(ctx, 8);
@@ -11380,7 +11380,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792B: L_792B: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->de = 0xD060;
         ctx->pc = 0x792E;
         gb_tick(ctx, 12);
@@ -11389,7 +11389,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x1997, 0x7931);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -11397,7 +11397,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7931: L_7931: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0xBD;
         ctx->pc = 0x7933;
         gb_tick(ctx, 8);
@@ -11406,7 +11406,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x0BDC, 0x7936);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -11414,7 +11414,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // CALL 0x3A06
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x3A06, 0x7939);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x3A06) == 0x00) return func_3a06(ctx);
@@ -11422,7 +11422,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7939: L_7939: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->de = 0x9800;
         ctx->pc = 0x793C;
         gb_tick(ctx, 12);
@@ -11431,7 +11431,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793C: L_793C: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = 0x1214;
         ctx->pc = 0x793F;
         gb_tick(ctx, 12);
@@ -11440,7 +11440,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = 0xC835;
         ctx->pc = 0x7942;
         gb_tick(ctx, 12);
@@ -11449,7 +11449,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x01;
         ctx->pc = 0x7944;
         gb_tick(ctx, 8);
@@ -11458,7 +11458,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x3641, 0x7947);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -11466,7 +11466,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7949;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11474,7 +11474,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7949: L_7949: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x794A;
@@ -11483,7 +11483,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794A: L_794A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x01;
         ctx->pc = 0x794C;
         gb_tick(ctx, 8);
@@ -11492,7 +11492,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794C: L_794C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x794E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11500,7 +11500,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794E: L_794E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11511,7 +11511,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7950: L_7950: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->de = 0x9800;
         ctx->pc = 0x7953;
         gb_tick(ctx, 12);
@@ -11520,7 +11520,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7953: L_7953: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = 0x1214;
         ctx->pc = 0x7956;
         gb_tick(ctx, 12);
@@ -11529,7 +11529,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7956: L_7956: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x7959;
         gb_tick(ctx, 12);
@@ -11538,7 +11538,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7959: L_7959: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = 0x01;
         ctx->pc = 0x795B;
         gb_tick(ctx, 8);
@@ -11547,7 +11547,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x3641, 0x795E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -11555,7 +11555,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795E: L_795E: {
         // POP AF
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11568,7 +11568,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7961;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11576,7 +11576,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7961: L_7961: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11587,7 +11587,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x395A, 0x7966);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -11595,7 +11595,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // POP BC
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11603,7 +11603,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // POP HL
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11611,7 +11611,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // RET
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11638,7 +11638,7 @@ static void draw_option_values_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79CD: L_79CD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x79D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11646,7 +11646,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD HL,0x7B97
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->hl = 0x7B97;
         ctx->pc = 0x79D3;
         gb_tick(ctx, 12);
@@ -11655,7 +11655,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // LD DE,0xD711
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->de = 0xD711;
         ctx->pc = 0x79D6;
         gb_tick(ctx, 12);
@@ -11664,15 +11664,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D6: L_79D6: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x7A20, 0x79D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[581] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79D9: L_79D9: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x79DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11680,7 +11680,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DC: L_79DC: {
         // LD HL,0x7B9B
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->hl = 0x7B9B;
         ctx->pc = 0x79DF;
         gb_tick(ctx, 12);
@@ -11689,7 +11689,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DF: L_79DF: {
         // LD DE,0xD725
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->de = 0xD725;
         ctx->pc = 0x79E2;
         gb_tick(ctx, 12);
@@ -11698,15 +11698,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E2: L_79E2: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x7A20, 0x79E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[581] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79E5: L_79E5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x79E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11714,7 +11714,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x79E9;
         gb_tick(ctx, 4);
@@ -11723,7 +11723,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E9: L_79E9: {
         // ADD A,0xA1
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_add8(ctx, 0xA1);
         ctx->pc = 0x79EB;
         gb_tick(ctx, 8);
@@ -11732,7 +11732,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->l = ctx->a;
         ctx->pc = 0x79EC;
         gb_tick(ctx, 4);
@@ -11741,7 +11741,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EC: L_79EC: {
         // ADC A,0x7B
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_adc8(ctx, 0x7B);
         ctx->pc = 0x79EE;
         gb_tick(ctx, 8);
@@ -11750,7 +11750,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // SUB L
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x79EF;
         gb_tick(ctx, 4);
@@ -11759,7 +11759,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EF: L_79EF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->h = ctx->a;
         ctx->pc = 0x79F0;
         gb_tick(ctx, 4);
@@ -11768,7 +11768,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F0: L_79F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11776,7 +11776,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11786,7 +11786,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->l = ctx->a;
         ctx->pc = 0x79F3;
         gb_tick(ctx, 4);
@@ -11795,7 +11795,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F3: L_79F3: {
         // LD DE,0xD739
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->de = 0xD739;
         ctx->pc = 0x79F6;
         gb_tick(ctx, 12);
@@ -11804,15 +11804,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F6: L_79F6: {
         // CALL 0x7A36
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x7A36, 0x79F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
+        if (!off[589] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
         return;
     }
     case 0x79F9: L_79F9: {
         // LD HL,0xD74D
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->hl = 0xD74D;
         ctx->pc = 0x79FC;
         gb_tick(ctx, 12);
@@ -11821,7 +11821,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FC: L_79FC: {
         // LD A,0xE3
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0xE3;
         ctx->pc = 0x79FE;
         gb_tick(ctx, 8);
@@ -11830,7 +11830,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11838,7 +11838,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FF: L_79FF: {
         // LD A,0xF5
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0xF5;
         ctx->pc = 0x7A01;
         gb_tick(ctx, 8);
@@ -11847,7 +11847,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11855,7 +11855,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A02: L_7A02: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = 0xBD;
         ctx->pc = 0x7A04;
         gb_tick(ctx, 8);
@@ -11864,7 +11864,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11872,7 +11872,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11880,7 +11880,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A08: L_7A08: {
         // SWAP A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7A0A;
         gb_tick(ctx, 8);
@@ -11889,15 +11889,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A0A: L_7A0A: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x7A14, 0x7A0D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[609] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A0D: L_7A0D: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11905,15 +11905,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A10: L_7A10: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x7A14, 0x7A13);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[609] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A13: L_7A13: {
         // RET
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11937,7 +11937,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A14: L_7A14: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7A16;
         gb_tick(ctx, 8);
@@ -11946,7 +11946,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A16: L_7A16: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x7A18;
         gb_tick(ctx, 8);
@@ -11955,11 +11955,11 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A18: L_7A18: {
         // JR C,2
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[602] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A1A, 8);
@@ -11968,7 +11968,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1A: L_7A1A: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x7A1C;
         gb_tick(ctx, 8);
@@ -11977,7 +11977,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1C: L_7A1C: {
         // ADD A,0xCD
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gb_add8(ctx, 0xCD);
         ctx->pc = 0x7A1E;
         gb_tick(ctx, 8);
@@ -11986,7 +11986,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1E: L_7A1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11994,7 +11994,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1F: L_7A1F: {
         // RET
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12014,7 +12014,7 @@ static void mode_screen_loop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7C45: L_7C45: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x06;
         ctx->pc = 0x7C47;
         gb_tick(ctx, 8);
@@ -12023,7 +12023,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C47: L_7C47: {
         // RST 10H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_rst(ctx, 0x0010, 0x7C48);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12031,7 +12031,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x0BDA, 0x7C4B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
@@ -12039,7 +12039,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // CALL 0x3A46
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x3A46, 0x7C4E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[96] && gb_rom_bank_of(ctx, 0x3A46) == 0x00) return func_3a46(ctx);
@@ -12047,7 +12047,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // XOR A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C4F;
         gb_tick(ctx, 4);
@@ -12056,7 +12056,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4F: L_7C4F: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0x8800;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 12);
@@ -12065,7 +12065,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->b = 0x10;
         ctx->pc = 0x7C54;
         gb_tick(ctx, 8);
@@ -12074,7 +12074,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C54: L_7C54: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12084,7 +12084,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // INC HL
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12092,7 +12092,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C56: L_7C56: {
         // DEC B
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7C57;
         gb_tick(ctx, 4);
@@ -12101,11 +12101,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C57: L_7C57: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C59, 8);
@@ -12114,7 +12114,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C59: L_7C59: {
         // RST 08H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_rst(ctx, 0x0008, 0x7C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12122,7 +12122,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12130,7 +12130,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C61: L_7C61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_rst(ctx, 0x0008, 0x7C62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12138,7 +12138,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x07;
         ctx->pc = 0x7C6A;
         gb_tick(ctx, 8);
@@ -12147,7 +12147,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6A: L_7C6A: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12155,7 +12155,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6D: L_7C6D: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12163,7 +12163,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C70: L_7C70: {
         // LD D,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->d = ctx->a;
         ctx->pc = 0x7C71;
         gb_tick(ctx, 4);
@@ -12172,7 +12172,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C71: L_7C71: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7C74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12180,7 +12180,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C74: L_7C74: {
         // LD E,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->e = ctx->a;
         ctx->pc = 0x7C75;
         gb_tick(ctx, 4);
@@ -12189,7 +12189,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C75: L_7C75: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x3FC1, 0x7C78);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -12197,7 +12197,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C78: L_7C78: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x1474, 0x7C7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -12205,7 +12205,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7B: L_7C7B: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x14A1, 0x7C7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -12213,7 +12213,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7E: L_7C7E: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x0B3B, 0x7C81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -12221,7 +12221,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C81: L_7C81: {
         // LD HL,0xFFDD
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0xFFDD;
         ctx->pc = 0x7C84;
         gb_tick(ctx, 12);
@@ -12230,7 +12230,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C84: L_7C84: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12241,15 +12241,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C85: L_7C85: {
         // CALL 0x7CFB
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7CFB, 0x7C88);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[659] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
+        if (!off[666] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
         return;
     }
     case 0x7C88: L_7C88: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12257,7 +12257,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8B: L_7C8B: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x7C8D;
         gb_tick(ctx, 8);
@@ -12266,11 +12266,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8D: L_7C8D: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C8F, 8);
@@ -12279,7 +12279,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8F: L_7C8F: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7C91;
         gb_tick(ctx, 8);
@@ -12288,11 +12288,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C91: L_7C91: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CAF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C93, 8);
@@ -12301,7 +12301,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C93: L_7C93: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7C95;
         gb_tick(ctx, 8);
@@ -12310,11 +12310,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C95: L_7C95: {
         // JR NZ,53
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C97, 8);
@@ -12323,7 +12323,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C97: L_7C97: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7C99;
         gb_tick(ctx, 8);
@@ -12332,11 +12332,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C99: L_7C99: {
         // JR NZ,68
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9B, 8);
@@ -12345,7 +12345,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9B: L_7C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7C9D;
         gb_tick(ctx, 8);
@@ -12354,11 +12354,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9D: L_7C9D: {
         // JR NZ,45
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9F, 8);
@@ -12367,7 +12367,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9F: L_7C9F: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x7CA1;
         gb_tick(ctx, 8);
@@ -12376,11 +12376,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA1: L_7CA1: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CA3, 8);
@@ -12389,15 +12389,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA3: L_7CA3: {
         // JR 22
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[610] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     case 0x7CA5: L_7CA5: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CA8;
         gb_tick(ctx, 12);
@@ -12406,7 +12406,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA8: L_7CA8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12416,7 +12416,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA9: L_7CA9: {
         // AND A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CAA;
         gb_tick(ctx, 4);
@@ -12425,11 +12425,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAA: L_7CAA: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CAC, 8);
@@ -12438,7 +12438,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAC: L_7CAC: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12449,15 +12449,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAD: L_7CAD: {
         // JR 9
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_jump(ctx, 0x7CB8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
+        if (!off[610] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
         return;
     }
     case 0x7CAF: L_7CAF: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CB2;
         gb_tick(ctx, 12);
@@ -12466,7 +12466,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB2: L_7CB2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12476,7 +12476,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB3: L_7CB3: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7CB5;
         gb_tick(ctx, 8);
@@ -12485,11 +12485,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB5: L_7CB5: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CB7, 8);
@@ -12498,7 +12498,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB7: L_7CB7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12509,7 +12509,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB8: L_7CB8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x05;
         ctx->pc = 0x7CBA;
         gb_tick(ctx, 8);
@@ -12518,7 +12518,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBA: L_7CBA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_rst(ctx, 0x0010, 0x7CBB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12526,7 +12526,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBB: L_7CBB: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12534,7 +12534,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBE: L_7CBE: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7CC0;
         gb_tick(ctx, 8);
@@ -12543,11 +12543,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC0: L_7CC0: {
         // JR Z,-71
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CC2, 8);
@@ -12556,15 +12556,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC2: L_7CC2: {
         // CALL 0x7D11
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7D11, 0x7CC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[661] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
+        if (!off[668] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
         return;
     }
     case 0x7CC5: L_7CC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x06;
         ctx->pc = 0x7CC7;
         gb_tick(ctx, 8);
@@ -12573,7 +12573,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC7: L_7CC7: {
         // RST 10H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_rst(ctx, 0x0010, 0x7CC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12581,7 +12581,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC8: L_7CC8: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x148E, 0x7CCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -12589,13 +12589,13 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCB: L_7CCB: {
         // RET
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CCC: L_7CCC: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CCF;
         gb_tick(ctx, 12);
@@ -12604,7 +12604,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCF: L_7CCF: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->d = 0x00;
         ctx->pc = 0x7CD1;
         gb_tick(ctx, 8);
@@ -12613,7 +12613,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD1: L_7CD1: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12621,7 +12621,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD4: L_7CD4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->e = ctx->a;
         ctx->pc = 0x7CD5;
         gb_tick(ctx, 4);
@@ -12630,7 +12630,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD5: L_7CD5: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CD6;
         gb_tick(ctx, 8);
@@ -12639,7 +12639,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD6: L_7CD6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12649,7 +12649,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD7: L_7CD7: {
         // INC A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CD8;
         gb_tick(ctx, 4);
@@ -12658,7 +12658,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD8: L_7CD8: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7CDA;
         gb_tick(ctx, 8);
@@ -12667,11 +12667,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDA: L_7CDA: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CDC, 8);
@@ -12680,7 +12680,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDC: L_7CDC: {
         // XOR A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7CDD;
         gb_tick(ctx, 4);
@@ -12689,15 +12689,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDD: L_7CDD: {
         // JR 18
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_jump(ctx, 0x7CF1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+        if (!off[610] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
         return;
     }
     case 0x7CDF: L_7CDF: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CE2;
         gb_tick(ctx, 12);
@@ -12706,7 +12706,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE2: L_7CE2: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->d = 0x00;
         ctx->pc = 0x7CE4;
         gb_tick(ctx, 8);
@@ -12715,7 +12715,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE4: L_7CE4: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12723,7 +12723,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE7: L_7CE7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->e = ctx->a;
         ctx->pc = 0x7CE8;
         gb_tick(ctx, 4);
@@ -12732,7 +12732,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE8: L_7CE8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CE9;
         gb_tick(ctx, 8);
@@ -12741,7 +12741,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE9: L_7CE9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12751,7 +12751,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEA: L_7CEA: {
         // DEC A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7CEB;
         gb_tick(ctx, 4);
@@ -12760,7 +12760,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEB: L_7CEB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7CED;
         gb_tick(ctx, 8);
@@ -12769,11 +12769,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CED: L_7CED: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[610] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CEF, 8);
@@ -12782,7 +12782,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEF: L_7CEF: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x04;
         ctx->pc = 0x7CF1;
         gb_tick(ctx, 8);
@@ -12791,7 +12791,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF1: L_7CF1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12801,7 +12801,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF2: L_7CF2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_rst(ctx, 0x0008, 0x7CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12809,7 +12809,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF6: L_7CF6: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0x05;
         ctx->pc = 0x7CF8;
         gb_tick(ctx, 8);
@@ -12818,7 +12818,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF8: L_7CF8: {
         // RST 10H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_rst(ctx, 0x0010, 0x7CF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12826,10 +12826,10 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF9: L_7CF9: {
         // JR -64
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[610] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     }
@@ -12867,7 +12867,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -12876,7 +12876,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12884,7 +12884,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -12893,7 +12893,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12901,7 +12901,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12909,7 +12909,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -12918,7 +12918,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12929,7 +12929,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12937,7 +12937,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -12946,7 +12946,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12957,7 +12957,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -12966,7 +12966,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -12975,7 +12975,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -12984,7 +12984,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -12993,7 +12993,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -13003,7 +13003,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -13012,7 +13012,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13023,7 +13023,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -13032,7 +13032,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -13041,7 +13041,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13049,7 +13049,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13057,7 +13057,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13065,7 +13065,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13073,7 +13073,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13081,7 +13081,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -13090,7 +13090,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13100,7 +13100,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -13109,7 +13109,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13117,7 +13117,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -13126,7 +13126,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -13135,7 +13135,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13143,7 +13143,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -13152,7 +13152,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -13161,7 +13161,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -13170,7 +13170,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -13179,7 +13179,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13187,7 +13187,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -13196,7 +13196,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13204,7 +13204,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -13213,7 +13213,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -13222,7 +13222,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13232,7 +13232,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -13241,7 +13241,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -13250,7 +13250,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -13259,7 +13259,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -13268,11 +13268,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[604] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[611] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -13281,7 +13281,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -13290,7 +13290,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13298,7 +13298,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -13307,7 +13307,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13315,7 +13315,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13323,7 +13323,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -13332,7 +13332,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13340,7 +13340,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13348,7 +13348,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -13357,7 +13357,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13365,7 +13365,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -13374,7 +13374,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -13383,7 +13383,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13391,7 +13391,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -13400,7 +13400,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13408,7 +13408,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -13417,7 +13417,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -13426,11 +13426,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[604] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[611] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -13439,7 +13439,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -13448,7 +13448,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -13457,7 +13457,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -13466,7 +13466,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13477,7 +13477,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -13486,7 +13486,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -13495,7 +13495,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -13504,7 +13504,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -13513,7 +13513,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -13522,7 +13522,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -13531,7 +13531,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -13540,7 +13540,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -13549,7 +13549,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -13558,7 +13558,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -13567,7 +13567,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -13576,7 +13576,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -13585,7 +13585,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -13594,7 +13594,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -13603,7 +13603,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -13612,7 +13612,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13620,7 +13620,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -13629,7 +13629,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13637,7 +13637,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13645,7 +13645,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -13654,11 +13654,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[604] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[611] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -13667,7 +13667,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -13676,7 +13676,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -13685,7 +13685,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -13694,7 +13694,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13702,7 +13702,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -13711,7 +13711,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -13721,7 +13721,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13729,7 +13729,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13737,7 +13737,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13745,7 +13745,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13753,7 +13753,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13775,7 +13775,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -13784,15 +13784,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[612] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -13801,15 +13801,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[612] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -13818,15 +13818,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[612] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -13835,7 +13835,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13843,7 +13843,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -13852,7 +13852,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13860,7 +13860,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -13869,7 +13869,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13880,7 +13880,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -13889,7 +13889,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13897,7 +13897,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -13906,7 +13906,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -13915,7 +13915,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -13924,7 +13924,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -13934,7 +13934,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -13943,7 +13943,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13951,7 +13951,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -13959,7 +13959,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13982,7 +13982,7 @@ static void pushback_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6DFE: L_6DFE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6E01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13990,7 +13990,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E01: L_6E01: {
         // AND A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6E02;
         gb_tick(ctx, 4);
@@ -13999,11 +13999,11 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E02: L_6E02: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E10, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[606] && gb_rom_bank_of(ctx, 0x6E10) == 0x03) goto L_6E10;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x6E10) == 0x03) goto L_6E10;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E04, 8);
@@ -14012,7 +14012,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E04: L_6E04: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6E07;
         gb_tick(ctx, 12);
@@ -14021,7 +14021,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E07: L_6E07: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14029,7 +14029,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E08: L_6E08: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6E0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14037,7 +14037,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E0B: L_6E0B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14047,7 +14047,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E0C: L_6E0C: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6E0F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14055,13 +14055,13 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E0F: L_6E0F: {
         // RET
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6E10: L_6E10: {
         // INC HL
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6E11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14069,7 +14069,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E11: L_6E11: {
         // INC HL
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14077,7 +14077,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E12: L_6E12: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14087,7 +14087,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E13: L_6E13: {
         // INC HL
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6E14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14095,7 +14095,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E14: L_6E14: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14105,7 +14105,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E15: L_6E15: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14113,7 +14113,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E17: L_6E17: {
         // SUB C
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6E18;
         gb_tick(ctx, 4);
@@ -14122,7 +14122,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E18: L_6E18: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6E1A;
         gb_tick(ctx, 8);
@@ -14131,11 +14131,11 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1A: L_6E1A: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6E1E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[606] && gb_rom_bank_of(ctx, 0x6E1E) == 0x03) goto L_6E1E;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x6E1E) == 0x03) goto L_6E1E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E1C, 8);
@@ -14144,7 +14144,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1C: L_6E1C: {
         // CPL
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -14155,7 +14155,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1D: L_6E1D: {
         // INC A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6E1E;
         gb_tick(ctx, 4);
@@ -14164,7 +14164,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E1E: L_6E1E: {
         // CP 0x13
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_cp8(ctx, 0x13);
         ctx->pc = 0x6E20;
         gb_tick(ctx, 8);
@@ -14173,11 +14173,11 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E20: L_6E20: {
         // JR C,11
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6E2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[606] && gb_rom_bank_of(ctx, 0x6E2D) == 0x03) goto L_6E2D;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x6E2D) == 0x03) goto L_6E2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6E22, 8);
@@ -14186,7 +14186,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E22: L_6E22: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6E25;
         gb_tick(ctx, 12);
@@ -14195,7 +14195,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E25: L_6E25: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14203,7 +14203,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E26: L_6E26: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6E29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14211,7 +14211,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E29: L_6E29: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14221,7 +14221,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E2A: L_6E2A: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6E2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14229,7 +14229,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E2D: L_6E2D: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = 0x20;
         ctx->pc = 0x6E2F;
         gb_tick(ctx, 8);
@@ -14238,7 +14238,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E2F: L_6E2F: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6E31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14246,7 +14246,7 @@ static void pushback_handler_region(gb_context* ctx) {
     }
     case 0x6E31: L_6E31: {
         // RET
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14271,7 +14271,7 @@ static void platform_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FAC: L_6FAC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14281,7 +14281,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FAD: L_6FAD: {
         // CP 0x51
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, 0x51);
         ctx->pc = 0x6FAF;
         gb_tick(ctx, 8);
@@ -14290,11 +14290,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FAF: L_6FAF: {
         // JR NC,37
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6FD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[608] && gb_rom_bank_of(ctx, 0x6FD6) == 0x03) goto L_6FD6;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x6FD6) == 0x03) goto L_6FD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FB1, 8);
@@ -14303,7 +14303,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB1: L_6FB1: {
         // INC HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6FB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14311,7 +14311,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB2: L_6FB2: {
         // INC HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6FB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14319,7 +14319,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB3: L_6FB3: {
         // LD C,(HL)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->c = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14329,7 +14329,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB4: L_6FB4: {
         // INC HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x6FB5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14337,7 +14337,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB5: L_6FB5: {
         // LD B,(HL)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->b = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14347,7 +14347,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB6: L_6FB6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6FB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14355,7 +14355,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB8: L_6FB8: {
         // SUB C
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x6FB9;
         gb_tick(ctx, 4);
@@ -14364,7 +14364,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FB9: L_6FB9: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6FBB;
         gb_tick(ctx, 8);
@@ -14373,11 +14373,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBB: L_6FBB: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6FBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x6FBF) == 0x03) goto L_6FBF;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x6FBF) == 0x03) goto L_6FBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FBD, 8);
@@ -14386,7 +14386,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBD: L_6FBD: {
         // CPL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -14397,7 +14397,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBE: L_6FBE: {
         // INC A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6FBF;
         gb_tick(ctx, 4);
@@ -14406,7 +14406,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FBF: L_6FBF: {
         // CP 0x09
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, 0x09);
         ctx->pc = 0x6FC1;
         gb_tick(ctx, 8);
@@ -14415,11 +14415,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC1: L_6FC1: {
         // JR C,11
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6FCE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x6FCE) == 0x03) goto L_6FCE;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x6FCE) == 0x03) goto L_6FCE;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FC3, 8);
@@ -14428,7 +14428,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC3: L_6FC3: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6FC6;
         gb_tick(ctx, 12);
@@ -14437,7 +14437,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC6: L_6FC6: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14445,7 +14445,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FC7: L_6FC7: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6FCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14453,7 +14453,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FCA: L_6FCA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14463,7 +14463,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FCB: L_6FCB: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6FCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14471,7 +14471,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FCE: L_6FCE: {
         // LD HL,0xFFDB
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xFFDB;
         ctx->pc = 0x6FD1;
         gb_tick(ctx, 12);
@@ -14480,7 +14480,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FD1: L_6FD1: {
         // LD (HL),0x20
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x20);
         gb_tick(ctx, 1);
@@ -14490,13 +14490,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FD3: L_6FD3: {
         // RET
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6FD6: L_6FD6: {
         // LD HL,0xDF7A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         ctx->hl = 0xDF7A;
         ctx->pc = 0x6FD9;
         gb_tick(ctx, 12);
@@ -14505,7 +14505,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FD9: L_6FD9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6FDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14513,7 +14513,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FDA: L_6FDA: {
         // LD (0xFFF6),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 16);
         ctx->pc = 0x6FDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14521,7 +14521,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FDD: L_6FDD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14531,7 +14531,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FDE: L_6FDE: {
         // LD (0xFFF7),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 16);
         ctx->pc = 0x6FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14539,13 +14539,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE1: L_6FE1: {
         // RET
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6FE5: L_6FE5: {
         // LD B,H
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = ctx->h;
         ctx->pc = 0x6FE6;
         gb_tick(ctx, 4);
@@ -14554,7 +14554,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE6: L_6FE6: {
         // LD A,L
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->l;
         ctx->pc = 0x6FE7;
         gb_tick(ctx, 4);
@@ -14563,7 +14563,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE7: L_6FE7: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x6FE9;
         gb_tick(ctx, 8);
@@ -14572,7 +14572,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FE9: L_6FE9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = ctx->a;
         ctx->pc = 0x6FEA;
         gb_tick(ctx, 4);
@@ -14581,7 +14581,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FEA: L_6FEA: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -14591,7 +14591,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FEB: L_6FEB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6FED;
         gb_tick(ctx, 8);
@@ -14600,7 +14600,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FED: L_6FED: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6FEF;
         gb_tick(ctx, 8);
@@ -14609,11 +14609,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FEF: L_6FEF: {
         // JR C,4
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6FF5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[609] && gb_rom_bank_of(ctx, 0x6FF5) == 0x03) goto L_6FF5;
+            if (!off[616] && gb_rom_bank_of(ctx, 0x6FF5) == 0x03) goto L_6FF5;
             return;
         }
         gbrt_timed_jump(ctx, 0x6FF1, 8);
@@ -14622,7 +14622,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF1: L_6FF1: {
         // CALL 0x2D11
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_call(ctx, 0x2D11, 0x6FF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[262] && gb_rom_bank_of(ctx, 0x2D11) == 0x00) return func_2d11(ctx);
@@ -14630,13 +14630,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF4: L_6FF4: {
         // RET
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6FF5: L_6FF5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6FF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14644,7 +14644,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF7: L_6FF7: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6FF9;
         gb_tick(ctx, 8);
@@ -14653,7 +14653,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FF9: L_6FF9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14664,7 +14664,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFA: L_6FFA: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6FFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14672,7 +14672,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFC: L_6FFC: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6FFE;
         gb_tick(ctx, 8);
@@ -14681,7 +14681,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFE: L_6FFE: {
         // RET NZ
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14692,7 +14692,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x6FFF: L_6FFF: {
         // LD C,L
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = ctx->l;
         ctx->pc = 0x7000;
         gb_tick(ctx, 4);
@@ -14701,7 +14701,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7000: L_7000: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7001;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14709,7 +14709,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7001: L_7001: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7003;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14717,7 +14717,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7003: L_7003: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14727,7 +14727,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7004: L_7004: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7006;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14735,7 +14735,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7006: L_7006: {
         // INC HL
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7007;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14743,7 +14743,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7007: L_7007: {
         // CALL 0x3732
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_call(ctx, 0x3732, 0x700A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
@@ -14751,7 +14751,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x700A: L_700A: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x700C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14759,7 +14759,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x700C: L_700C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->e = ctx->a;
         ctx->pc = 0x700D;
         gb_tick(ctx, 4);
@@ -14768,7 +14768,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x700D: L_700D: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x7010;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14776,7 +14776,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7010: L_7010: {
         // SUB E
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7011;
         gb_tick(ctx, 4);
@@ -14785,7 +14785,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7011: L_7011: {
         // LD L,A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->l = ctx->a;
         ctx->pc = 0x7012;
         gb_tick(ctx, 4);
@@ -14794,7 +14794,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7012: L_7012: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7014;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14802,7 +14802,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7014: L_7014: {
         // LD D,A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->d = ctx->a;
         ctx->pc = 0x7015;
         gb_tick(ctx, 4);
@@ -14811,7 +14811,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7015: L_7015: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x7018;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14819,7 +14819,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7018: L_7018: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x7019;
         gb_tick(ctx, 4);
@@ -14828,7 +14828,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7019: L_7019: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x701B;
         gb_tick(ctx, 8);
@@ -14837,11 +14837,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701B: L_701B: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x701E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[609] && gb_rom_bank_of(ctx, 0x701E) == 0x03) goto L_701E;
+            if (!off[616] && gb_rom_bank_of(ctx, 0x701E) == 0x03) goto L_701E;
             return;
         }
         gbrt_timed_jump(ctx, 0x701D, 8);
@@ -14850,7 +14850,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701D: L_701D: {
         // INC L
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x701E;
         gb_tick(ctx, 4);
@@ -14859,7 +14859,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701E: L_701E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->l;
         ctx->pc = 0x701F;
         gb_tick(ctx, 4);
@@ -14868,7 +14868,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x701F: L_701F: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7021;
         gb_tick(ctx, 8);
@@ -14877,7 +14877,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7021: L_7021: {
         // RET NC
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14888,7 +14888,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7022: L_7022: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7023;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14896,7 +14896,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7023: L_7023: {
         // LD A,C
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->c;
         ctx->pc = 0x7024;
         gb_tick(ctx, 4);
@@ -14905,7 +14905,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7024: L_7024: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x7026;
         gb_tick(ctx, 8);
@@ -14914,7 +14914,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7026: L_7026: {
         // LD C,A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = ctx->a;
         ctx->pc = 0x7027;
         gb_tick(ctx, 4);
@@ -14923,7 +14923,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7027: L_7027: {
         // LD A,B
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->b;
         ctx->pc = 0x7028;
         gb_tick(ctx, 4);
@@ -14932,7 +14932,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7028: L_7028: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x702A;
         gb_tick(ctx, 8);
@@ -14941,7 +14941,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702A: L_702A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = ctx->a;
         ctx->pc = 0x702B;
         gb_tick(ctx, 4);
@@ -14950,7 +14950,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702B: L_702B: {
         // SRL B
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x702D;
         gb_tick(ctx, 8);
@@ -14959,7 +14959,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702D: L_702D: {
         // RR C
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x702F;
         gb_tick(ctx, 8);
@@ -14968,7 +14968,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x702F: L_702F: {
         // SRL B
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7031;
         gb_tick(ctx, 8);
@@ -14977,7 +14977,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7031: L_7031: {
         // RR C
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7033;
         gb_tick(ctx, 8);
@@ -14986,7 +14986,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7033: L_7033: {
         // SRL B
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7035;
         gb_tick(ctx, 8);
@@ -14995,7 +14995,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7035: L_7035: {
         // RR C
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7037;
         gb_tick(ctx, 8);
@@ -15004,7 +15004,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7037: L_7037: {
         // SRL B
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7039;
         gb_tick(ctx, 8);
@@ -15013,7 +15013,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7039: L_7039: {
         // RR C
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x703B;
         gb_tick(ctx, 8);
@@ -15022,7 +15022,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x703B: L_703B: {
         // XOR A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x703C;
         gb_tick(ctx, 4);
@@ -15031,7 +15031,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x703C: L_703C: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x703E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15039,7 +15039,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x703E: L_703E: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x7041;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15047,7 +15047,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7041: L_7041: {
         // LD A,C
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = ctx->c;
         ctx->pc = 0x7042;
         gb_tick(ctx, 4);
@@ -15056,7 +15056,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7042: L_7042: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x7044;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15064,7 +15064,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7044: L_7044: {
         // POP BC
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15072,7 +15072,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7045: L_7045: {
         // LD HL,0x000D
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->hl = 0x000D;
         ctx->pc = 0x7048;
         gb_tick(ctx, 12);
@@ -15081,7 +15081,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7048: L_7048: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x7049;
         gb_tick(ctx, 8);
@@ -15090,7 +15090,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7049: L_7049: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15100,7 +15100,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704A: L_704A: {
         // AND A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x704B;
         gb_tick(ctx, 4);
@@ -15109,11 +15109,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704B: L_704B: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[609] && gb_rom_bank_of(ctx, 0x7050) == 0x03) goto L_7050;
+            if (!off[616] && gb_rom_bank_of(ctx, 0x7050) == 0x03) goto L_7050;
             return;
         }
         gbrt_timed_jump(ctx, 0x704D, 8);
@@ -15122,7 +15122,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704D: L_704D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = 0x01;
         ctx->pc = 0x704F;
         gb_tick(ctx, 8);
@@ -15131,7 +15131,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x704F: L_704F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -15141,7 +15141,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7050: L_7050: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7052;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15149,7 +15149,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7052: L_7052: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7054;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15157,7 +15157,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7054: L_7054: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7056;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15165,7 +15165,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7056: L_7056: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x7058;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15173,13 +15173,13 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7058: L_7058: {
         // RET
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7059: L_7059: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x705B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15187,7 +15187,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x705B: L_705B: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x705D;
         gb_tick(ctx, 8);
@@ -15196,7 +15196,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x705D: L_705D: {
         // RET NZ
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15207,7 +15207,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x705E: L_705E: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x7060;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15215,7 +15215,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7060: L_7060: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7062;
         gb_tick(ctx, 8);
@@ -15224,7 +15224,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7062: L_7062: {
         // RET NZ
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15235,7 +15235,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7063: L_7063: {
         // LD C,L
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->c = ctx->l;
         ctx->pc = 0x7064;
         gb_tick(ctx, 4);
@@ -15244,7 +15244,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7064: L_7064: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7065;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15252,7 +15252,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7065: L_7065: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x7067;
         gb_tick(ctx, 8);
@@ -15261,7 +15261,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7067: L_7067: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7069;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15269,7 +15269,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7069: L_7069: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15279,7 +15279,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706A: L_706A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x706C;
         gb_tick(ctx, 8);
@@ -15288,7 +15288,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706C: L_706C: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x706E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15296,7 +15296,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706E: L_706E: {
         // INC HL
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x706F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15304,7 +15304,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x706F: L_706F: {
         // CALL 0x3732
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_call(ctx, 0x3732, 0x7072);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
@@ -15312,7 +15312,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7072: L_7072: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x7075;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15320,7 +15320,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7075: L_7075: {
         // ADD A,0x10
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_add8(ctx, 0x10);
         ctx->pc = 0x7077;
         gb_tick(ctx, 8);
@@ -15329,7 +15329,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7077: L_7077: {
         // LD L,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->l = ctx->a;
         ctx->pc = 0x7078;
         gb_tick(ctx, 4);
@@ -15338,7 +15338,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7078: L_7078: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x707B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15346,7 +15346,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x707B: L_707B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x707D;
         gb_tick(ctx, 8);
@@ -15355,7 +15355,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x707D: L_707D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->h = ctx->a;
         ctx->pc = 0x707E;
         gb_tick(ctx, 4);
@@ -15364,7 +15364,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x707E: L_707E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7080;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15372,7 +15372,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7080: L_7080: {
         // LD E,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->e = ctx->a;
         ctx->pc = 0x7081;
         gb_tick(ctx, 4);
@@ -15381,7 +15381,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7081: L_7081: {
         // LD A,L
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = ctx->l;
         ctx->pc = 0x7082;
         gb_tick(ctx, 4);
@@ -15390,7 +15390,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7082: L_7082: {
         // SUB E
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7083;
         gb_tick(ctx, 4);
@@ -15399,7 +15399,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7083: L_7083: {
         // LD L,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->l = ctx->a;
         ctx->pc = 0x7084;
         gb_tick(ctx, 4);
@@ -15408,7 +15408,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7084: L_7084: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7086;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15416,7 +15416,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7086: L_7086: {
         // LD D,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->d = ctx->a;
         ctx->pc = 0x7087;
         gb_tick(ctx, 4);
@@ -15425,7 +15425,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7087: L_7087: {
         // LD A,H
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = ctx->h;
         ctx->pc = 0x7088;
         gb_tick(ctx, 4);
@@ -15434,7 +15434,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7088: L_7088: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x7089;
         gb_tick(ctx, 4);
@@ -15443,7 +15443,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7089: L_7089: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x708B;
         gb_tick(ctx, 8);
@@ -15452,11 +15452,11 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708B: L_708B: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x708E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[610] && gb_rom_bank_of(ctx, 0x708E) == 0x03) goto L_708E;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x708E) == 0x03) goto L_708E;
             return;
         }
         gbrt_timed_jump(ctx, 0x708D, 8);
@@ -15465,7 +15465,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708D: L_708D: {
         // INC L
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x708E;
         gb_tick(ctx, 4);
@@ -15474,7 +15474,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708E: L_708E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = ctx->l;
         ctx->pc = 0x708F;
         gb_tick(ctx, 4);
@@ -15483,7 +15483,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x708F: L_708F: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7091;
         gb_tick(ctx, 8);
@@ -15492,7 +15492,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7091: L_7091: {
         // RET NC
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15503,7 +15503,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7092: L_7092: {
         // LD A,C
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = ctx->c;
         ctx->pc = 0x7093;
         gb_tick(ctx, 4);
@@ -15512,7 +15512,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7093: L_7093: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x7095;
         gb_tick(ctx, 8);
@@ -15521,7 +15521,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7095: L_7095: {
         // LD C,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->c = ctx->a;
         ctx->pc = 0x7096;
         gb_tick(ctx, 4);
@@ -15530,7 +15530,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7096: L_7096: {
         // LD A,B
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = ctx->b;
         ctx->pc = 0x7097;
         gb_tick(ctx, 4);
@@ -15539,7 +15539,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7097: L_7097: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x7099;
         gb_tick(ctx, 8);
@@ -15548,7 +15548,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x7099: L_7099: {
         // LD B,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->b = ctx->a;
         ctx->pc = 0x709A;
         gb_tick(ctx, 4);
@@ -15557,7 +15557,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x709A: L_709A: {
         // SRL B
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x709C;
         gb_tick(ctx, 8);
@@ -15566,7 +15566,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x709C: L_709C: {
         // RR C
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x709E;
         gb_tick(ctx, 8);
@@ -15575,7 +15575,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x709E: L_709E: {
         // SRL B
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x70A0;
         gb_tick(ctx, 8);
@@ -15584,7 +15584,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A0: L_70A0: {
         // RR C
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x70A2;
         gb_tick(ctx, 8);
@@ -15593,7 +15593,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A2: L_70A2: {
         // SRL B
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x70A4;
         gb_tick(ctx, 8);
@@ -15602,7 +15602,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A4: L_70A4: {
         // RR C
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x70A6;
         gb_tick(ctx, 8);
@@ -15611,7 +15611,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A6: L_70A6: {
         // SRL B
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x70A8;
         gb_tick(ctx, 8);
@@ -15620,7 +15620,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70A8: L_70A8: {
         // RR C
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x70AA;
         gb_tick(ctx, 8);
@@ -15629,7 +15629,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70AA: L_70AA: {
         // XOR A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x70AB;
         gb_tick(ctx, 4);
@@ -15638,7 +15638,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70AB: L_70AB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x70AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15646,7 +15646,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70AD: L_70AD: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x70B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15654,7 +15654,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B0: L_70B0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = ctx->c;
         ctx->pc = 0x70B1;
         gb_tick(ctx, 4);
@@ -15663,7 +15663,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B1: L_70B1: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x70B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15671,7 +15671,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B3: L_70B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x70B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15679,7 +15679,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B5: L_70B5: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x70B7;
         gb_tick(ctx, 8);
@@ -15688,7 +15688,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B7: L_70B7: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x70B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15696,7 +15696,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70B9: L_70B9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x70BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15704,7 +15704,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70BB: L_70BB: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x70BD;
         gb_tick(ctx, 8);
@@ -15713,7 +15713,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70BD: L_70BD: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x70BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15721,7 +15721,7 @@ static void platform_handlers_region(gb_context* ctx) {
     }
     case 0x70BF: L_70BF: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15749,7 +15749,7 @@ static void grab_platform_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x70E0: L_70E0: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x70E2;
         gb_tick(ctx, 8);
@@ -15758,7 +15758,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E2: L_70E2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->l = ctx->a;
         ctx->pc = 0x70E3;
         gb_tick(ctx, 4);
@@ -15767,7 +15767,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E3: L_70E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->h;
         ctx->pc = 0x70E4;
         gb_tick(ctx, 4);
@@ -15776,7 +15776,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E4: L_70E4: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x70E6;
         gb_tick(ctx, 8);
@@ -15785,7 +15785,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E6: L_70E6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->h = ctx->a;
         ctx->pc = 0x70E7;
         gb_tick(ctx, 4);
@@ -15794,7 +15794,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70E7: L_70E7: {
         // CALL 0x14C2
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x14C2, 0x70EA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[152] && gb_rom_bank_of(ctx, 0x14C2) == 0x00) return func_14c2(ctx);
@@ -15802,7 +15802,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EA: L_70EA: {
         // LD A,L
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->l;
         ctx->pc = 0x70EB;
         gb_tick(ctx, 4);
@@ -15811,7 +15811,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EB: L_70EB: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x70ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15819,7 +15819,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70ED: L_70ED: {
         // POP HL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x70EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15827,7 +15827,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EE: L_70EE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x70EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15835,13 +15835,13 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70EF: L_70EF: {
         // CALL 0x7171
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x7171, 0x70F2);
         return;
     }
     case 0x70F2: L_70F2: {
         // POP HL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x70F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15849,7 +15849,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F3: L_70F3: {
         // LD B,H
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = ctx->h;
         ctx->pc = 0x70F4;
         gb_tick(ctx, 4);
@@ -15858,7 +15858,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F4: L_70F4: {
         // LD C,L
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = ctx->l;
         ctx->pc = 0x70F5;
         gb_tick(ctx, 4);
@@ -15867,7 +15867,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F5: L_70F5: {
         // INC HL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x70F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15875,7 +15875,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F6: L_70F6: {
         // INC HL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x70F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15883,7 +15883,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F7: L_70F7: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x70F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15891,7 +15891,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70F9: L_70F9: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15902,7 +15902,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FA: L_70FA: {
         // LD E,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->e = ctx->a;
         ctx->pc = 0x70FB;
         gb_tick(ctx, 4);
@@ -15911,7 +15911,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FB: L_70FB: {
         // INC HL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x70FC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15919,7 +15919,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FC: L_70FC: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x70FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15927,7 +15927,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FE: L_70FE: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15938,7 +15938,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x70FF: L_70FF: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7101;
         gb_tick(ctx, 8);
@@ -15947,7 +15947,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7101: L_7101: {
         // LD A,E
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->e;
         ctx->pc = 0x7102;
         gb_tick(ctx, 4);
@@ -15956,11 +15956,11 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7102: L_7102: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7106, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[611] && gb_rom_bank_of(ctx, 0x7106) == 0x03) goto L_7106;
+            if (!off[618] && gb_rom_bank_of(ctx, 0x7106) == 0x03) goto L_7106;
             return;
         }
         gbrt_timed_jump(ctx, 0x7104, 8);
@@ -15969,7 +15969,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7104: L_7104: {
         // CPL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15980,7 +15980,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7105: L_7105: {
         // INC A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7106;
         gb_tick(ctx, 4);
@@ -15989,7 +15989,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7106: L_7106: {
         // CP 0x0C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_cp8(ctx, 0x0C);
         ctx->pc = 0x7108;
         gb_tick(ctx, 8);
@@ -15998,11 +15998,11 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7108: L_7108: {
         // JR NC,88
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7162, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[611] && gb_rom_bank_of(ctx, 0x7162) == 0x03) goto L_7162;
+            if (!off[618] && gb_rom_bank_of(ctx, 0x7162) == 0x03) goto L_7162;
             return;
         }
         gbrt_timed_jump(ctx, 0x710A, 8);
@@ -16011,7 +16011,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710A: L_710A: {
         // LD H,B
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->h = ctx->b;
         ctx->pc = 0x710B;
         gb_tick(ctx, 4);
@@ -16020,7 +16020,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710B: L_710B: {
         // LD L,C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->l = ctx->c;
         ctx->pc = 0x710C;
         gb_tick(ctx, 4);
@@ -16029,7 +16029,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710C: L_710C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x710E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16037,7 +16037,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x710E: L_710E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x7110;
         gb_tick(ctx, 8);
@@ -16046,7 +16046,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7110: L_7110: {
         // RET NZ
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16057,7 +16057,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7111: L_7111: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x7113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16065,7 +16065,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7113: L_7113: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7115;
         gb_tick(ctx, 8);
@@ -16074,7 +16074,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7115: L_7115: {
         // RET NZ
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16085,7 +16085,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7116: L_7116: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16093,7 +16093,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7117: L_7117: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7119;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16101,7 +16101,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7119: L_7119: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16111,7 +16111,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x711A: L_711A: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x711C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16119,7 +16119,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x711C: L_711C: {
         // INC HL
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x711D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16127,7 +16127,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x711D: L_711D: {
         // CALL 0x3732
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x3732, 0x7120);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[53] && gb_rom_bank_of(ctx, 0x3732) == 0x00) return func_3732(ctx);
@@ -16135,7 +16135,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7120: L_7120: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16143,7 +16143,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7122: L_7122: {
         // LD E,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->e = ctx->a;
         ctx->pc = 0x7123;
         gb_tick(ctx, 4);
@@ -16152,7 +16152,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7123: L_7123: {
         // LD A,(0xFFF8)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 16);
         ctx->pc = 0x7126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16160,7 +16160,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7126: L_7126: {
         // SUB E
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x7127;
         gb_tick(ctx, 4);
@@ -16169,7 +16169,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7127: L_7127: {
         // LD L,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->l = ctx->a;
         ctx->pc = 0x7128;
         gb_tick(ctx, 4);
@@ -16178,7 +16178,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7128: L_7128: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x712A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16186,7 +16186,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712A: L_712A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->d = ctx->a;
         ctx->pc = 0x712B;
         gb_tick(ctx, 4);
@@ -16195,7 +16195,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712B: L_712B: {
         // LD A,(0xFFF9)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 16);
         ctx->pc = 0x712E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16203,7 +16203,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712E: L_712E: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x712F;
         gb_tick(ctx, 4);
@@ -16212,7 +16212,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x712F: L_712F: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7131;
         gb_tick(ctx, 8);
@@ -16221,11 +16221,11 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7131: L_7131: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7134, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[611] && gb_rom_bank_of(ctx, 0x7134) == 0x03) goto L_7134;
+            if (!off[618] && gb_rom_bank_of(ctx, 0x7134) == 0x03) goto L_7134;
             return;
         }
         gbrt_timed_jump(ctx, 0x7133, 8);
@@ -16234,7 +16234,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7133: L_7133: {
         // INC L
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x7134;
         gb_tick(ctx, 4);
@@ -16243,7 +16243,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7134: L_7134: {
         // LD A,L
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->l;
         ctx->pc = 0x7135;
         gb_tick(ctx, 4);
@@ -16252,7 +16252,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7135: L_7135: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7137;
         gb_tick(ctx, 8);
@@ -16261,7 +16261,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7137: L_7137: {
         // RET NC
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16272,7 +16272,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7138: L_7138: {
         // LD A,C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->c;
         ctx->pc = 0x7139;
         gb_tick(ctx, 4);
@@ -16281,7 +16281,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7139: L_7139: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x713B;
         gb_tick(ctx, 8);
@@ -16290,7 +16290,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713B: L_713B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = ctx->a;
         ctx->pc = 0x713C;
         gb_tick(ctx, 4);
@@ -16299,7 +16299,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713C: L_713C: {
         // LD A,B
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->b;
         ctx->pc = 0x713D;
         gb_tick(ctx, 4);
@@ -16308,7 +16308,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713D: L_713D: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x713F;
         gb_tick(ctx, 8);
@@ -16317,7 +16317,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x713F: L_713F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = ctx->a;
         ctx->pc = 0x7140;
         gb_tick(ctx, 4);
@@ -16326,7 +16326,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7140: L_7140: {
         // SRL B
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7142;
         gb_tick(ctx, 8);
@@ -16335,7 +16335,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7142: L_7142: {
         // RR C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7144;
         gb_tick(ctx, 8);
@@ -16344,7 +16344,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7144: L_7144: {
         // SRL B
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x7146;
         gb_tick(ctx, 8);
@@ -16353,7 +16353,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7146: L_7146: {
         // RR C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7148;
         gb_tick(ctx, 8);
@@ -16362,7 +16362,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7148: L_7148: {
         // SRL B
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x714A;
         gb_tick(ctx, 8);
@@ -16371,7 +16371,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x714A: L_714A: {
         // RR C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x714C;
         gb_tick(ctx, 8);
@@ -16380,7 +16380,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x714C: L_714C: {
         // SRL B
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->b = gb_srl(ctx, ctx->b);
         ctx->pc = 0x714E;
         gb_tick(ctx, 8);
@@ -16389,7 +16389,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x714E: L_714E: {
         // RR C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->c = gb_rr(ctx, ctx->c);
         ctx->pc = 0x7150;
         gb_tick(ctx, 8);
@@ -16398,7 +16398,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7150: L_7150: {
         // LD A,C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->c;
         ctx->pc = 0x7151;
         gb_tick(ctx, 4);
@@ -16407,7 +16407,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7151: L_7151: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x7153;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16415,7 +16415,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7153: L_7153: {
         // XOR A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7154;
         gb_tick(ctx, 4);
@@ -16424,7 +16424,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7154: L_7154: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x7156;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16432,7 +16432,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7156: L_7156: {
         // LD (0xDFAE),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
         ctx->pc = 0x7159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16440,7 +16440,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7159: L_7159: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x715B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16448,7 +16448,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x715B: L_715B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x715D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16456,7 +16456,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x715D: L_715D: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x715F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16464,7 +16464,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x715F: L_715F: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x7161;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16472,13 +16472,13 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7161: L_7161: {
         // RET
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7162: L_7162: {
         // LD D,B
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->d = ctx->b;
         ctx->pc = 0x7163;
         gb_tick(ctx, 4);
@@ -16487,7 +16487,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7163: L_7163: {
         // LD E,C
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->e = ctx->c;
         ctx->pc = 0x7164;
         gb_tick(ctx, 4);
@@ -16496,7 +16496,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7164: L_7164: {
         // CALL 0x2F67
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_call(ctx, 0x2F67, 0x7167);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
@@ -16504,7 +16504,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7167: L_7167: {
         // LD HL,0xC2C0
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->hl = 0xC2C0;
         ctx->pc = 0x716A;
         gb_tick(ctx, 12);
@@ -16513,7 +16513,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716A: L_716A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->e = ctx->a;
         ctx->pc = 0x716B;
         gb_tick(ctx, 4);
@@ -16522,7 +16522,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716B: L_716B: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         ctx->d = 0x00;
         ctx->pc = 0x716D;
         gb_tick(ctx, 8);
@@ -16531,7 +16531,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716D: L_716D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x716E;
         gb_tick(ctx, 8);
@@ -16540,7 +16540,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716E: L_716E: {
         // XOR A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x716F;
         gb_tick(ctx, 4);
@@ -16549,7 +16549,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x716F: L_716F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16559,7 +16559,7 @@ static void grab_platform_region(gb_context* ctx) {
     }
     case 0x7170: L_7170: {
         // RET
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16581,7 +16581,7 @@ static void text_variant_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7696: L_7696: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x0B2F, 0x7699);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -16589,7 +16589,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // CALL 0x3981
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x3981, 0x769C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x3981) == 0x00) return func_3981(ctx);
@@ -16597,7 +16597,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->hl = 0x6038;
         ctx->pc = 0x769F;
         gb_tick(ctx, 12);
@@ -16606,7 +16606,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->b = 0x13;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -16615,7 +16615,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->c = 0x40;
         ctx->pc = 0x76A3;
         gb_tick(ctx, 8);
@@ -16624,7 +16624,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A3: L_76A3: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->de = 0xD020;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 12);
@@ -16633,7 +16633,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x196B, 0x76A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -16641,7 +16641,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->hl = 0x4F38;
         ctx->pc = 0x76AC;
         gb_tick(ctx, 12);
@@ -16650,7 +16650,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AC: L_76AC: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->b = 0x13;
         ctx->pc = 0x76AE;
         gb_tick(ctx, 8);
@@ -16659,7 +16659,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->c = 0x40;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -16668,7 +16668,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->de = 0xD060;
         ctx->pc = 0x76B3;
         gb_tick(ctx, 12);
@@ -16677,7 +16677,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x1997, 0x76B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -16685,7 +16685,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // XOR A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76B7;
         gb_tick(ctx, 4);
@@ -16694,7 +16694,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B7: L_76B7: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x76BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16702,7 +16702,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BA: L_76BA: {
         // XOR A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 4);
@@ -16711,7 +16711,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x76BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16719,7 +16719,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x0B2F, 0x76C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -16727,7 +16727,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = 0x00;
         ctx->pc = 0x76C2;
         gb_tick(ctx, 8);
@@ -16736,7 +16736,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C2: L_76C2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x76C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16744,7 +16744,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C5: L_76C5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->de = 0x9800;
         ctx->pc = 0x76C8;
         gb_tick(ctx, 12);
@@ -16753,7 +16753,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C8: L_76C8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->b = 0x12;
         ctx->pc = 0x76CA;
         gb_tick(ctx, 8);
@@ -16762,7 +16762,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CA: L_76CA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->c = 0x14;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 8);
@@ -16771,7 +16771,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->hl = 0xC835;
         ctx->pc = 0x76CF;
         gb_tick(ctx, 12);
@@ -16780,7 +16780,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CF: L_76CF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = 0x01;
         ctx->pc = 0x76D1;
         gb_tick(ctx, 8);
@@ -16789,7 +16789,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D1: L_76D1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x3641, 0x76D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -16797,7 +16797,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D4: L_76D4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = 0x01;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 8);
@@ -16806,7 +16806,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16814,7 +16814,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -16825,7 +16825,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->de = 0x9800;
         ctx->pc = 0x76DD;
         gb_tick(ctx, 12);
@@ -16834,7 +16834,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DD: L_76DD: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->b = 0x12;
         ctx->pc = 0x76DF;
         gb_tick(ctx, 8);
@@ -16843,7 +16843,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DF: L_76DF: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->c = 0x14;
         ctx->pc = 0x76E1;
         gb_tick(ctx, 8);
@@ -16852,7 +16852,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E1: L_76E1: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x76E4;
         gb_tick(ctx, 12);
@@ -16861,7 +16861,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E4: L_76E4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = 0x01;
         ctx->pc = 0x76E6;
         gb_tick(ctx, 8);
@@ -16870,7 +16870,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E6: L_76E6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x3641, 0x76E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -16878,7 +16878,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E9: L_76E9: {
         // XOR A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76EA;
         gb_tick(ctx, 4);
@@ -16887,7 +16887,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EA: L_76EA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16895,7 +16895,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EC: L_76EC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -16906,7 +16906,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EE: L_76EE: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x3FE9, 0x76F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) return func_3fe9(ctx);
@@ -16914,15 +16914,15 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F1: L_76F1: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x7897, 0x76F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[616] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[623] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x76F4: L_76F4: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x39CD, 0x76F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -16930,7 +16930,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F7: L_76F7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x1474, 0x76FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -16938,7 +16938,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FA: L_76FA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x14A1, 0x76FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16946,7 +16946,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FD: L_76FD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x0B3B, 0x7700);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -16954,7 +16954,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7700: L_7700: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->b = 0x03;
         ctx->pc = 0x7702;
         gb_tick(ctx, 8);
@@ -16963,23 +16963,23 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7702: L_7702: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x7859, 0x7705);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[621] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x7705: L_7705: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x7897, 0x7708);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[616] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[623] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x7708: L_7708: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x39CD, 0x770B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -16987,7 +16987,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770B: L_770B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x770D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16995,7 +16995,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770D: L_770D: {
         // INC A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x770E;
         gb_tick(ctx, 4);
@@ -17004,7 +17004,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770E: L_770E: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17012,7 +17012,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7710: L_7710: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17020,7 +17020,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7712: L_7712: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7714;
         gb_tick(ctx, 8);
@@ -17029,11 +17029,11 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7714: L_7714: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7716, 8);
@@ -17042,7 +17042,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7716: L_7716: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = 0x06;
         ctx->pc = 0x7718;
         gb_tick(ctx, 8);
@@ -17051,7 +17051,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7718: L_7718: {
         // RST 10H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_rst(ctx, 0x0010, 0x7719);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17059,7 +17059,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7719: L_7719: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_call(ctx, 0x148E, 0x771C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -17067,7 +17067,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771C: L_771C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = 0x01;
         ctx->pc = 0x771E;
         gb_tick(ctx, 8);
@@ -17076,7 +17076,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771E: L_771E: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17084,7 +17084,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7721: L_7721: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17092,7 +17092,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7724: L_7724: {
         // LD (0xDEF6),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xDEF6, ctx->a, 16);
         ctx->pc = 0x7727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17100,7 +17100,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7727: L_7727: {
         // RET
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17126,7 +17126,7 @@ static void title_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7764: L_7764: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x0B2F, 0x7767);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -17134,7 +17134,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7767: L_7767: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x00;
         ctx->pc = 0x7769;
         gb_tick(ctx, 8);
@@ -17143,7 +17143,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17151,7 +17151,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LD A,(0xDEE6)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE6, 16);
         ctx->pc = 0x776F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17159,7 +17159,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // AND A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -17168,7 +17168,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // RET NZ
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17179,15 +17179,15 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x78B4, 0x7774);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[617] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
         return;
     }
     case 0x7774: L_7774: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x14A1, 0x7777);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -17195,7 +17195,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x0B3B, 0x777A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -17203,7 +17203,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->b = 0x02;
         ctx->pc = 0x777C;
         gb_tick(ctx, 8);
@@ -17212,23 +17212,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x7859, 0x777F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[621] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x777F: L_777F: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x7882, 0x7782);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[615] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[622] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x7782: L_7782: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x39CD, 0x7785);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -17236,7 +17236,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,(0xFFDD)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x7788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17244,7 +17244,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7788: L_7788: {
         // INC A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7789;
         gb_tick(ctx, 4);
@@ -17253,7 +17253,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LD (0xFFDD),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x778C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17261,7 +17261,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x778F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17269,7 +17269,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778F: L_778F: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7791;
         gb_tick(ctx, 8);
@@ -17278,11 +17278,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7791: L_7791: {
         // JR Z,-31
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[613] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
+            if (!off[620] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
             return;
         }
         gbrt_timed_jump(ctx, 0x7793, 8);
@@ -17291,7 +17291,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7793: L_7793: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x06;
         ctx->pc = 0x7795;
         gb_tick(ctx, 8);
@@ -17300,7 +17300,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // RST 10H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_rst(ctx, 0x0010, 0x7796);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17308,7 +17308,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7796: L_7796: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x148E, 0x7799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -17316,7 +17316,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7799: L_7799: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x779C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17324,7 +17324,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779C: L_779C: {
         // AND A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x779D;
         gb_tick(ctx, 4);
@@ -17333,11 +17333,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[613] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
+            if (!off[620] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x779F, 8);
@@ -17346,23 +17346,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779F: L_779F: {
         // CALL 0x77AE
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x77AE, 0x77A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[593] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
         return;
     }
     case 0x77A2: L_77A2: {
         // JR -61
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[613] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[620] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     case 0x77A4: L_77A4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x77A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17370,7 +17370,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x77A8;
         gb_tick(ctx, 8);
@@ -17379,7 +17379,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A8: L_77A8: {
         // RET Z
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17390,18 +17390,18 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A9: L_77A9: {
         // CALL 0x77BF
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x77BF, 0x77AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[595] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
+        if (!off[602] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
         return;
     }
     case 0x77AC: L_77AC: {
         // JR -71
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[613] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[620] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     }
@@ -17425,7 +17425,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7859: L_7859: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x785B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17433,7 +17433,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785B: L_785B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->c = ctx->a;
         ctx->pc = 0x785C;
         gb_tick(ctx, 4);
@@ -17442,7 +17442,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785C: L_785C: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x785F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17450,7 +17450,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785F: L_785F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->l = ctx->a;
         ctx->pc = 0x7860;
         gb_tick(ctx, 4);
@@ -17459,7 +17459,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7860: L_7860: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7862;
         gb_tick(ctx, 8);
@@ -17468,11 +17468,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
             return;
         }
         gbrt_timed_jump(ctx, 0x7864, 8);
@@ -17481,7 +17481,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x7866;
         gb_tick(ctx, 8);
@@ -17490,11 +17490,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7866: L_7866: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7868, 8);
@@ -17503,7 +17503,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7868: L_7868: {
         // INC A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7869;
         gb_tick(ctx, 4);
@@ -17512,7 +17512,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7869: L_7869: {
         // CP B
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x786A;
         gb_tick(ctx, 4);
@@ -17521,11 +17521,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786A: L_786A: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x786C, 8);
@@ -17534,7 +17534,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786C: L_786C: {
         // XOR A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x786D;
         gb_tick(ctx, 4);
@@ -17543,7 +17543,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786D: L_786D: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x786F;
         gb_tick(ctx, 8);
@@ -17552,11 +17552,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786F: L_786F: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7871, 8);
@@ -17565,7 +17565,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7871: L_7871: {
         // DEC A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7872;
         gb_tick(ctx, 4);
@@ -17574,7 +17574,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7872: L_7872: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7874;
         gb_tick(ctx, 8);
@@ -17583,11 +17583,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[614] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7876, 8);
@@ -17596,7 +17596,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7876: L_7876: {
         // LD A,B
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = ctx->b;
         ctx->pc = 0x7877;
         gb_tick(ctx, 4);
@@ -17605,7 +17605,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // DEC A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7878;
         gb_tick(ctx, 4);
@@ -17614,7 +17614,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7878: L_7878: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x787B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17622,7 +17622,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787B: L_787B: {
         // CP L
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x787C;
         gb_tick(ctx, 4);
@@ -17631,7 +17631,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787C: L_787C: {
         // RET Z
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17642,7 +17642,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787D: L_787D: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0x05;
         ctx->pc = 0x787F;
         gb_tick(ctx, 8);
@@ -17651,7 +17651,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // RST 10H
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_rst(ctx, 0x0010, 0x7880);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17659,7 +17659,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7880: L_7880: {
         // RET
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17682,7 +17682,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7882: L_7882: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17690,7 +17690,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7885: L_7885: {
         // AND A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7886;
         gb_tick(ctx, 4);
@@ -17699,11 +17699,11 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7886: L_7886: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x788D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7888, 8);
@@ -17712,7 +17712,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7888: L_7888: {
         // LD HL,0x9050
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         ctx->hl = 0x9050;
         ctx->pc = 0x788B;
         gb_tick(ctx, 12);
@@ -17721,15 +17721,15 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x788B: L_788B: {
         // JR 3
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_jump(ctx, 0x7890, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[615] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
+        if (!off[622] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
         return;
     }
     case 0x788D: L_788D: {
         // LD HL,0x9008
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         ctx->hl = 0x9008;
         ctx->pc = 0x7890;
         gb_tick(ctx, 12);
@@ -17738,7 +17738,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7890: L_7890: {
         // LD A,H
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = ctx->h;
         ctx->pc = 0x7891;
         gb_tick(ctx, 4);
@@ -17747,7 +17747,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7891: L_7891: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17755,7 +17755,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7893: L_7893: {
         // LD A,L
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = ctx->l;
         ctx->pc = 0x7894;
         gb_tick(ctx, 4);
@@ -17764,7 +17764,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7894: L_7894: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17772,7 +17772,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7896: L_7896: {
         // RET
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17794,7 +17794,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7897: L_7897: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x789A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17802,7 +17802,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LD HL,0x5820
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->hl = 0x5820;
         ctx->pc = 0x789D;
         gb_tick(ctx, 12);
@@ -17811,7 +17811,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // AND A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x789E;
         gb_tick(ctx, 4);
@@ -17820,11 +17820,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789E: L_789E: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[616] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[623] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A0, 8);
@@ -17833,7 +17833,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A0: L_78A0: {
         // LD HL,0x5850
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->hl = 0x5850;
         ctx->pc = 0x78A3;
         gb_tick(ctx, 12);
@@ -17842,7 +17842,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A3: L_78A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x78A5;
         gb_tick(ctx, 8);
@@ -17851,11 +17851,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A5: L_78A5: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[616] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[623] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A7, 8);
@@ -17864,7 +17864,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A7: L_78A7: {
         // LD HL,0x5880
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->hl = 0x5880;
         ctx->pc = 0x78AA;
         gb_tick(ctx, 12);
@@ -17873,15 +17873,15 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // JP 0x78AD
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_jump(ctx, 0x78AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[616] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+        if (!off[623] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
         return;
     }
     case 0x78AD: L_78AD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = ctx->h;
         ctx->pc = 0x78AE;
         gb_tick(ctx, 4);
@@ -17890,7 +17890,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AE: L_78AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x78B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17898,7 +17898,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B0: L_78B0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = ctx->l;
         ctx->pc = 0x78B1;
         gb_tick(ctx, 4);
@@ -17907,7 +17907,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B1: L_78B1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x78B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17915,7 +17915,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B3: L_78B3: {
         // RET
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17939,15 +17939,15 @@ static void setup_title_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78B4: L_78B4: {
         // CALL 0x7969
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x7969, 0x78B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
+        if (!off[625] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
         return;
     }
     case 0x78B7: L_78B7: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->hl = 0x9A20;
         ctx->pc = 0x78BA;
         gb_tick(ctx, 12);
@@ -17956,7 +17956,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BA: L_78BA: {
         // LD DE,0x7B49
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         ctx->de = 0x7B49;
         ctx->pc = 0x78BD;
         gb_tick(ctx, 12);
@@ -17965,7 +17965,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x3930, 0x78C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -17973,23 +17973,23 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x78FA, 0x78C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[599] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[606] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78C3: L_78C3: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x7882, 0x78C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[615] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[622] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x78C6: L_78C6: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x39CD, 0x78C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -17997,7 +17997,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_call(ctx, 0x1474, 0x78CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -18005,7 +18005,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // RET
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18026,7 +18026,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7969: L_7969: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x796A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18034,7 +18034,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x796B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18042,7 +18042,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796B: L_796B: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = 0xBD;
         ctx->pc = 0x796D;
         gb_tick(ctx, 8);
@@ -18051,7 +18051,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x0BDC, 0x7970);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -18059,7 +18059,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // CALL 0x3E3E
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x3E3E, 0x7973);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[100] && gb_rom_bank_of(ctx, 0x3E3E) == 0x00) return func_3e3e(ctx);
@@ -18067,7 +18067,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->de = 0x9800;
         ctx->pc = 0x7976;
         gb_tick(ctx, 12);
@@ -18076,7 +18076,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->b = 0x12;
         ctx->pc = 0x7978;
         gb_tick(ctx, 8);
@@ -18085,7 +18085,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->c = 0x14;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -18094,7 +18094,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x797D;
         gb_tick(ctx, 12);
@@ -18103,7 +18103,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = 0x01;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -18112,7 +18112,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x3641, 0x7982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -18120,7 +18120,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD HL,0x61B8
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0x61B8;
         ctx->pc = 0x7985;
         gb_tick(ctx, 12);
@@ -18129,7 +18129,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7985: L_7985: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->b = 0x13;
         ctx->pc = 0x7987;
         gb_tick(ctx, 8);
@@ -18138,7 +18138,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->c = 0x40;
         ctx->pc = 0x7989;
         gb_tick(ctx, 8);
@@ -18147,7 +18147,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7989: L_7989: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->de = 0xD020;
         ctx->pc = 0x798C;
         gb_tick(ctx, 12);
@@ -18156,7 +18156,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798C: L_798C: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x196B, 0x798F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -18164,7 +18164,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798F: L_798F: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7992;
         gb_tick(ctx, 12);
@@ -18173,7 +18173,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7992: L_7992: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->b = 0x13;
         ctx->pc = 0x7994;
         gb_tick(ctx, 8);
@@ -18182,7 +18182,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->c = 0x40;
         ctx->pc = 0x7996;
         gb_tick(ctx, 8);
@@ -18191,7 +18191,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7996: L_7996: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->de = 0xD060;
         ctx->pc = 0x7999;
         gb_tick(ctx, 12);
@@ -18200,7 +18200,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7999: L_7999: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x1997, 0x799C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -18208,7 +18208,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x799E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18216,7 +18216,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799E: L_799E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x799F;
@@ -18225,7 +18225,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = 0x01;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -18234,7 +18234,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18242,7 +18242,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A3: L_79A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -18253,7 +18253,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->de = 0x9800;
         ctx->pc = 0x79A8;
         gb_tick(ctx, 12);
@@ -18262,7 +18262,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A8: L_79A8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->b = 0x12;
         ctx->pc = 0x79AA;
         gb_tick(ctx, 8);
@@ -18271,7 +18271,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->c = 0x14;
         ctx->pc = 0x79AC;
         gb_tick(ctx, 8);
@@ -18280,7 +18280,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0xD005;
         ctx->pc = 0x79AF;
         gb_tick(ctx, 12);
@@ -18289,7 +18289,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = 0x01;
         ctx->pc = 0x79B1;
         gb_tick(ctx, 8);
@@ -18298,7 +18298,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B1: L_79B1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x3641, 0x79B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -18306,7 +18306,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // POP AF
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -18319,7 +18319,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18327,7 +18327,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B7: L_79B7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -18338,7 +18338,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x395A, 0x79BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -18346,7 +18346,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD HL,0x8BD0
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0x8BD0;
         ctx->pc = 0x79BF;
         gb_tick(ctx, 12);
@@ -18355,7 +18355,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BF: L_79BF: {
         // LD BC,0x0430
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->bc = 0x0430;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 12);
@@ -18364,7 +18364,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18374,7 +18374,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // CPL
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -18385,7 +18385,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C4: L_79C4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18393,7 +18393,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x79C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18401,7 +18401,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = ctx->b;
         ctx->pc = 0x79C7;
         gb_tick(ctx, 4);
@@ -18410,7 +18410,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // OR C
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x79C8;
         gb_tick(ctx, 4);
@@ -18419,11 +18419,11 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[618] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CA, 8);
@@ -18432,7 +18432,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // POP BC
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18440,7 +18440,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // POP HL
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18448,7 +18448,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CC: L_79CC: {
         // RET
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18467,7 +18467,7 @@ void func_03_79cb(gb_context* ctx) { load_title_graphics_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(619);
+    GBRT_COUNT_NATIVE(626);
     gbrt_timed_ret(ctx);
 }
 
@@ -18477,7 +18477,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(620);
+    GBRT_COUNT_NATIVE(627);
     gbrt_timed_ret(ctx);
 }
 
@@ -18497,7 +18497,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -18506,7 +18506,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -18515,7 +18515,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -18524,7 +18524,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18534,7 +18534,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -18543,7 +18543,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -18552,11 +18552,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[625] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[632] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -18565,13 +18565,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18579,7 +18579,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -18588,7 +18588,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18599,7 +18599,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -18608,7 +18608,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -18616,13 +18616,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18630,7 +18630,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -18639,11 +18639,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[623] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[630] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -18652,13 +18652,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18666,7 +18666,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -18675,11 +18675,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[623] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[630] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -18688,21 +18688,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[625] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[632] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -18711,7 +18711,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(631);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -18720,7 +18720,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(631);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -18729,7 +18729,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(631);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18739,7 +18739,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(631);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -18748,19 +18748,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(631);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[625]) return;
+        if (off[632]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(632);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -18769,7 +18769,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -18777,7 +18777,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18801,7 +18801,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18809,7 +18809,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -18818,7 +18818,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -18827,7 +18827,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18837,7 +18837,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18845,7 +18845,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -18854,7 +18854,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18865,7 +18865,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -18883,7 +18883,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -18892,7 +18892,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -18903,7 +18903,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18911,7 +18911,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -18920,7 +18920,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -18929,7 +18929,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -18938,7 +18938,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -18947,7 +18947,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -18956,7 +18956,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -18965,7 +18965,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -18975,7 +18975,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -18984,7 +18984,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -18992,7 +18992,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -19000,7 +19000,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(627);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19018,7 +19018,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19026,7 +19026,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(635);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -19035,7 +19035,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(635);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19043,7 +19043,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -19051,7 +19051,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(628);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19076,15 +19076,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[563] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
+        if (!off[570] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
         return;
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19092,7 +19092,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -19101,11 +19101,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[642] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -19114,7 +19114,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19122,7 +19122,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -19131,11 +19131,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[642] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -19144,7 +19144,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -19153,7 +19153,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19161,7 +19161,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -19170,11 +19170,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[642] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -19183,7 +19183,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -19192,15 +19192,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -19209,7 +19209,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19217,7 +19217,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -19226,11 +19226,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[642] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -19239,7 +19239,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -19248,15 +19248,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[635] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -19265,7 +19265,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -19274,7 +19274,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19282,13 +19282,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19296,7 +19296,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -19305,7 +19305,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19316,7 +19316,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19324,7 +19324,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -19333,7 +19333,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19344,7 +19344,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -19353,7 +19353,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19361,7 +19361,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19369,7 +19369,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -19378,7 +19378,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19388,7 +19388,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -19397,7 +19397,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19408,7 +19408,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -19417,7 +19417,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19425,7 +19425,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -19434,15 +19434,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[641] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19450,7 +19450,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -19459,7 +19459,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19470,7 +19470,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19478,7 +19478,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -19487,7 +19487,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19498,7 +19498,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -19507,7 +19507,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19515,7 +19515,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19523,7 +19523,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -19532,7 +19532,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19542,7 +19542,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -19551,7 +19551,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19562,7 +19562,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -19571,7 +19571,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19579,7 +19579,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -19588,7 +19588,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -19596,7 +19596,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -19604,7 +19604,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -19613,15 +19613,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[641] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19629,7 +19629,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -19638,7 +19638,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19649,7 +19649,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19657,7 +19657,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -19666,7 +19666,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19677,7 +19677,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -19686,7 +19686,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19694,7 +19694,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19702,7 +19702,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -19711,7 +19711,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19721,7 +19721,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -19730,7 +19730,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19741,7 +19741,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -19750,7 +19750,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19758,7 +19758,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -19767,15 +19767,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[641] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19783,7 +19783,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -19792,7 +19792,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19803,7 +19803,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19811,7 +19811,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -19820,7 +19820,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19831,7 +19831,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -19840,7 +19840,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19848,7 +19848,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19856,7 +19856,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -19865,7 +19865,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -19875,7 +19875,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -19884,7 +19884,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19895,7 +19895,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -19904,7 +19904,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19912,7 +19912,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -19921,7 +19921,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -19929,7 +19929,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -19937,7 +19937,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -19946,15 +19946,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(639);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[634] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[641] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19962,7 +19962,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -19971,7 +19971,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19982,7 +19982,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19990,7 +19990,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -19999,7 +19999,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20010,7 +20010,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -20019,7 +20019,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20027,7 +20027,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20035,7 +20035,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -20044,7 +20044,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -20054,7 +20054,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -20063,7 +20063,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20074,7 +20074,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -20083,7 +20083,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20091,7 +20091,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -20100,7 +20100,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -20108,7 +20108,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -20116,17 +20116,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[634]) return;
+        if (off[641]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -20135,7 +20135,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(641);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -20145,7 +20145,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -20154,7 +20154,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -20162,7 +20162,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_ret(ctx);
         return;
     }

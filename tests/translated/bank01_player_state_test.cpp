@@ -8,8 +8,8 @@
 // lockstep over a walking frame.
 //
 // The image is the home-bank one (the routines the step calls run as
-// themselves; bank 4's calls, the cell lookup over a map one row deep at
-// 0xC835 and the climbing are the stand-ins of
+// themselves, the climbing and bank 4's cell probes among them, over a map
+// of 32 cells a column at 0xC835; bank 4's other calls are the stand-ins of
 // fixtures/home_bank_scene_stand_ins.sm83) with surface_type_table naming
 // surface 5 for cells 4-7 and 6 for cells 8-11, and top_speed_table.
 #include <gtest/gtest.h>
@@ -69,15 +69,19 @@ const u16 kHealth = kit::guest_addr("health");
 const u16 kMotionSpeed = kit::guest_addr("motion_speed");
 const u16 kMotionFraction = kit::guest_addr("motion_fraction");
 constexpr u16 kLogic = 0x63DD, kLockStep = 0x63B0, kClearPushJump = 0x6594;
-constexpr u16 kCellMap = 0xC835;
+constexpr u16 kCellMap = 0xC835, kColumnCells = 0x20;
+const u16 kColumnTable = kit::guest_addr("map_column_table");
+const u16 kClimbBounds = static_cast<u16>(kit::guest_addr("floor_cell_bounds") + 4);
 constexpr double kStandInShare = 0.3;
 constexpr u16 kSceneStep17 = 0xDF7E;  // set to 0x14 by scene 0x17's own step (02:5C48)
-constexpr u8 kA = 0x01, kB = 0x02, kSelect = 0x04, kStart = 0x08, kRight = 0x10, kLeft = 0x20;
+constexpr u8 kA = 0x01, kB = 0x02, kSelect = 0x04, kStart = 0x08, kRight = 0x10, kLeft = 0x20, kDown = 0x80;
 
 // The test image: cells 4-7 are push surface 5, cells 8-11 push surface 6;
 // the top speeds of speed_mode 0-2 are 0x18, 0x30 and 0x0C.
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = home_bank::builder()
+                                             .with_listing(home_bank::kCellProbes)
+                                             .without_stand_in(home_bank::kCellLookup)
                                              .patch("surface_type_table", {0, 5, 6, 0, 0, 0, 0, 0, 0, 0})
                                              .patch("top_speed_table", {0x18, 0x30, 0x0C, 0x77})
                                              .build();
@@ -97,7 +101,7 @@ struct Player {
     u8 scene = 0x01, held = 0, step = 0, speed = 0, cell = 0, mode = 0, direction = kRight, landed = 0xFF;
     u8 state = 0, push_jump = 0, door = 0, input_lock = 0, climb = 0, action_timer = 0, script_armed = 0;
     u8 push_state = 0, auto_scroll_off = 0, jump_blocked = 0, lift = 0, drop = 0, clamps = 0, action = 0;
-    u8 knockback = 0, forced = 0, fall_pending = 0;
+    u8 knockback = 0, forced = 0, fall_pending = 0, climb_bound = 0xF0;
     u16 x = 0x0050, y = 0x0080, player_x = 0x0080, ground_y = 0x0070;
 };
 
@@ -117,8 +121,15 @@ void put(gb_context* c, const Player& p) {
     kit::bus_write16(c, kObjectY, p.y);
     kit::bus_write16(c, guest::player_x, p.player_x);
     kit::bus_write(c, kSpeed, p.speed);
-    for (u16 k = 0; k < 0x20; ++k) kit::bus_write(c, static_cast<u16>(kCellMap + k), 0);
-    kit::bus_write(c, static_cast<u16>(kCellMap + (p.x >> 4)), p.cell);
+    // Bank 4's cell probes over a map of 32 columns of 32 cells: the
+    // player's column holds p.cell all the way down, every other cell 0.
+    for (u16 col = 0; col < 0x20; ++col) {
+        kit::bus_write16(c, static_cast<u16>(kColumnTable + 2 * col), static_cast<u16>(col * kColumnCells));
+        for (u16 row = 0; row < kColumnCells; ++row)
+            kit::bus_write(c, static_cast<u16>(kCellMap + col * kColumnCells + row), col == (p.x >> 4) ? p.cell : 0);
+    }
+    // The climb bounds: no cell of the map starts a climb unless a row asks.
+    for (u16 k = 0; k < 4; ++k) kit::bus_write(c, static_cast<u16>(kClimbBounds + k), static_cast<u8>(p.climb_bound + k));
     kit::bus_write(c, kSurface, 0xEE);
     kit::bus_write(c, kMode, p.mode);
     kit::bus_write(c, kDirection, p.direction);
@@ -164,8 +175,8 @@ void run_rows(const std::vector<Row>& rows, u16 entry = kLogic) {
         k.name = r.name;
         k.entry = entry;
         k.spans = {entry == kLogic ? "player_state_logic" : entry == kLockStep ? "lock_timer_step" : "clear_push_jump_flag"};
-        // Bank 4's calls (the right-edge limit, the cell lookup and two
-        // returns) and the climbing stand-ins run in the interpreter.
+        // Bank 4's stand-ins (the right-edge limit and two returns) run in
+        // the interpreter.
         k.max_interpreted_share = kStandInShare;
         k.setup = [r](gb_context* c) { put(c, r.in); };
         k.check = [r](gb_context* t) { r.check(t, r.in); };
@@ -285,6 +296,13 @@ TEST_F(Bank01PlayerState, InputFilter) {
              EXPECT_EQ(kit::ram(t, kDirection), kLeft);
              EXPECT_GE(kit::ram(t, kSpeed), 0x08) << "not stopped";
          }},
+        {"surface 5 facing left, Start held too: only the d-pad compared, the speed kept", with([](Player& p) {
+             p.cell = 6; p.direction = kLeft; p.speed = 0x08; p.held = kStart; }),
+         [](gb_context* t, const Player&) {
+             EXPECT_EQ(kit::ram(t, kHeld) & 0x38, kLeft | kStart);
+             EXPECT_EQ(kit::ram(t, kDirection), kLeft);
+             EXPECT_GE(kit::ram(t, kSpeed), 0x08) << "not stopped";
+         }},
         {"surface 6 facing left: Right forced and latched", with([](Player& p) {
              p.cell = 8; p.direction = kLeft; p.held = kLeft; }),
          [](gb_context* t, const Player&) {
@@ -386,6 +404,12 @@ TEST_F(Bank01PlayerState, FallToRestAndSceneSteps) {
          [](gb_context* t, const Player&) { EXPECT_GT(kit::ram(t, kSpeed), 0); }},
         {"scene 1 climbing: no walking", with([](Player& p) { p.climb = 1; p.held = kRight; }),
          [](gb_context* t, const Player&) { EXPECT_EQ(kit::ram(t, kSpeed), 0); }},
+        {"scene 1, Down on a climb cell: 3 pixels down in the first frame", with([](Player& p) {
+             p.held = kDown; p.climb_bound = 0; }),
+         [](gb_context* t, const Player& p) {
+             EXPECT_EQ(kit::ram(t, kClimb), 1);
+             EXPECT_EQ(kit::ram16(t, kObjectY), p.y + 3);
+         }},
         {"scene 1 walking", with([](Player& p) { p.held = kRight; }),
          [](gb_context* t, const Player&) { EXPECT_GT(kit::ram(t, kSpeed), 0); }},
         {"speed mode 2 braked to 0: mode 0", with([](Player& p) { p.mode = 2; p.speed = 1; }),

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "support/guest_names.h"
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
+#include "support/native_count.h"
 #include "support/puzzle_image.h"
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
@@ -799,6 +801,68 @@ TEST_F(HomeBankSceneLoop, LevelFramesScrollOverTheTestLevel) {
     EXPECT_EQ(kit::ram(ctx, shake), 0x3E);
     EXPECT_EQ(kit::ram16(ctx, camera_y), 0x0040 + test_levels::kShakeRows[0] + test_levels::kShakeRows[7]);
     EXPECT_GT(native_since(from, "metatile_expander"), 120u * 200u) << "the expander runs natively in every frame";
+}
+
+}  // namespace
+
+namespace {
+
+// The player in level frames of the test level (scene 1, a floor scene) on
+// the real level frame routine and bank 1's player logic, with a top speed
+// for speed_mode 0: Right walks and
+// faces right, Left brakes, turns and faces left, and Down on a climb cell
+// (the climb bounds set to the cell under the player) starts a climb that
+// moves the player three pixels down in its first frame. Prints the native
+// share of these frames (the kit's count).
+TEST_F(HomeBankSceneLoop, PlayerWalksTurnsAndClimbsInLevelFrames) {
+    const u16 speed = kit::guest_addr("player_move_speed"), facing = kit::guest_addr("player_facing_left");
+    const u16 climb = kit::guest_addr("climb_direction"), bounds = kit::guest_addr("floor_cell_bounds");
+    // top_speed_table (bank 1) gives speed_mode 0 a top speed of 0x18.
+    std::vector<u8> img = image();
+    const u16 top_speeds = kit::guest_addr("top_speed_table");
+    const std::vector<u8> speeds = {0x18, 0x30, 0x0C, 0x00};
+    std::copy(speeds.begin(), speeds.end(), img.begin() + 0x4000 + (top_speeds - 0x4000));
+    start(img, 1);
+    gb_context* ctx = dv_current();
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    const kit::CountMark from = kit::mark(ctx);
+    const u16 x0 = kit::ram16(ctx, guest::player_x);
+
+    ticks(24, DV_BUTTON_RIGHT);
+    ctx = dv_current();
+    const u16 x1 = kit::ram16(ctx, guest::player_x);
+    EXPECT_GT(x1, x0) << "walked right";
+    EXPECT_GT(kit::ram(ctx, speed), 0);
+    EXPECT_EQ(kit::ram(ctx, facing), 0);
+
+    ticks(60, DV_BUTTON_LEFT);
+    ctx = dv_current();
+    EXPECT_LT(kit::ram16(ctx, guest::player_x), x1) << "braked, turned and walked left";
+    EXPECT_EQ(kit::ram(ctx, facing), 1);
+
+    ticks(60, 0);
+    ctx = dv_current();
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    EXPECT_EQ(kit::ram(ctx, speed), 0) << "stopped";
+    const u16 x = kit::ram16(ctx, guest::player_x), y = kit::ram16(ctx, guest::player_y);
+    const u16 column = kit::ram16(ctx, static_cast<u16>(kit::guest_addr("map_column_offsets") + 2 * (x >> 4)));
+    const u8 cell = kit::ram(ctx, static_cast<u16>(kit::guest_addr("tile_map_buffer") + column + (y >> 4)));
+    kit::set_ram(ctx, static_cast<u16>(bounds + 4), cell);
+    kit::set_ram(ctx, static_cast<u16>(bounds + 6), cell);
+    EXPECT_EQ(kit::ram(ctx, climb), 0);
+    ticks(1, DV_BUTTON_DOWN);
+    ctx = dv_current();
+    EXPECT_EQ(kit::ram(ctx, climb), 1) << "cell " << int{cell};
+    EXPECT_EQ(kit::ram16(ctx, guest::player_y), y + 3);
+
+    const kit::Counted counted = kit::since(from, ctx);
+    const double share = 1.0 - counted.interpreted_share();
+    std::printf("[ level frames ] %llu instructions native, %llu interpreted: native share %.4f\n",
+                static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
+                share);
+    RecordProperty("native_share", std::to_string(share));
+    EXPECT_GT(counted.native_in("player_state_logic"), 0u);
+    EXPECT_GT(counted.native_in("climb_start_check"), 0u);
 }
 
 }  // namespace

@@ -349,7 +349,10 @@ def main():
                     return
                 i = pending.pop(0)
             m = mutations[i]
-            r = mutate_one(w, tests, m)
+            try:
+                r = mutate_one(w, tests, m)
+            except Exception as e:  # the run goes on and the table says so
+                r = {"status": "tool error", "test": "", "case": "", "note": f"{type(e).__name__}: {e}", "seconds": 0}
             results[i] = r
             with lock:
                 done[0] += 1
