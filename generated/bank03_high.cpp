@@ -15,6 +15,15 @@ static void anim_step_wrapped_region(gb_context* ctx);
 static void anim_variant_offset_region(gb_context* ctx);
 static void moving_anim_region(gb_context* ctx);
 static void standing_anim_region(gb_context* ctx);
+static void item_object_handler_region(gb_context* ctx);
+static void item_object_handler_2_region(gb_context* ctx);
+static void scene_object_handler_7287_region(gb_context* ctx);
+static void scene_object_handler_72d1_region(gb_context* ctx);
+static void scene_object_handler_7332_region(gb_context* ctx);
+static void scene_object_handler_7380_region(gb_context* ctx);
+static void scene_object_handler_73b0_region(gb_context* ctx);
+static void scene_object_handler_7428_region(gb_context* ctx);
+static void scene_object_handler_74b9_region(gb_context* ctx);
 static void held_object_frame_region(gb_context* ctx);
 static void counted_anim_region(gb_context* ctx);
 static void state_zero_frame_region(gb_context* ctx);
@@ -23,6 +32,8 @@ static void field_bits_frame_region(gb_context* ctx);
 static void paused_anim_region(gb_context* ctx);
 static void state_frame_region(gb_context* ctx);
 static void platform_object_region(gb_context* ctx);
+static void test_object_at_player_y_region(gb_context* ctx);
+static void object_player_contact_region(gb_context* ctx);
 static void print_variant_text(gb_context* ctx);
 static void print_padded_name(gb_context* ctx);
 static void start_item_handler(gb_context* ctx);
@@ -42,6 +53,8 @@ static void put_hex_digit_tile_region(gb_context* ctx);
 static void mode_screen_loop(gb_context* ctx);
 static void landing_test_region(gb_context* ctx);
 static void health_pickups_region(gb_context* ctx);
+static void test_pick_up_object_region(gb_context* ctx);
+static void test_object_approach_region(gb_context* ctx);
 static void text_variant_select_region(gb_context* ctx);
 static void title_menu_region(gb_context* ctx);
 static void step_menu_cursor_horizontal_region(gb_context* ctx);
@@ -59,6 +72,11 @@ void func_03_6cb4(gb_context* ctx);
 void func_03_6cbf(gb_context* ctx);
 void func_03_6cd9(gb_context* ctx);
 void func_03_6d0f(gb_context* ctx);
+void func_03_6f48(gb_context* ctx);
+void func_03_7586(gb_context* ctx);
+void func_03_75a4(gb_context* ctx);
+void func_03_75c2(gb_context* ctx);
+void func_03_7634(gb_context* ctx);
 void func_03_77ae(gb_context* ctx);
 void func_03_77bf(gb_context* ctx);
 void func_03_77d6(gb_context* ctx);
@@ -96,6 +114,7 @@ void func_196b(gb_context* ctx);
 void func_1997(gb_context* ctx);
 void func_1ac6(gb_context* ctx);
 void func_2b5a(gb_context* ctx);
+void func_2d56(gb_context* ctx);
 void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
 void func_3359(gb_context* ctx);
@@ -3647,7 +3666,7 @@ static void air_pose_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[643] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
@@ -4478,7 +4497,7 @@ static void scene16_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(554);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[643] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
@@ -5878,6 +5897,3454 @@ void func_03_6c9f(gb_context* ctx) { standing_anim_region(ctx); }
 void func_03_6ca1(gb_context* ctx) { standing_anim_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region no_object_action_region: bank 0x03, 1 instruction(s) in 1 routine(s):
+//   no_object_action             0x7286-0x7286  exact
+// ---------------------------------------------------------------------------
+void func_03_7286(gb_context* ctx) {
+    // RET
+    GBRT_COUNT_NATIVE(562);
+    gbrt_timed_ret(ctx);
+}
+
+// ---------------------------------------------------------------------------
+// Region hazard_object_handler_region: bank 0x03, 9 instruction(s) in 1 routine(s):
+//   hazard_object_handler        0x73E3-0x73F1  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_73e3(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x73E3: L_73E3: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(563);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x73E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73E5: L_73E5: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(563);
+        ctx->l = ctx->a;
+        ctx->pc = 0x73E6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73E6: L_73E6: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(563);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x73E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73E8: L_73E8: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(563);
+        ctx->h = ctx->a;
+        ctx->pc = 0x73E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73E9: L_73E9: {
+        // LD A,(0xDFA2)
+        GBRT_COUNT_NATIVE(563);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
+        ctx->pc = 0x73EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73EC: L_73EC: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(563);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x73ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73ED: L_73ED: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(563);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x73EE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73EE: L_73EE: {
+        // CALL 0x6F48
+        GBRT_COUNT_NATIVE(563);
+        gbrt_timed_call(ctx, 0x6F48, 0x73F1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
+        return;
+    }
+    case 0x73F1: L_73F1: {
+        // RET
+        GBRT_COUNT_NATIVE(563);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region item_object_handler_region: bank 0x03, 9 instruction(s) in 1 routine(s):
+//   item_object_handler          0x73F2-0x7403  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_73f2(gb_context* ctx) { item_object_handler_region(ctx); }
+static void item_object_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x73F2: L_73F2: {
+        // LD A,(0xDFA4)
+        GBRT_COUNT_NATIVE(564);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
+        ctx->pc = 0x73F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73F5: L_73F5: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(564);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x73F7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73F7: L_73F7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(564);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x73F8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73F8: L_73F8: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(564);
+        ctx->a = 0x01;
+        ctx->pc = 0x73FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73FA: L_73FA: {
+        // LD (0xDCCF),A
+        GBRT_COUNT_NATIVE(564);
+        gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
+        ctx->pc = 0x73FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73FD: L_73FD: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(564);
+        ctx->a = 0x0A;
+        ctx->pc = 0x73FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73FF: L_73FF: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(564);
+        gbrt_timed_rst(ctx, 0x0010, 0x7400);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7400: L_7400: {
+        // CALL 0x2F9A
+        GBRT_COUNT_NATIVE(564);
+        gbrt_timed_call(ctx, 0x2F9A, 0x7403);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
+        return;
+    }
+    case 0x7403: L_7403: {
+        // RET
+        GBRT_COUNT_NATIVE(564);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_73fa(gb_context* ctx) { item_object_handler_region(ctx); }
+void func_03_7400(gb_context* ctx) { item_object_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region item_object_handler_2_region: bank 0x03, 9 instruction(s) in 1 routine(s):
+//   item_object_handler_2        0x7404-0x7415  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7404(gb_context* ctx) { item_object_handler_2_region(ctx); }
+static void item_object_handler_2_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7404: L_7404: {
+        // LD A,(0xDFA4)
+        GBRT_COUNT_NATIVE(565);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
+        ctx->pc = 0x7407;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7407: L_7407: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(565);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x7409;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7409: L_7409: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(565);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x740A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x740A: L_740A: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(565);
+        ctx->a = 0x01;
+        ctx->pc = 0x740C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x740C: L_740C: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(565);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
+        ctx->pc = 0x740F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x740F: L_740F: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(565);
+        ctx->a = 0x0A;
+        ctx->pc = 0x7411;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7411: L_7411: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(565);
+        gbrt_timed_rst(ctx, 0x0010, 0x7412);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7412: L_7412: {
+        // CALL 0x2F9A
+        GBRT_COUNT_NATIVE(565);
+        gbrt_timed_call(ctx, 0x2F9A, 0x7415);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
+        return;
+    }
+    case 0x7415: L_7415: {
+        // RET
+        GBRT_COUNT_NATIVE(565);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7411(gb_context* ctx) { item_object_handler_2_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region item_object_handler_3_region: bank 0x03, 9 instruction(s) in 1 routine(s):
+//   item_object_handler_3        0x7416-0x7427  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7416(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7416: L_7416: {
+        // LD A,(0xDFA4)
+        GBRT_COUNT_NATIVE(566);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
+        ctx->pc = 0x7419;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7419: L_7419: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(566);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x741B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x741B: L_741B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(566);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x741C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x741C: L_741C: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(566);
+        ctx->a = 0x01;
+        ctx->pc = 0x741E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x741E: L_741E: {
+        // LD (0xDCD1),A
+        GBRT_COUNT_NATIVE(566);
+        gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
+        ctx->pc = 0x7421;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7421: L_7421: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(566);
+        ctx->a = 0x0A;
+        ctx->pc = 0x7423;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7423: L_7423: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(566);
+        gbrt_timed_rst(ctx, 0x0010, 0x7424);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x7424: L_7424: {
+        // CALL 0x2F9A
+        GBRT_COUNT_NATIVE(566);
+        gbrt_timed_call(ctx, 0x2F9A, 0x7427);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
+        return;
+    }
+    case 0x7427: L_7427: {
+        // RET
+        GBRT_COUNT_NATIVE(566);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_7287_region: bank 0x03, 34 instruction(s) in 1 routine(s):
+//   scene_object_handler_7287    0x7287-0x72D0  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7287(gb_context* ctx) { scene_object_handler_7287_region(ctx); }
+static void scene_object_handler_7287_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7287: L_7287: {
+        // LD A,(0xDF5E)
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
+        ctx->pc = 0x728A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x728A: L_728A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(567);
+        ctx->b = ctx->a;
+        ctx->pc = 0x728B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x728B: L_728B: {
+        // LD A,(0xDF5F)
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
+        ctx->pc = 0x728E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x728E: L_728E: {
+        // OR B
+        GBRT_COUNT_NATIVE(567);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x728F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x728F: L_728F: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(567);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7290, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7290: L_7290: {
+        // CALL 0x7634
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_call(ctx, 0x7634, 0x7293);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        return;
+    }
+    case 0x7293: L_7293: {
+        // RET C
+        GBRT_COUNT_NATIVE(567);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7294, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7294: L_7294: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x7297;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7297: L_7297: {
+        // AND A
+        GBRT_COUNT_NATIVE(567);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7298;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7298: L_7298: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(567);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x72B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[567] && gb_rom_bank_of(ctx, 0x72B0) == 0x03) goto L_72B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x729A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x729A: L_729A: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0x20;
+        ctx->pc = 0x729C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x729C: L_729C: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_call(ctx, 0x75C2, 0x729F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x729F: L_729F: {
+        // RET C
+        GBRT_COUNT_NATIVE(567);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x72A0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72A0: L_72A0: {
+        // LD A,0xDA
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0xDA;
+        ctx->pc = 0x72A2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72A2: L_72A2: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x72A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72A5: L_72A5: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0x60;
+        ctx->pc = 0x72A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72A7: L_72A7: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x72AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72AA: L_72AA: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0x01;
+        ctx->pc = 0x72AC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72AC: L_72AC: {
+        // LD (0xDCD6),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
+        ctx->pc = 0x72AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72AF: L_72AF: {
+        // RET
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x72B0: L_72B0: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0x20;
+        ctx->pc = 0x72B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72B2: L_72B2: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_call(ctx, 0x75C2, 0x72B5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x72B5: L_72B5: {
+        // RET C
+        GBRT_COUNT_NATIVE(567);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x72B6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72B6: L_72B6: {
+        // LD A,0xE0
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0xE0;
+        ctx->pc = 0x72B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72B8: L_72B8: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x72BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72BB: L_72BB: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0x60;
+        ctx->pc = 0x72BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72BD: L_72BD: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x72C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72C0: L_72C0: {
+        // LD A,0xE6
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0xE6;
+        ctx->pc = 0x72C2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72C2: L_72C2: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x72C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72C5: L_72C5: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(567);
+        ctx->a = 0x60;
+        ctx->pc = 0x72C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72C7: L_72C7: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(567);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x72CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72CA: L_72CA: {
+        // LD HL,0x2DF5
+        GBRT_COUNT_NATIVE(567);
+        ctx->hl = 0x2DF5;
+        ctx->pc = 0x72CD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72CD: L_72CD: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_call(ctx, 0x2D56, 0x72D0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x72D0: L_72D0: {
+        // RET
+        GBRT_COUNT_NATIVE(567);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_72b0(gb_context* ctx) { scene_object_handler_7287_region(ctx); }
+void func_03_72cd(gb_context* ctx) { scene_object_handler_7287_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_72d1_region: bank 0x03, 43 instruction(s) in 1 routine(s):
+//   scene_object_handler_72d1    0x72D1-0x732F  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_72d1(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+static void scene_object_handler_72d1_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x72D1: L_72D1: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x72D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72D4: L_72D4: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(568);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x72D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72D6: L_72D6: {
+        // JR NZ,36
+        GBRT_COUNT_NATIVE(568);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x72FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x72D8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72D8: L_72D8: {
+        // LD HL,0xDF5E
+        GBRT_COUNT_NATIVE(568);
+        ctx->hl = 0xDF5E;
+        ctx->pc = 0x72DB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72DB: L_72DB: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x72DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72DC: L_72DC: {
+        // OR (HL)
+        GBRT_COUNT_NATIVE(568);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_or8(ctx, v);
+        ctx->pc = 0x72DD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72DD: L_72DD: {
+        // JR NZ,29
+        GBRT_COUNT_NATIVE(568);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x72FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x72DF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72DF: L_72DF: {
+        // LD A,(0xDCD1)
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
+        ctx->pc = 0x72E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72E2: L_72E2: {
+        // AND A
+        GBRT_COUNT_NATIVE(568);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x72E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72E3: L_72E3: {
+        // JR Z,24
+        GBRT_COUNT_NATIVE(568);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x72FD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x72FD) == 0x03) goto L_72FD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x72E5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72E5: L_72E5: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x10;
+        ctx->pc = 0x72E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72E7: L_72E7: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_call(ctx, 0x75C2, 0x72EA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x72EA: L_72EA: {
+        // JR C,16
+        GBRT_COUNT_NATIVE(568);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x72FC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x72EC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72EC: L_72EC: {
+        // LD A,0xF8
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0xF8;
+        ctx->pc = 0x72EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72EE: L_72EE: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x72F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72F1: L_72F1: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x60;
+        ctx->pc = 0x72F3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72F3: L_72F3: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x72F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72F6: L_72F6: {
+        // LD HL,0x2E02
+        GBRT_COUNT_NATIVE(568);
+        ctx->hl = 0x2E02;
+        ctx->pc = 0x72F9;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x72F9: L_72F9: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_call(ctx, 0x2D56, 0x72FC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x72FC: L_72FC: {
+        // RET
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x72FD: L_72FD: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
+        ctx->pc = 0x7300;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7300: L_7300: {
+        // AND A
+        GBRT_COUNT_NATIVE(568);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7301;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7301: L_7301: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(568);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7315, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x7315) == 0x03) goto L_7315;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7303, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7303: L_7303: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x10;
+        ctx->pc = 0x7305;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7305: L_7305: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_call(ctx, 0x75C2, 0x7308);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x7308: L_7308: {
+        // JR NC,4
+        GBRT_COUNT_NATIVE(568);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x730E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[568] && gb_rom_bank_of(ctx, 0x730E) == 0x03) goto L_730E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x730A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x730A: L_730A: {
+        // CALL 0x7586
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_call(ctx, 0x7586, 0x730D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[616] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
+        return;
+    }
+    case 0x730D: L_730D: {
+        // RET
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x730E: L_730E: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x01;
+        ctx->pc = 0x7310;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7310: L_7310: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
+        ctx->pc = 0x7313;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7313: L_7313: {
+        // JR 6
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_jump(ctx, 0x731B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[568] && gb_rom_bank_of(ctx, 0x731B) == 0x03) goto L_731B;
+        return;
+    }
+    case 0x7315: L_7315: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x10;
+        ctx->pc = 0x7317;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7317: L_7317: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_call(ctx, 0x75C2, 0x731A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x731A: L_731A: {
+        // RET C
+        GBRT_COUNT_NATIVE(568);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x731B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x731B: L_731B: {
+        // LD A,0xEC
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0xEC;
+        ctx->pc = 0x731D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x731D: L_731D: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x7320;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7320: L_7320: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x60;
+        ctx->pc = 0x7322;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7322: L_7322: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7325;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7325: L_7325: {
+        // LD A,0xF2
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0xF2;
+        ctx->pc = 0x7327;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7327: L_7327: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x732A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x732A: L_732A: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(568);
+        ctx->a = 0x60;
+        ctx->pc = 0x732C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x732C: L_732C: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(568);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x732F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x732F: L_732F: {
+        // RET
+        GBRT_COUNT_NATIVE(568);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_72ea(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+void func_03_72fc(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+void func_03_72fd(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+void func_03_7300(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+void func_03_730e(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+void func_03_7315(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+void func_03_731b(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+void func_03_7320(gb_context* ctx) { scene_object_handler_72d1_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_7332_region: bank 0x03, 42 instruction(s) in 1 routine(s):
+//   scene_object_handler_7332    0x7332-0x737F  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7332(gb_context* ctx) { scene_object_handler_7332_region(ctx); }
+static void scene_object_handler_7332_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7332: L_7332: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x7335;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7335: L_7335: {
+        // AND A
+        GBRT_COUNT_NATIVE(569);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7336;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7336: L_7336: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(569);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x734A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[569] && gb_rom_bank_of(ctx, 0x734A) == 0x03) goto L_734A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7338, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7338: L_7338: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = 0x20;
+        ctx->pc = 0x733A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x733A: L_733A: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_call(ctx, 0x75C2, 0x733D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x733D: L_733D: {
+        // JR C,35
+        GBRT_COUNT_NATIVE(569);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7362, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[569] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x733F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x733F: L_733F: {
+        // LD A,0xFE
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = 0xFE;
+        ctx->pc = 0x7341;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7341: L_7341: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(569);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7344;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7344: L_7344: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = 0x60;
+        ctx->pc = 0x7346;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7346: L_7346: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(569);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7349;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7349: L_7349: {
+        // RET
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x734A: L_734A: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = 0x20;
+        ctx->pc = 0x734C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x734C: L_734C: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_call(ctx, 0x75C2, 0x734F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x734F: L_734F: {
+        // JR C,17
+        GBRT_COUNT_NATIVE(569);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7362, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[569] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7351, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7351: L_7351: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = 0x04;
+        ctx->pc = 0x7353;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7353: L_7353: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(569);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7356;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7356: L_7356: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = 0x61;
+        ctx->pc = 0x7358;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7358: L_7358: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(569);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x735B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x735B: L_735B: {
+        // LD HL,0x2DD0
+        GBRT_COUNT_NATIVE(569);
+        ctx->hl = 0x2DD0;
+        ctx->pc = 0x735E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x735E: L_735E: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_call(ctx, 0x2D56, 0x7361);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x7361: L_7361: {
+        // RET
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7362: L_7362: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7364;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7364: L_7364: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(569);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7365;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7365: L_7365: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7367;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7367: L_7367: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(569);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7368;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7368: L_7368: {
+        // LD DE,0x000E
+        GBRT_COUNT_NATIVE(569);
+        ctx->de = 0x000E;
+        ctx->pc = 0x736B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x736B: L_736B: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(569);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x736C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x736C: L_736C: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x736E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x736E: L_736E: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(569);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x736F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x736F: L_736F: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(569);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7370;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7370: L_7370: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7372;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7372: L_7372: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(569);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x7374;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7374: L_7374: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(569);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7375;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7375: L_7375: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7376;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7376: L_7376: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7377: L_7377: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7378;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7378: L_7378: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7379;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7379: L_7379: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = ctx->d;
+        ctx->pc = 0x737A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x737A: L_737A: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(569);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x737C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x737C: L_737C: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(569);
+        ctx->a = ctx->e;
+        ctx->pc = 0x737D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x737D: L_737D: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(569);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x737F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x737F: L_737F: {
+        // RET
+        GBRT_COUNT_NATIVE(569);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_734a(gb_context* ctx) { scene_object_handler_7332_region(ctx); }
+void func_03_7361(gb_context* ctx) { scene_object_handler_7332_region(ctx); }
+void func_03_7362(gb_context* ctx) { scene_object_handler_7332_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_7380_region: bank 0x03, 23 instruction(s) in 1 routine(s):
+//   scene_object_handler_7380    0x7380-0x73AF  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7380(gb_context* ctx) { scene_object_handler_7380_region(ctx); }
+static void scene_object_handler_7380_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7380: L_7380: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x7383;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7383: L_7383: {
+        // AND A
+        GBRT_COUNT_NATIVE(570);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7384;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7384: L_7384: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(570);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7385, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7385: L_7385: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x7388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7388: L_7388: {
+        // AND A
+        GBRT_COUNT_NATIVE(570);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7389;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7389: L_7389: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(570);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x738A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x738A: L_738A: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = 0x10;
+        ctx->pc = 0x738C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x738C: L_738C: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x75C2, 0x738F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x738F: L_738F: {
+        // JR NC,10
+        GBRT_COUNT_NATIVE(570);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x739B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x739B) == 0x03) goto L_739B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7391, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7391: L_7391: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x7394;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7394: L_7394: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(570);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x7396;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7396: L_7396: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(570);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7397, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7397: L_7397: {
+        // CALL 0x7586
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x7586, 0x739A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[616] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
+        return;
+    }
+    case 0x739A: L_739A: {
+        // RET
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x739B: L_739B: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(570);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x739E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x739E: L_739E: {
+        // AND A
+        GBRT_COUNT_NATIVE(570);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x739F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x739F: L_739F: {
+        // JP NZ,0x73A9
+        GBRT_COUNT_NATIVE(570);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x73A9, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x73A9) == 0x03) goto L_73A9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x73A2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73A2: L_73A2: {
+        // LD HL,0x2D8B
+        GBRT_COUNT_NATIVE(570);
+        ctx->hl = 0x2D8B;
+        ctx->pc = 0x73A5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73A5: L_73A5: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x2D56, 0x73A8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x73A8: L_73A8: {
+        // RET
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x73A9: L_73A9: {
+        // LD HL,0x2D92
+        GBRT_COUNT_NATIVE(570);
+        ctx->hl = 0x2D92;
+        ctx->pc = 0x73AC;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73AC: L_73AC: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_call(ctx, 0x2D56, 0x73AF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x73AF: L_73AF: {
+        // RET
+        GBRT_COUNT_NATIVE(570);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7394(gb_context* ctx) { scene_object_handler_7380_region(ctx); }
+void func_03_739b(gb_context* ctx) { scene_object_handler_7380_region(ctx); }
+void func_03_73a9(gb_context* ctx) { scene_object_handler_7380_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_73b0_region: bank 0x03, 25 instruction(s) in 1 routine(s):
+//   scene_object_handler_73b0    0x73B0-0x73E2  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_73b0(gb_context* ctx) { scene_object_handler_73b0_region(ctx); }
+static void scene_object_handler_73b0_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x73B0: L_73B0: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x73B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73B2: L_73B2: {
+        // AND A
+        GBRT_COUNT_NATIVE(571);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x73B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73B3: L_73B3: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(571);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x73B4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73B4: L_73B4: {
+        // LD A,(0xDF5E)
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
+        ctx->pc = 0x73B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73B7: L_73B7: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(571);
+        ctx->b = ctx->a;
+        ctx->pc = 0x73B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73B8: L_73B8: {
+        // LD A,(0xDF5F)
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
+        ctx->pc = 0x73BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73BB: L_73BB: {
+        // OR B
+        GBRT_COUNT_NATIVE(571);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x73BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73BC: L_73BC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(571);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x73BD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73BD: L_73BD: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = 0x20;
+        ctx->pc = 0x73BF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73BF: L_73BF: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(571);
+        gbrt_timed_call(ctx, 0x75C2, 0x73C2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x73C2: L_73C2: {
+        // JR NC,10
+        GBRT_COUNT_NATIVE(571);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x73CE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[571] && gb_rom_bank_of(ctx, 0x73CE) == 0x03) goto L_73CE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x73C4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73C4: L_73C4: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x73C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73C7: L_73C7: {
+        // BIT 5,A
+        GBRT_COUNT_NATIVE(571);
+        gb_bit(ctx, 5, ctx->a);
+        ctx->pc = 0x73C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73C9: L_73C9: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(571);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x73CA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73CA: L_73CA: {
+        // CALL 0x75A4
+        GBRT_COUNT_NATIVE(571);
+        gbrt_timed_call(ctx, 0x75A4, 0x73CD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[617] && gb_rom_bank_of(ctx, 0x75A4) == 0x03) return func_03_75a4(ctx);
+        return;
+    }
+    case 0x73CD: L_73CD: {
+        // RET
+        GBRT_COUNT_NATIVE(571);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x73CE: L_73CE: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = 0x01;
+        ctx->pc = 0x73D0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73D0: L_73D0: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(571);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x73D2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73D2: L_73D2: {
+        // LD A,0xCE
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = 0xCE;
+        ctx->pc = 0x73D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73D4: L_73D4: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(571);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x73D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73D7: L_73D7: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(571);
+        ctx->a = 0x60;
+        ctx->pc = 0x73D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73D9: L_73D9: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(571);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x73DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73DC: L_73DC: {
+        // LD HL,0x2E59
+        GBRT_COUNT_NATIVE(571);
+        ctx->hl = 0x2E59;
+        ctx->pc = 0x73DF;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x73DF: L_73DF: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(571);
+        gbrt_timed_call(ctx, 0x2D56, 0x73E2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x73E2: L_73E2: {
+        // RET
+        GBRT_COUNT_NATIVE(571);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_73cd(gb_context* ctx) { scene_object_handler_73b0_region(ctx); }
+void func_03_73ce(gb_context* ctx) { scene_object_handler_73b0_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_7428_region: bank 0x03, 71 instruction(s) in 1 routine(s):
+//   scene_object_handler_7428    0x7428-0x74B8  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7428(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+static void scene_object_handler_7428_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7428: L_7428: {
+        // CALL 0x7634
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x7634, 0x742B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        return;
+    }
+    case 0x742B: L_742B: {
+        // RET C
+        GBRT_COUNT_NATIVE(572);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x742C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x742C: L_742C: {
+        // LD A,(0xDF5E)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
+        ctx->pc = 0x742F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x742F: L_742F: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7430;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7430: L_7430: {
+        // LD A,(0xDF5F)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
+        ctx->pc = 0x7433;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7433: L_7433: {
+        // OR B
+        GBRT_COUNT_NATIVE(572);
+        gb_or8(ctx, ctx->b);
+        ctx->pc = 0x7434;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7434: L_7434: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(572);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7435, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7435: L_7435: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
+        ctx->pc = 0x7438;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7438: L_7438: {
+        // AND A
+        GBRT_COUNT_NATIVE(572);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7439;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7439: L_7439: {
+        // JR Z,72
+        GBRT_COUNT_NATIVE(572);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7483, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x7483) == 0x03) goto L_7483;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x743B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x743B: L_743B: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x20;
+        ctx->pc = 0x743D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x743D: L_743D: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x75C2, 0x7440);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x7440: L_7440: {
+        // JR C,89
+        GBRT_COUNT_NATIVE(572);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x749B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7442, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7442: L_7442: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x7445;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7445: L_7445: {
+        // AND A
+        GBRT_COUNT_NATIVE(572);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7446;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7446: L_7446: {
+        // JR Z,22
+        GBRT_COUNT_NATIVE(572);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x745E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x745E) == 0x03) goto L_745E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7448, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7448: L_7448: {
+        // LD A,0x16
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x16;
+        ctx->pc = 0x744A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x744A: L_744A: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x744D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x744D: L_744D: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x61;
+        ctx->pc = 0x744F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x744F: L_744F: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7452;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7452: L_7452: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x10;
+        ctx->pc = 0x7454;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7454: L_7454: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7457;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7457: L_7457: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x61;
+        ctx->pc = 0x7459;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7459: L_7459: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x745C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x745C: L_745C: {
+        // JR 30
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_jump(ctx, 0x747C, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x747C) == 0x03) goto L_747C;
+        return;
+    }
+    case 0x745E: L_745E: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x0A;
+        ctx->pc = 0x7460;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7460: L_7460: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x7463;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7463: L_7463: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x61;
+        ctx->pc = 0x7465;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7465: L_7465: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7468;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7468: L_7468: {
+        // LD A,0x16
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x16;
+        ctx->pc = 0x746A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x746A: L_746A: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x746D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x746D: L_746D: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x61;
+        ctx->pc = 0x746F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x746F: L_746F: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7472;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7472: L_7472: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x10;
+        ctx->pc = 0x7474;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7474: L_7474: {
+        // LD (0xDED0),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
+        ctx->pc = 0x7477;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7477: L_7477: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x61;
+        ctx->pc = 0x7479;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7479: L_7479: {
+        // LD (0xDED1),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
+        ctx->pc = 0x747C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x747C: L_747C: {
+        // LD HL,0x2DC3
+        GBRT_COUNT_NATIVE(572);
+        ctx->hl = 0x2DC3;
+        ctx->pc = 0x747F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x747F: L_747F: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x2D56, 0x7482);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x7482: L_7482: {
+        // RET
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7483: L_7483: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x20;
+        ctx->pc = 0x7485;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7485: L_7485: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_call(ctx, 0x75C2, 0x7488);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x7488: L_7488: {
+        // JR NC,2
+        GBRT_COUNT_NATIVE(572);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x748C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x748C) == 0x03) goto L_748C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x748A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x748A: L_748A: {
+        // JR 15
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_jump(ctx, 0x749B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[572] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
+        return;
+    }
+    case 0x748C: L_748C: {
+        // LD A,0x0A
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x0A;
+        ctx->pc = 0x748E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x748E: L_748E: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7491;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7491: L_7491: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x61;
+        ctx->pc = 0x7493;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7493: L_7493: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7496;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7496: L_7496: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = 0x01;
+        ctx->pc = 0x7498;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7498: L_7498: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
+        ctx->pc = 0x749B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749B: L_749B: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x749D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749D: L_749D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->h = ctx->a;
+        ctx->pc = 0x749E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749E: L_749E: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x74A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A0: L_74A0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->l = ctx->a;
+        ctx->pc = 0x74A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A1: L_74A1: {
+        // LD DE,0x000E
+        GBRT_COUNT_NATIVE(572);
+        ctx->de = 0x000E;
+        ctx->pc = 0x74A4;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A4: L_74A4: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(572);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x74A5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A5: L_74A5: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x74A7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A7: L_74A7: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(572);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x74A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A8: L_74A8: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->e = ctx->a;
+        ctx->pc = 0x74A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A9: L_74A9: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x74AB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AB: L_74AB: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(572);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x74AD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AD: L_74AD: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(572);
+        ctx->d = ctx->a;
+        ctx->pc = 0x74AE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AE: L_74AE: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x74AF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AF: L_74AF: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x74B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B0: L_74B0: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x74B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B1: L_74B1: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x74B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B2: L_74B2: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = ctx->d;
+        ctx->pc = 0x74B3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B3: L_74B3: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x74B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B5: L_74B5: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(572);
+        ctx->a = ctx->e;
+        ctx->pc = 0x74B6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B6: L_74B6: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(572);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x74B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74B8: L_74B8: {
+        // RET
+        GBRT_COUNT_NATIVE(572);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_745e(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+void func_03_747c(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+void func_03_7483(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+void func_03_748c(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+void func_03_7493(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+void func_03_749b(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+void func_03_74a0(gb_context* ctx) { scene_object_handler_7428_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_74b9_region: bank 0x03, 83 instruction(s) in 2 routine(s):
+//   scene_object_handler_74b9    0x74B9-0x7548  reconstructed
+//   scene_object_handler_74b9_scene_0 0x754C-0x756A  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_74b9(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+static void scene_object_handler_74b9_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x74B9: L_74B9: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x74BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74BB: L_74BB: {
+        // AND A
+        GBRT_COUNT_NATIVE(573);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x74BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74BC: L_74BC: {
+        // JP Z,0x754C
+        GBRT_COUNT_NATIVE(573);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x754C, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x754C) == 0x03) goto L_754C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x74BF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74BF: L_74BF: {
+        // CALL 0x7634
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_call(ctx, 0x7634, 0x74C2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        return;
+    }
+    case 0x74C2: L_74C2: {
+        // JP C,0x7548
+        GBRT_COUNT_NATIVE(573);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7548, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x74C5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74C5: L_74C5: {
+        // LD A,(0xDCD1)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
+        ctx->pc = 0x74C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74C8: L_74C8: {
+        // AND A
+        GBRT_COUNT_NATIVE(573);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x74C9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74C9: L_74C9: {
+        // JR NZ,65
+        GBRT_COUNT_NATIVE(573);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x750C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x750C) == 0x03) goto L_750C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x74CB, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74CB: L_74CB: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x10;
+        ctx->pc = 0x74CD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74CD: L_74CD: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_call(ctx, 0x75C2, 0x74D0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x74D0: L_74D0: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(573);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x74E6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x74E6) == 0x03) goto L_74E6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x74D2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D2: L_74D2: {
+        // LD A,0x2E
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x2E;
+        ctx->pc = 0x74D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D4: L_74D4: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x74D7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D7: L_74D7: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x61;
+        ctx->pc = 0x74D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74D9: L_74D9: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x74DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74DC: L_74DC: {
+        // LD A,0x34
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x34;
+        ctx->pc = 0x74DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74DE: L_74DE: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x74E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E1: L_74E1: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x61;
+        ctx->pc = 0x74E3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E3: L_74E3: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x74E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E6: L_74E6: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x74E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74E9: L_74E9: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(573);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x74EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74EB: L_74EB: {
+        // JP NZ,0x7548
+        GBRT_COUNT_NATIVE(573);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7548, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x74EE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74EE: L_74EE: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x74F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F0: L_74F0: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(573);
+        ctx->h = ctx->a;
+        ctx->pc = 0x74F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F1: L_74F1: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x74F3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F3: L_74F3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(573);
+        ctx->l = ctx->a;
+        ctx->pc = 0x74F4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F4: L_74F4: {
+        // LD DE,0x000E
+        GBRT_COUNT_NATIVE(573);
+        ctx->de = 0x000E;
+        ctx->pc = 0x74F7;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F7: L_74F7: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(573);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x74F8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74F8: L_74F8: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x74FA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74FA: L_74FA: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(573);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x74FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74FB: L_74FB: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(573);
+        ctx->e = ctx->a;
+        ctx->pc = 0x74FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74FC: L_74FC: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x74FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74FE: L_74FE: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(573);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7500;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7500: L_7500: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(573);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7501;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7501: L_7501: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7502;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7502: L_7502: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7503;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7503: L_7503: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7504;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7504: L_7504: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7505;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7505: L_7505: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = ctx->d;
+        ctx->pc = 0x7506;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7506: L_7506: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x7508;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7508: L_7508: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7509;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7509: L_7509: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x750B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x750B: L_750B: {
+        // RET
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x750C: L_750C: {
+        // LD A,(0xDCD2)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
+        ctx->pc = 0x750F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x750F: L_750F: {
+        // AND A
+        GBRT_COUNT_NATIVE(573);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7510;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7510: L_7510: {
+        // JR NZ,17
+        GBRT_COUNT_NATIVE(573);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7523, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x7523) == 0x03) goto L_7523;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7512, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7512: L_7512: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x10;
+        ctx->pc = 0x7514;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7514: L_7514: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_call(ctx, 0x75C2, 0x7517);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x7517: L_7517: {
+        // JR NC,16
+        GBRT_COUNT_NATIVE(573);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7529, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x7529) == 0x03) goto L_7529;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7519, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7519: L_7519: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x751C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x751C: L_751C: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(573);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x751E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x751E: L_751E: {
+        // JR NZ,40
+        GBRT_COUNT_NATIVE(573);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7548, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7520, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7520: L_7520: {
+        // JP 0x7586
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_jump(ctx, 0x7586, 16);
+        return;
+    }
+    case 0x7523: L_7523: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x10;
+        ctx->pc = 0x7525;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7525: L_7525: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_call(ctx, 0x75C2, 0x7528);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x7528: L_7528: {
+        // RET C
+        GBRT_COUNT_NATIVE(573);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7529, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7529: L_7529: {
+        // LD A,0x1C
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x1C;
+        ctx->pc = 0x752B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x752B: L_752B: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x752E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x752E: L_752E: {
+        // LD A,0x22
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x22;
+        ctx->pc = 0x7530;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7530: L_7530: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7533;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7533: L_7533: {
+        // LD A,0x28
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x28;
+        ctx->pc = 0x7535;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7535: L_7535: {
+        // LD (0xDED0),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
+        ctx->pc = 0x7538;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7538: L_7538: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x61;
+        ctx->pc = 0x753A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753A: L_753A: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x753D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753D: L_753D: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7540;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7540: L_7540: {
+        // LD (0xDED1),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
+        ctx->pc = 0x7543;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7543: L_7543: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(573);
+        ctx->a = 0x01;
+        ctx->pc = 0x7545;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7545: L_7545: {
+        // LD (0xDCD2),A
+        GBRT_COUNT_NATIVE(573);
+        gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
+        ctx->pc = 0x7548;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7548: L_7548: {
+        // RET
+        GBRT_COUNT_NATIVE(573);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x754C: L_754C: {
+        // CALL 0x7634
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x7634, 0x754F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        return;
+    }
+    case 0x754F: L_754F: {
+        // RET C
+        GBRT_COUNT_NATIVE(574);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7550, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7550: L_7550: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x20;
+        ctx->pc = 0x7552;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7552: L_7552: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_call(ctx, 0x75C2, 0x7555);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x7555: L_7555: {
+        // RET C
+        GBRT_COUNT_NATIVE(574);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7556, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7556: L_7556: {
+        // LD A,0x86
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x86;
+        ctx->pc = 0x7558;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7558: L_7558: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(574);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x755B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x755B: L_755B: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x60;
+        ctx->pc = 0x755D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x755D: L_755D: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(574);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7560;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7560: L_7560: {
+        // LD A,0x8C
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x8C;
+        ctx->pc = 0x7562;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7562: L_7562: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(574);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7565;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7565: L_7565: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(574);
+        ctx->a = 0x60;
+        ctx->pc = 0x7567;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7567: L_7567: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(574);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x756A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x756A: L_756A: {
+        // RET
+        GBRT_COUNT_NATIVE(574);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_74cd(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_74e6(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_74fa(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_7502(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_750c(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_7512(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_7520(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_7523(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_7529(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_7548(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_754c(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+void func_03_756a(gb_context* ctx) { scene_object_handler_74b9_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_object_handler_756b_region: bank 0x03, 12 instruction(s) in 1 routine(s):
+//   scene_object_handler_756b    0x756B-0x7585  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_756b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x756B: L_756B: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0x10;
+        ctx->pc = 0x756D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x756D: L_756D: {
+        // CALL 0x75C2
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_call(ctx, 0x75C2, 0x7570);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        return;
+    }
+    case 0x7570: L_7570: {
+        // RET C
+        GBRT_COUNT_NATIVE(575);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7571, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7571: L_7571: {
+        // LD A,0x5E
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0x5E;
+        ctx->pc = 0x7573;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7573: L_7573: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(575);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7576;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7576: L_7576: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0x61;
+        ctx->pc = 0x7578;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7578: L_7578: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(575);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x757B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x757B: L_757B: {
+        // LD A,0x64
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0x64;
+        ctx->pc = 0x757D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x757D: L_757D: {
+        // LD (0xDECC),A
+        GBRT_COUNT_NATIVE(575);
+        gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
+        ctx->pc = 0x7580;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7580: L_7580: {
+        // LD A,0x61
+        GBRT_COUNT_NATIVE(575);
+        ctx->a = 0x61;
+        ctx->pc = 0x7582;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7582: L_7582: {
+        // LD (0xDECD),A
+        GBRT_COUNT_NATIVE(575);
+        gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
+        ctx->pc = 0x7585;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7585: L_7585: {
+        // RET
+        GBRT_COUNT_NATIVE(575);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
 // Region held_object_frame_region: bank 0x03, 19 instruction(s) in 1 routine(s):
 //   held_object_frame            0x6618-0x6637  reconstructed
 // ---------------------------------------------------------------------------
@@ -5889,7 +9356,7 @@ static void held_object_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6618: L_6618: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x661A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5897,7 +9364,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661A: L_661A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x661C;
         gb_tick(ctx, 8);
@@ -5906,11 +9373,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[562] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x661E, 8);
@@ -5919,7 +9386,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x661F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5927,7 +9394,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661F: L_661F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5935,7 +9402,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6623;
         gb_tick(ctx, 8);
@@ -5944,7 +9411,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD E,A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         ctx->e = ctx->a;
         ctx->pc = 0x6624;
         gb_tick(ctx, 4);
@@ -5953,7 +9420,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6624: L_6624: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5961,7 +9428,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6628;
         gb_tick(ctx, 8);
@@ -5970,7 +9437,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6628: L_6628: {
         // LD D,A
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         ctx->d = ctx->a;
         ctx->pc = 0x6629;
         gb_tick(ctx, 4);
@@ -5979,7 +9446,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x14B3, 0x662C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -5987,7 +9454,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // POP HL
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5995,7 +9462,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662D: L_662D: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6003,7 +9470,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // CP E
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -6012,11 +9479,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[562] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x6632, 8);
@@ -6025,7 +9492,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6035,13 +9502,13 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6634: L_6634: {
         // RET
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6635: L_6635: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6051,7 +9518,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // RET
-        GBRT_COUNT_NATIVE(562);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6070,7 +9537,7 @@ void func_03_663f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x663F: L_663F: {
         // LD D,0x04
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(577);
         ctx->d = 0x04;
         ctx->pc = 0x6641;
         gb_tick(ctx, 8);
@@ -6079,7 +9546,7 @@ void func_03_663f(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // JP 0x33C5
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_jump(ctx, 0x33C5, 16);
         return;
     }
@@ -6098,7 +9565,7 @@ static void counted_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6649: L_6649: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(578);
         ctx->bc = 0x0004;
         ctx->pc = 0x664C;
         gb_tick(ctx, 12);
@@ -6107,7 +9574,7 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD D,0x0C
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = 0x0C;
         ctx->pc = 0x664E;
         gb_tick(ctx, 8);
@@ -6116,13 +9583,13 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
     case 0x6651: L_6651: {
         // RET
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6142,7 +9609,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6652: L_6652: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         ctx->e = 0x0A;
         ctx->pc = 0x6654;
         gb_tick(ctx, 8);
@@ -6151,7 +9618,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_call(ctx, 0x2F74, 0x6657);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6159,7 +9626,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6169,7 +9636,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6658: L_6658: {
         // AND A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6659;
         gb_tick(ctx, 4);
@@ -6178,11 +9645,11 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6659: L_6659: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x665E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[565] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
+            if (!off[579] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
             return;
         }
         gbrt_timed_jump(ctx, 0x665B, 8);
@@ -6191,7 +9658,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -6201,13 +9668,13 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x665E: L_665E: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -6217,7 +9684,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6236,7 +9703,7 @@ static void blink_expire_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6663: L_6663: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x2F74, 0x6666);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6244,7 +9711,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6666: L_6666: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6254,7 +9721,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // INC A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6668;
         gb_tick(ctx, 4);
@@ -6263,7 +9730,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6668: L_6668: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6273,7 +9740,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD C,A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         ctx->c = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -6282,7 +9749,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6290,7 +9757,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666B: L_666B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6298,7 +9765,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = ctx->c;
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -6307,7 +9774,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x666F;
         gb_tick(ctx, 8);
@@ -6316,11 +9783,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
             return;
         }
         gbrt_timed_jump(ctx, 0x6671, 8);
@@ -6329,7 +9796,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6671: L_6671: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_call(ctx, 0x2F9A, 0x6674);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6337,13 +9804,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6675: L_6675: {
         // BIT 3,C
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gb_bit(ctx, 3, ctx->c);
         ctx->pc = 0x6677;
         gb_tick(ctx, 8);
@@ -6352,11 +9819,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x667D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[566] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
+            if (!off[580] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6679, 8);
@@ -6365,7 +9832,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         ctx->a = 0x04;
         ctx->pc = 0x667B;
         gb_tick(ctx, 8);
@@ -6374,7 +9841,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6384,13 +9851,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x667D: L_667D: {
         // XOR A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -6399,7 +9866,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6409,7 +9876,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667F: L_667F: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6431,7 +9898,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6686: L_6686: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->e = 0x09;
         ctx->pc = 0x6688;
         gb_tick(ctx, 8);
@@ -6440,7 +9907,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6688: L_6688: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_call(ctx, 0x2F74, 0x668B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -6448,7 +9915,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668B: L_668B: {
         // LD A,(0xDFB6)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
         ctx->pc = 0x668E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6456,7 +9923,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668E: L_668E: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x668F;
         gb_tick(ctx, 4);
@@ -6465,11 +9932,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668F: L_668F: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6695, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
             return;
         }
         gbrt_timed_jump(ctx, 0x6691, 8);
@@ -6478,7 +9945,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6691: L_6691: {
         // LD E,0x02
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->e = 0x02;
         ctx->pc = 0x6693;
         gb_tick(ctx, 8);
@@ -6487,15 +9954,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6693: L_6693: {
         // JR 26
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[567] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[581] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x6695: L_6695: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6505,7 +9972,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6696: L_6696: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6697;
         gb_tick(ctx, 4);
@@ -6514,11 +9981,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6697: L_6697: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x669D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6699, 8);
@@ -6527,7 +9994,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6699: L_6699: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->e = 0x00;
         ctx->pc = 0x669B;
         gb_tick(ctx, 8);
@@ -6536,15 +10003,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669B: L_669B: {
         // JR 18
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[567] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[581] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x669D: L_669D: {
         // INC DE
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6552,7 +10019,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669E: L_669E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6562,7 +10029,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669F: L_669F: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x66A1;
         gb_tick(ctx, 8);
@@ -6571,7 +10038,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A1: L_66A1: {
         // SWAP A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x66A3;
         gb_tick(ctx, 8);
@@ -6580,7 +10047,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A3: L_66A3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6588,7 +10055,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A4: L_66A4: {
         // LD HL,0x66B4
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->hl = 0x66B4;
         ctx->pc = 0x66A7;
         gb_tick(ctx, 12);
@@ -6597,7 +10064,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A7: L_66A7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x66A8;
         gb_tick(ctx, 4);
@@ -6606,7 +10073,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->l = ctx->a;
         ctx->pc = 0x66A9;
         gb_tick(ctx, 4);
@@ -6615,7 +10082,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A9: L_66A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->a = ctx->h;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 4);
@@ -6624,7 +10091,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66AC;
         gb_tick(ctx, 8);
@@ -6633,7 +10100,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AC: L_66AC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->h = ctx->a;
         ctx->pc = 0x66AD;
         gb_tick(ctx, 4);
@@ -6642,7 +10109,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AD: L_66AD: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6652,7 +10119,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AE: L_66AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6660,7 +10127,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AF: L_66AF: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -6670,7 +10137,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6692,7 +10159,7 @@ static void paused_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66B8: L_66B8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x66BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6700,7 +10167,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BA: L_66BA: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x66BC;
         gb_tick(ctx, 8);
@@ -6709,7 +10176,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BC: L_66BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->e = ctx->a;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -6718,7 +10185,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6726,7 +10193,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66C1;
         gb_tick(ctx, 8);
@@ -6735,7 +10202,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->d = ctx->a;
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -6744,7 +10211,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6754,7 +10221,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // AND A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -6763,11 +10230,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x66C6, 8);
@@ -6776,7 +10243,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // DEC A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -6785,7 +10252,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6795,7 +10262,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C8: L_66C8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6806,7 +10273,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C9: L_66C9: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0x0B;
         ctx->pc = 0x66CB;
         gb_tick(ctx, 8);
@@ -6815,7 +10282,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CB: L_66CB: {
         // RST 10H
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_rst(ctx, 0x0010, 0x66CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6823,13 +10290,13 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x66CD: L_66CD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6837,7 +10304,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6845,7 +10312,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CF: L_66CF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6855,7 +10322,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x66D2;
         gb_tick(ctx, 8);
@@ -6864,7 +10331,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D2: L_66D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6874,7 +10341,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6882,7 +10349,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6890,7 +10357,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->d = 0x08;
         ctx->pc = 0x66D7;
         gb_tick(ctx, 8);
@@ -6899,7 +10366,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_call(ctx, 0x33C5, 0x66DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -6907,7 +10374,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // POP DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6915,7 +10382,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DB: L_66DB: {
         // POP HL
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6923,7 +10390,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DC: L_66DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6933,7 +10400,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DD: L_66DD: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 8);
@@ -6942,11 +10409,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x66E1, 8);
@@ -6955,7 +10422,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E1: L_66E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6965,7 +10432,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x66E4;
         gb_tick(ctx, 8);
@@ -6974,7 +10441,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E4: L_66E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -6984,7 +10451,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6992,7 +10459,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E6: L_66E6: {
         // INC DE
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7000,7 +10467,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E7: L_66E7: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x66E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7008,7 +10475,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E9: L_66E9: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7018,7 +10485,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66EA: L_66EA: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7039,7 +10506,7 @@ static void state_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66EB: L_66EB: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         ctx->e = 0x09;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -7048,7 +10515,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x2F74, 0x66F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7056,7 +10523,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7066,7 +10533,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F1: L_66F1: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x66F3;
         gb_tick(ctx, 8);
@@ -7075,11 +10542,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F3: L_66F3: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F5, 8);
@@ -7088,7 +10555,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x66F7;
         gb_tick(ctx, 8);
@@ -7097,11 +10564,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F7: L_66F7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F9, 8);
@@ -7110,7 +10577,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F9: L_66F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x66FB;
         gb_tick(ctx, 8);
@@ -7119,11 +10586,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FB: L_66FB: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66FD, 8);
@@ -7132,7 +10599,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FD: L_66FD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x66FF;
         gb_tick(ctx, 8);
@@ -7141,11 +10608,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FF: L_66FF: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
             return;
         }
         gbrt_timed_jump(ctx, 0x6701, 8);
@@ -7154,7 +10621,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6701: L_6701: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6703;
         gb_tick(ctx, 8);
@@ -7163,11 +10630,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6703: L_6703: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6714, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
             return;
         }
         gbrt_timed_jump(ctx, 0x6705, 8);
@@ -7176,7 +10643,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6705: L_6705: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6707;
         gb_tick(ctx, 8);
@@ -7185,11 +10652,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6707: L_6707: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6709, 8);
@@ -7198,15 +10665,15 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6709: L_6709: {
         // JR 6
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_jump(ctx, 0x6711, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[569] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
         return;
     }
     case 0x670B: L_670B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -7216,13 +10683,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x670E: L_670E: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7232,13 +10699,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6710: L_6710: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6711: L_6711: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -7248,13 +10715,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6714: L_6714: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7262,7 +10729,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6716: L_6716: {
         // LD L,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         ctx->l = ctx->a;
         ctx->pc = 0x6717;
         gb_tick(ctx, 4);
@@ -7271,7 +10738,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7279,7 +10746,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6719: L_6719: {
         // LD H,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         ctx->h = ctx->a;
         ctx->pc = 0x671A;
         gb_tick(ctx, 4);
@@ -7288,7 +10755,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671A: L_671A: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x3376, 0x671D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7296,7 +10763,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671D: L_671D: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7318,7 +10785,7 @@ void func_03_6726(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6726: L_6726: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(584);
         ctx->e = 0x09;
         ctx->pc = 0x6728;
         gb_tick(ctx, 8);
@@ -7327,7 +10794,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x6728: L_6728: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_call(ctx, 0x2F74, 0x672B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7335,7 +10802,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672B: L_672B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7345,7 +10812,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672C: L_672C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7355,7 +10822,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // RET
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7373,7 +10840,7 @@ void func_03_6731(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6731: L_6731: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(585);
         ctx->d = 0x08;
         ctx->pc = 0x6733;
         gb_tick(ctx, 8);
@@ -7382,7 +10849,7 @@ void func_03_6731(gb_context* ctx) {
     }
     case 0x6733: L_6733: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
@@ -7401,7 +10868,7 @@ static void platform_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6737: L_6737: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = 0x0C;
         ctx->pc = 0x6739;
         gb_tick(ctx, 8);
@@ -7410,7 +10877,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x2F74, 0x673C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7418,7 +10885,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7428,7 +10895,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673D: L_673D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x673F;
         gb_tick(ctx, 8);
@@ -7437,7 +10904,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673F: L_673F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7448,7 +10915,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6740: L_6740: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7458,7 +10925,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6743;
         gb_tick(ctx, 8);
@@ -7467,11 +10934,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6743: L_6743: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6745, 8);
@@ -7480,7 +10947,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = 0x08;
         ctx->pc = 0x6747;
         gb_tick(ctx, 8);
@@ -7489,7 +10956,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6747: L_6747: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x33C5, 0x674A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7497,13 +10964,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x674B: L_674B: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = 0x0C;
         ctx->pc = 0x674D;
         gb_tick(ctx, 8);
@@ -7512,7 +10979,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674D: L_674D: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x2F74, 0x6750);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -7520,7 +10987,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7530,7 +10997,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6751: L_6751: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6753;
         gb_tick(ctx, 8);
@@ -7539,7 +11006,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // RET NZ
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7550,7 +11017,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6754: L_6754: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7560,7 +11027,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6755: L_6755: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6757;
         gb_tick(ctx, 8);
@@ -7569,11 +11036,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6759, 8);
@@ -7582,7 +11049,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = 0x08;
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -7591,7 +11058,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x33C5, 0x675E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -7599,13 +11066,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x675F: L_675F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->e;
         ctx->pc = 0x6760;
         gb_tick(ctx, 4);
@@ -7614,7 +11081,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x6762;
         gb_tick(ctx, 8);
@@ -7623,7 +11090,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD E,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = ctx->a;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -7632,7 +11099,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD A,D
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->d;
         ctx->pc = 0x6764;
         gb_tick(ctx, 4);
@@ -7641,7 +11108,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6766;
         gb_tick(ctx, 8);
@@ -7650,7 +11117,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD D,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = ctx->a;
         ctx->pc = 0x6767;
         gb_tick(ctx, 4);
@@ -7659,7 +11126,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7667,7 +11134,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x676B;
         gb_tick(ctx, 8);
@@ -7676,11 +11143,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676B: L_676B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6773, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
             return;
         }
         gbrt_timed_jump(ctx, 0x676D, 8);
@@ -7689,7 +11156,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7699,7 +11166,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -7708,7 +11175,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7718,15 +11185,15 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // JR 8
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_jump(ctx, 0x677B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+        if (!off[586] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
         return;
     }
     case 0x6773: L_6773: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6775;
         gb_tick(ctx, 8);
@@ -7735,11 +11202,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6775: L_6775: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x677B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+            if (!off[586] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6777, 8);
@@ -7748,7 +11215,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6777: L_6777: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7758,7 +11225,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6778: L_6778: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x677A;
         gb_tick(ctx, 8);
@@ -7767,7 +11234,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677A: L_677A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7777,7 +11244,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677B: L_677B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->e;
         ctx->pc = 0x677C;
         gb_tick(ctx, 4);
@@ -7786,7 +11253,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677C: L_677C: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x677E;
         gb_tick(ctx, 8);
@@ -7795,7 +11262,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677E: L_677E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = ctx->a;
         ctx->pc = 0x677F;
         gb_tick(ctx, 4);
@@ -7804,7 +11271,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = ctx->d;
         ctx->pc = 0x6780;
         gb_tick(ctx, 4);
@@ -7813,7 +11280,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6780: L_6780: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6782;
         gb_tick(ctx, 8);
@@ -7822,7 +11289,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6782: L_6782: {
         // LD D,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->d = ctx->a;
         ctx->pc = 0x6783;
         gb_tick(ctx, 4);
@@ -7831,7 +11298,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6783: L_6783: {
         // INC DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7839,7 +11306,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6784: L_6784: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -7849,7 +11316,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6785: L_6785: {
         // DEC A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6786;
         gb_tick(ctx, 4);
@@ -7858,7 +11325,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6786: L_6786: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -7868,7 +11335,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // RET NZ
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7879,7 +11346,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7887,7 +11354,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->l = ctx->a;
         ctx->pc = 0x678B;
         gb_tick(ctx, 4);
@@ -7896,7 +11363,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678B: L_678B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x678D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7904,7 +11371,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678D: L_678D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         ctx->h = ctx->a;
         ctx->pc = 0x678E;
         gb_tick(ctx, 4);
@@ -7913,7 +11380,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678E: L_678E: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x3376, 0x6791);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -7921,7 +11388,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6791: L_6791: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7943,7 +11410,7 @@ void func_03_67a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67A2: L_67A2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7951,7 +11418,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A4: L_67A4: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x67A6;
         gb_tick(ctx, 8);
@@ -7960,7 +11427,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A6: L_67A6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->l = ctx->a;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 4);
@@ -7969,7 +11436,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7977,7 +11444,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->h = ctx->a;
         ctx->pc = 0x67AA;
         gb_tick(ctx, 4);
@@ -7986,7 +11453,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AA: L_67AA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7996,7 +11463,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x67AD;
         gb_tick(ctx, 8);
@@ -8005,7 +11472,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AD: L_67AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8016,7 +11483,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x67B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8024,7 +11491,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B0: L_67B0: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x67B2;
         gb_tick(ctx, 8);
@@ -8033,7 +11500,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8044,7 +11511,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8052,7 +11519,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B5: L_67B5: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x67B7;
         gb_tick(ctx, 8);
@@ -8061,7 +11528,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->l = ctx->a;
         ctx->pc = 0x67B8;
         gb_tick(ctx, 4);
@@ -8070,7 +11537,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B8: L_67B8: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8078,7 +11545,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->h = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -8087,7 +11554,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -8098,7 +11565,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BC: L_67BC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8108,7 +11575,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BD: L_67BD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BE;
         gb_tick(ctx, 4);
@@ -8117,7 +11584,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BE: L_67BE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BF;
         gb_tick(ctx, 4);
@@ -8126,7 +11593,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BF: L_67BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->d = ctx->a;
         ctx->pc = 0x67C0;
         gb_tick(ctx, 4);
@@ -8135,7 +11602,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C0: L_67C0: {
         // CALL 0x3359
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x3359, 0x67C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x3359) == 0x00) return func_3359(ctx);
@@ -8143,7 +11610,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C3: L_67C3: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x67C5;
         gb_tick(ctx, 8);
@@ -8152,7 +11619,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8163,7 +11630,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C6: L_67C6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8171,7 +11638,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->l = ctx->a;
         ctx->pc = 0x67C9;
         gb_tick(ctx, 4);
@@ -8180,7 +11647,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C9: L_67C9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8188,7 +11655,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         ctx->h = ctx->a;
         ctx->pc = 0x67CC;
         gb_tick(ctx, 4);
@@ -8197,7 +11664,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CC: L_67CC: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_call(ctx, 0x3376, 0x67CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -8205,12 +11672,563 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
+
+// ---------------------------------------------------------------------------
+// Region test_object_at_player_y_region: bank 0x03, 14 instruction(s) in 1 routine(s):
+//   test_object_at_player_y      0x7634-0x7649  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7634(gb_context* ctx) { test_object_at_player_y_region(ctx); }
+static void test_object_at_player_y_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7634: L_7634: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(588);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7636;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7636: L_7636: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(588);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7637;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7637: L_7637: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(588);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7639;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7639: L_7639: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(588);
+        ctx->l = ctx->a;
+        ctx->pc = 0x763A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x763A: L_763A: {
+        // LD A,(0xDFA2)
+        GBRT_COUNT_NATIVE(588);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
+        ctx->pc = 0x763D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x763D: L_763D: {
+        // CP L
+        GBRT_COUNT_NATIVE(588);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x763E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x763E: L_763E: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(588);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7648, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7640, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7640: L_7640: {
+        // LD A,(0xDFA3)
+        GBRT_COUNT_NATIVE(588);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
+        ctx->pc = 0x7643;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7643: L_7643: {
+        // CP H
+        GBRT_COUNT_NATIVE(588);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x7644;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7644: L_7644: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(588);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7648, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7646, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7646: L_7646: {
+        // AND A
+        GBRT_COUNT_NATIVE(588);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7647;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7647: L_7647: {
+        // RET
+        GBRT_COUNT_NATIVE(588);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7648: L_7648: {
+        // SCF
+        GBRT_COUNT_NATIVE(588);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x7649;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7649: L_7649: {
+        // RET
+        GBRT_COUNT_NATIVE(588);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7648(gb_context* ctx) { test_object_at_player_y_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region object_player_contact_region: bank 0x03, 43 instruction(s) in 1 routine(s):
+//   object_player_contact        0x764A-0x7694  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_764a(gb_context* ctx) { object_player_contact_region(ctx); }
+static void object_player_contact_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x764A: L_764A: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(589);
+        ctx->c = 0x00;
+        ctx->pc = 0x764C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x764C: L_764C: {
+        // CALL 0x7634
+        GBRT_COUNT_NATIVE(589);
+        gbrt_timed_call(ctx, 0x7634, 0x764F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        return;
+    }
+    case 0x764F: L_764F: {
+        // JR C,7
+        GBRT_COUNT_NATIVE(589);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7658, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7651, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7651: L_7651: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7653;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7653: L_7653: {
+        // AND A
+        GBRT_COUNT_NATIVE(589);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7654;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7654: L_7654: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(589);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7658, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7656, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7656: L_7656: {
+        // LD C,0x01
+        GBRT_COUNT_NATIVE(589);
+        ctx->c = 0x01;
+        ctx->pc = 0x7658;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7658: L_7658: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x765A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x765A: L_765A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(589);
+        ctx->h = ctx->a;
+        ctx->pc = 0x765B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x765B: L_765B: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x765D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x765D: L_765D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(589);
+        ctx->l = ctx->a;
+        ctx->pc = 0x765E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x765E: L_765E: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7660;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7660: L_7660: {
+        // SUB L
+        GBRT_COUNT_NATIVE(589);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x7661;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7661: L_7661: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(589);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7662;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7662: L_7662: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x7664;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7664: L_7664: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(589);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x7665;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7665: L_7665: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(589);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7667;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7667: L_7667: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7668;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7668: L_7668: {
+        // JR Z,18
+        GBRT_COUNT_NATIVE(589);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x767C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x767C) == 0x03) goto L_767C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x766A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x766A: L_766A: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(589);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x766B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x766B: L_766B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = ctx->c;
+        ctx->pc = 0x766C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x766C: L_766C: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(589);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x766E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x766E: L_766E: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(589);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7679, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x7679) == 0x03) goto L_7679;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7670, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7670: L_7670: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7672;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7672: L_7672: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(589);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7673;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7673: L_7673: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7675;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7675: L_7675: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(589);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7676;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7676: L_7676: {
+        // CALL 0x6F48
+        GBRT_COUNT_NATIVE(589);
+        gbrt_timed_call(ctx, 0x6F48, 0x7679);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
+        return;
+    }
+    case 0x7679: L_7679: {
+        // POP AF
+        GBRT_COUNT_NATIVE(589);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x767A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x767A: L_767A: {
+        // CPL
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x767B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x767B: L_767B: {
+        // INC A
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x767C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x767C: L_767C: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(589);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x767E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x767E: L_767E: {
+        // RET NC
+        GBRT_COUNT_NATIVE(589);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x767F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x767F: L_767F: {
+        // CALL 0x7634
+        GBRT_COUNT_NATIVE(589);
+        gbrt_timed_call(ctx, 0x7634, 0x7682);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        return;
+    }
+    case 0x7682: L_7682: {
+        // JR NC,6
+        GBRT_COUNT_NATIVE(589);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x768A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[589] && gb_rom_bank_of(ctx, 0x768A) == 0x03) goto L_768A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7684, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7684: L_7684: {
+        // LD A,0x81
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = 0x81;
+        ctx->pc = 0x7686;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7686: L_7686: {
+        // LD (0xC2EA),A
+        GBRT_COUNT_NATIVE(589);
+        gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
+        ctx->pc = 0x7689;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7689: L_7689: {
+        // RET
+        GBRT_COUNT_NATIVE(589);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x768A: L_768A: {
+        // LD A,(0xDF7A)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
+        ctx->pc = 0x768D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x768D: L_768D: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(589);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x768F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x768F: L_768F: {
+        // LD A,(0xDF7B)
+        GBRT_COUNT_NATIVE(589);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF7B, 16);
+        ctx->pc = 0x7692;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7692: L_7692: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(589);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x7694;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7694: L_7694: {
+        // RET
+        GBRT_COUNT_NATIVE(589);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_7658(gb_context* ctx) { object_player_contact_region(ctx); }
+void func_03_7679(gb_context* ctx) { object_player_contact_region(ctx); }
+void func_03_767c(gb_context* ctx) { object_player_contact_region(ctx); }
+void func_03_768a(gb_context* ctx) { object_player_contact_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region print_variant_text: bank 0x03, 16 instruction(s) in 1 routine(s):
@@ -8224,7 +12242,7 @@ static void print_variant_text(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A20: L_7A20: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -8233,7 +12251,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A22;
         gb_tick(ctx, 4);
@@ -8242,7 +12260,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A22: L_7A22: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         ctx->l = ctx->a;
         ctx->pc = 0x7A23;
         gb_tick(ctx, 4);
@@ -8251,11 +12269,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A25, 8);
@@ -8264,7 +12282,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A25: L_7A25: {
         // INC H
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A26;
         gb_tick(ctx, 4);
@@ -8273,7 +12291,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A26: L_7A26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8281,7 +12299,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8291,7 +12309,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A28: L_7A28: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         ctx->l = ctx->a;
         ctx->pc = 0x7A29;
         gb_tick(ctx, 4);
@@ -8300,7 +12318,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x7A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8308,7 +12326,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2C: L_7A2C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A2D;
         gb_tick(ctx, 4);
@@ -8317,7 +12335,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2D: L_7A2D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A2E;
         gb_tick(ctx, 4);
@@ -8326,7 +12344,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         ctx->l = ctx->a;
         ctx->pc = 0x7A2F;
         gb_tick(ctx, 4);
@@ -8335,11 +12353,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2F: L_7A2F: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A32, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A31, 8);
@@ -8348,7 +12366,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A31: L_7A31: {
         // INC H
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A32;
         gb_tick(ctx, 4);
@@ -8357,7 +12375,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A32: L_7A32: {
         // CALL 0x3910
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_call(ctx, 0x3910, 0x7A35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[118] && gb_rom_bank_of(ctx, 0x3910) == 0x00) return func_3910(ctx);
@@ -8365,7 +12383,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A35: L_7A35: {
         // RET
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8386,7 +12404,7 @@ static void print_padded_name(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A36: L_7A36: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         ctx->b = 0x00;
         ctx->pc = 0x7A38;
         gb_tick(ctx, 8);
@@ -8395,7 +12413,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A38: L_7A38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8403,7 +12421,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A39: L_7A39: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7A3B;
         gb_tick(ctx, 8);
@@ -8412,11 +12430,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3B: L_7A3B: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A3D, 8);
@@ -8425,7 +12443,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3D: L_7A3D: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x7A3F;
         gb_tick(ctx, 8);
@@ -8434,7 +12452,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3F: L_7A3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8444,7 +12462,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A40: L_7A40: {
         // INC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8452,7 +12470,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A41: L_7A41: {
         // INC B
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x7A42;
         gb_tick(ctx, 4);
@@ -8461,15 +12479,15 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A42: L_7A42: {
         // JR -12
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_jump(ctx, 0x7A38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
+        if (!off[591] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
         return;
     }
     case 0x7A44: L_7A44: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = 0x12;
         ctx->pc = 0x7A46;
         gb_tick(ctx, 8);
@@ -8478,7 +12496,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A46: L_7A46: {
         // SUB B
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x7A47;
         gb_tick(ctx, 4);
@@ -8487,11 +12505,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A47: L_7A47: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A49, 8);
@@ -8500,7 +12518,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A49: L_7A49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         ctx->b = ctx->a;
         ctx->pc = 0x7A4A;
         gb_tick(ctx, 4);
@@ -8509,7 +12527,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4A: L_7A4A: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = 0xBD;
         ctx->pc = 0x7A4C;
         gb_tick(ctx, 8);
@@ -8518,7 +12536,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4C: L_7A4C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -8528,7 +12546,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4D: L_7A4D: {
         // INC DE
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8536,7 +12554,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4E: L_7A4E: {
         // DEC B
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7A4F;
         gb_tick(ctx, 4);
@@ -8545,11 +12563,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4F: L_7A4F: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[575] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A51, 8);
@@ -8558,7 +12576,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A51: L_7A51: {
         // RET
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8583,7 +12601,7 @@ static void start_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A52: L_7A52: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x7A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8591,7 +12609,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A54: L_7A54: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7A56;
         gb_tick(ctx, 8);
@@ -8600,11 +12618,11 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A56: L_7A56: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
+            if (!off[592] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A58, 8);
@@ -8613,7 +12631,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A58: L_7A58: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8621,7 +12639,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5A: L_7A5A: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A5C;
         gb_tick(ctx, 8);
@@ -8630,7 +12648,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5C: L_7A5C: {
         // RET Z
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8641,7 +12659,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5D: L_7A5D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = 0x03;
         ctx->pc = 0x7A5F;
         gb_tick(ctx, 8);
@@ -8650,7 +12668,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5F: L_7A5F: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8658,13 +12676,13 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A62: L_7A62: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7A63: L_7A63: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8672,7 +12690,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A65: L_7A65: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A67;
         gb_tick(ctx, 8);
@@ -8681,7 +12699,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A67: L_7A67: {
         // RET Z
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8692,7 +12710,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A68: L_7A68: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = 0x06;
         ctx->pc = 0x7A6A;
         gb_tick(ctx, 8);
@@ -8701,7 +12719,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6A: L_7A6A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_rst(ctx, 0x0010, 0x7A6B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -8709,7 +12727,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6B: L_7A6B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = 0x01;
         ctx->pc = 0x7A6D;
         gb_tick(ctx, 8);
@@ -8718,7 +12736,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6D: L_7A6D: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8726,7 +12744,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A70: L_7A70: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8746,7 +12764,7 @@ void func_03_7a71(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A71: L_7A71: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8754,7 +12772,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A73: L_7A73: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A75;
         gb_tick(ctx, 8);
@@ -8763,7 +12781,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A75: L_7A75: {
         // RET Z
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8774,7 +12792,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A76: L_7A76: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = 0x06;
         ctx->pc = 0x7A78;
         gb_tick(ctx, 8);
@@ -8783,7 +12801,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A78: L_7A78: {
         // RST 10H
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_rst(ctx, 0x0010, 0x7A79);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -8791,7 +12809,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A79: L_7A79: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = 0x02;
         ctx->pc = 0x7A7B;
         gb_tick(ctx, 8);
@@ -8800,7 +12818,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7B: L_7A7B: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8808,7 +12826,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7E: L_7A7E: {
         // RET
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8826,7 +12844,7 @@ void func_03_7a7f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A7F: L_7A7F: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x7A82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8834,7 +12852,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A82: L_7A82: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(594);
         ctx->b = 0x02;
         ctx->pc = 0x7A84;
         gb_tick(ctx, 8);
@@ -8843,15 +12861,15 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A84: L_7A84: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A87: L_7A87: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
         ctx->pc = 0x7A8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8859,7 +12877,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A8A: L_7A8A: {
         // RET
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8877,7 +12895,7 @@ void func_03_7a8b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A8B: L_7A8B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x7A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8885,7 +12903,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8E: L_7A8E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A8F;
@@ -8894,7 +12912,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8F: L_7A8F: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         ctx->b = 0x03;
         ctx->pc = 0x7A91;
         gb_tick(ctx, 8);
@@ -8903,15 +12921,15 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A91: L_7A91: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A94: L_7A94: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7A97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8919,7 +12937,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A97: L_7A97: {
         // LD C,A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         ctx->c = ctx->a;
         ctx->pc = 0x7A98;
         gb_tick(ctx, 4);
@@ -8928,7 +12946,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A98: L_7A98: {
         // POP AF
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -8941,7 +12959,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A99: L_7A99: {
         // CP C
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x7A9A;
         gb_tick(ctx, 4);
@@ -8950,7 +12968,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9A: L_7A9A: {
         // RET Z
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8961,7 +12979,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9B: L_7A9B: {
         // XOR A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A9C;
         gb_tick(ctx, 4);
@@ -8970,7 +12988,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9C: L_7A9C: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7A9F;
         gb_tick(ctx, 12);
@@ -8979,7 +12997,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9F: L_7A9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8987,7 +13005,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA0: L_7AA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8995,7 +13013,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA1: L_7AA1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9003,7 +13021,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA2: L_7AA2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9011,7 +13029,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA3: L_7AA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9019,7 +13037,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA4: L_7AA4: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9038,7 +13056,7 @@ static void music_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AA5: L_7AA5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9046,7 +13064,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AA8: L_7AA8: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->b = 0x0E;
         ctx->pc = 0x7AAA;
         gb_tick(ctx, 8);
@@ -9055,15 +13073,15 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AAA: L_7AAA: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AAD: L_7AAD: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
         ctx->pc = 0x7AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9071,7 +13089,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB0: L_7AB0: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9079,7 +13097,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB3: L_7AB3: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AB5;
         gb_tick(ctx, 8);
@@ -9088,7 +13106,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB5: L_7AB5: {
         // RET Z
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9099,7 +13117,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB6: L_7AB6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9107,7 +13125,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB7: L_7AB7: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9115,7 +13133,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB8: L_7AB8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9123,7 +13141,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB9: L_7AB9: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9131,7 +13149,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABC: L_7ABC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->l = ctx->a;
         ctx->pc = 0x7ABD;
         gb_tick(ctx, 4);
@@ -9140,7 +13158,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABD: L_7ABD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7ABE;
         gb_tick(ctx, 4);
@@ -9149,7 +13167,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABE: L_7ABE: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7ABF;
         gb_tick(ctx, 4);
@@ -9158,7 +13176,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABF: L_7ABF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC0;
         gb_tick(ctx, 4);
@@ -9167,7 +13185,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC0: L_7AC0: {
         // LD A,0x65
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = 0x65;
         ctx->pc = 0x7AC2;
         gb_tick(ctx, 8);
@@ -9176,7 +13194,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC2: L_7AC2: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x7AC3;
         gb_tick(ctx, 4);
@@ -9185,7 +13203,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC3: L_7AC3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC4;
         gb_tick(ctx, 4);
@@ -9194,7 +13212,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC4: L_7AC4: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = 0x40;
         ctx->pc = 0x7AC6;
         gb_tick(ctx, 8);
@@ -9203,7 +13221,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC6: L_7AC6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->d = ctx->a;
         ctx->pc = 0x7AC7;
         gb_tick(ctx, 4);
@@ -9212,7 +13230,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC7: L_7AC7: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7ACA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9220,7 +13238,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACA: L_7ACA: {
         // CP E
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7ACB;
         gb_tick(ctx, 4);
@@ -9229,11 +13247,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACB: L_7ACB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[580] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7ACD, 8);
@@ -9242,7 +13260,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACD: L_7ACD: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7AD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9250,7 +13268,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD0: L_7AD0: {
         // CP D
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7AD1;
         gb_tick(ctx, 4);
@@ -9259,11 +13277,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD1: L_7AD1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[580] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[596] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7AD3, 8);
@@ -9272,7 +13290,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD3: L_7AD3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->de = 0x4053;
         ctx->pc = 0x7AD6;
         gb_tick(ctx, 12);
@@ -9281,7 +13299,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD6: L_7AD6: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x3FC1, 0x7AD9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -9289,7 +13307,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD9: L_7AD9: {
         // POP BC
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9297,7 +13315,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADA: L_7ADA: {
         // POP DE
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9305,7 +13323,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADB: L_7ADB: {
         // POP HL
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9313,7 +13331,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADC: L_7ADC: {
         // RET
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9339,7 +13357,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7ADD: L_7ADD: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9347,7 +13365,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE0: L_7AE0: {
         // LD B,0x15
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->b = 0x15;
         ctx->pc = 0x7AE2;
         gb_tick(ctx, 8);
@@ -9356,15 +13374,15 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE2: L_7AE2: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[582] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AE5: L_7AE5: {
         // LD (0xDEDB),A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xDEDB, ctx->a, 16);
         ctx->pc = 0x7AE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9372,7 +13390,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE8: L_7AE8: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9380,7 +13398,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEB: L_7AEB: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AED;
         gb_tick(ctx, 8);
@@ -9389,7 +13407,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AED: L_7AED: {
         // RET Z
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9400,7 +13418,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEE: L_7AEE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9408,7 +13426,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEF: L_7AEF: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9416,7 +13434,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF0: L_7AF0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9424,7 +13442,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF1: L_7AF1: {
         // LD HL,0xDEDB
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->hl = 0xDEDB;
         ctx->pc = 0x7AF4;
         gb_tick(ctx, 12);
@@ -9433,7 +13451,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF4: L_7AF4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9443,7 +13461,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF5: L_7AF5: {
         // INC A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7AF6;
         gb_tick(ctx, 4);
@@ -9452,7 +13470,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF6: L_7AF6: {
         // RST 10H
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_rst(ctx, 0x0010, 0x7AF7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9460,7 +13478,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF7: L_7AF7: {
         // POP BC
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9468,7 +13486,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF8: L_7AF8: {
         // POP DE
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9476,7 +13494,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF9: L_7AF9: {
         // POP HL
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9484,7 +13502,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AFA: L_7AFA: {
         // RET
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9505,7 +13523,7 @@ static void step_option_value(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AFB: L_7AFB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7AFC;
@@ -9514,7 +13532,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFC: L_7AFC: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7AFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9522,7 +13540,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFE: L_7AFE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         ctx->c = ctx->a;
         ctx->pc = 0x7AFF;
         gb_tick(ctx, 4);
@@ -9531,7 +13549,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFF: L_7AFF: {
         // POP AF
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9544,7 +13562,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B00: L_7B00: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x7B02;
         gb_tick(ctx, 8);
@@ -9553,11 +13571,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B02: L_7B02: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B04, 8);
@@ -9566,19 +13584,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B04: L_7B04: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x7B25, 0x7B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[583] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[599] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B07: L_7B07: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B09, 8);
@@ -9587,7 +13605,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B09: L_7B09: {
         // BIT 1,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gb_bit(ctx, 1, ctx->c);
         ctx->pc = 0x7B0B;
         gb_tick(ctx, 8);
@@ -9596,11 +13614,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0B: L_7B0B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B12, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B0D, 8);
@@ -9609,19 +13627,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0D: L_7B0D: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x7B25, 0x7B10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[583] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[599] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B10: L_7B10: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B12, 8);
@@ -9630,7 +13648,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B12: L_7B12: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7B14;
         gb_tick(ctx, 8);
@@ -9639,11 +13657,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B14: L_7B14: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B16, 8);
@@ -9652,19 +13670,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B16: L_7B16: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[584] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B19: L_7B19: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1B, 8);
@@ -9673,7 +13691,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1B: L_7B1B: {
         // BIT 0,C
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gb_bit(ctx, 0, ctx->c);
         ctx->pc = 0x7B1D;
         gb_tick(ctx, 8);
@@ -9682,11 +13700,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1D: L_7B1D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1F, 8);
@@ -9695,15 +13713,15 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1F: L_7B1F: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B22);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[584] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B22: L_7B22: {
         // RET
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9731,7 +13749,7 @@ static void step_clamped(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B25: L_7B25: {
         // DEC A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B26;
         gb_tick(ctx, 4);
@@ -9740,7 +13758,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B26: L_7B26: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(599);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7B28;
         gb_tick(ctx, 8);
@@ -9749,11 +13767,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B28: L_7B28: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(599);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B2A, 8);
@@ -9762,7 +13780,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2A: L_7B2A: {
         // INC A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2B;
         gb_tick(ctx, 4);
@@ -9771,7 +13789,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2B: L_7B2B: {
         // SCF
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(599);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9782,13 +13800,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2C: L_7B2C: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B2D: L_7B2D: {
         // INC A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2E;
         gb_tick(ctx, 4);
@@ -9797,7 +13815,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2E: L_7B2E: {
         // CP B
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7B2F;
         gb_tick(ctx, 4);
@@ -9806,11 +13824,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2F: L_7B2F: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[584] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B31, 8);
@@ -9819,7 +13837,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B31: L_7B31: {
         // DEC A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B32;
         gb_tick(ctx, 4);
@@ -9828,7 +13846,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B32: L_7B32: {
         // SCF
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9839,13 +13857,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B33: L_7B33: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B34: L_7B34: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7B35;
@@ -9854,7 +13872,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B35: L_7B35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = 0x05;
         ctx->pc = 0x7B37;
         gb_tick(ctx, 8);
@@ -9863,7 +13881,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B37: L_7B37: {
         // RST 10H
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_rst(ctx, 0x0010, 0x7B38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9871,7 +13889,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B38: L_7B38: {
         // POP AF
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -9884,7 +13902,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B39: L_7B39: {
         // AND A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3A;
         gb_tick(ctx, 4);
@@ -9893,7 +13911,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B3A: L_7B3A: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9914,7 +13932,7 @@ static void select_item_record(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B3B: L_7B3B: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9922,7 +13940,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3E: L_7B3E: {
         // AND A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3F;
         gb_tick(ctx, 4);
@@ -9931,7 +13949,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3F: L_7B3F: {
         // RET Z
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9942,7 +13960,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B40: L_7B40: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         ctx->de = 0x0008;
         ctx->pc = 0x7B43;
         gb_tick(ctx, 12);
@@ -9951,7 +13969,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B43: L_7B43: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7B44;
         gb_tick(ctx, 8);
@@ -9960,7 +13978,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B44: L_7B44: {
         // DEC A
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B45;
         gb_tick(ctx, 4);
@@ -9969,11 +13987,11 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B45: L_7B45: {
         // JP NZ,0x7B43
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B43, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[585] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
+            if (!off[601] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B48, 12);
@@ -9982,7 +14000,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B48: L_7B48: {
         // RET
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10003,7 +14021,7 @@ static void options_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77AE: L_77AE: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = 0x05;
         ctx->pc = 0x77B0;
         gb_tick(ctx, 8);
@@ -10012,7 +14030,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B0: L_77B0: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(602);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10020,7 +14038,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B3: L_77B3: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(602);
         ctx->b = 0x04;
         ctx->pc = 0x77B5;
         gb_tick(ctx, 8);
@@ -10029,7 +14047,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B5: L_77B5: {
         // LD HL,0x7728
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(602);
         ctx->hl = 0x7728;
         ctx->pc = 0x77B8;
         gb_tick(ctx, 12);
@@ -10038,29 +14056,29 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B8: L_77B8: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_call(ctx, 0x78CD, 0x77BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[607] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77BB: L_77BB: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_call(ctx, 0x77D6, 0x77BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[605] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77BE: L_77BE: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7822: L_7822: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7824;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10068,7 +14086,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7824: L_7824: {
         // LD C,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->c = ctx->a;
         ctx->pc = 0x7825;
         gb_tick(ctx, 4);
@@ -10077,7 +14095,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7825: L_7825: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10085,7 +14103,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7828: L_7828: {
         // LD L,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->l = ctx->a;
         ctx->pc = 0x7829;
         gb_tick(ctx, 4);
@@ -10094,7 +14112,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7829: L_7829: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x782B;
         gb_tick(ctx, 8);
@@ -10103,11 +14121,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782B: L_782B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7831, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
             return;
         }
         gbrt_timed_jump(ctx, 0x782D, 8);
@@ -10116,7 +14134,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782D: L_782D: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x782F;
         gb_tick(ctx, 8);
@@ -10125,11 +14143,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782F: L_782F: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7831, 8);
@@ -10138,7 +14156,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7831: L_7831: {
         // INC A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7832;
         gb_tick(ctx, 4);
@@ -10147,7 +14165,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7832: L_7832: {
         // CP B
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7833;
         gb_tick(ctx, 4);
@@ -10156,11 +14174,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7833: L_7833: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7835, 8);
@@ -10169,7 +14187,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7835: L_7835: {
         // XOR A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7836;
         gb_tick(ctx, 4);
@@ -10178,7 +14196,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7836: L_7836: {
         // BIT 6,C
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_bit(ctx, 6, ctx->c);
         ctx->pc = 0x7838;
         gb_tick(ctx, 8);
@@ -10187,11 +14205,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7838: L_7838: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783A, 8);
@@ -10200,7 +14218,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783A: L_783A: {
         // DEC A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x783B;
         gb_tick(ctx, 4);
@@ -10209,7 +14227,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783B: L_783B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x783D;
         gb_tick(ctx, 8);
@@ -10218,11 +14236,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783D: L_783D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[587] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783F, 8);
@@ -10231,7 +14249,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783F: L_783F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = ctx->b;
         ctx->pc = 0x7840;
         gb_tick(ctx, 4);
@@ -10240,7 +14258,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7840: L_7840: {
         // DEC A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7841;
         gb_tick(ctx, 4);
@@ -10249,7 +14267,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7841: L_7841: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7844;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10257,7 +14275,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7844: L_7844: {
         // CP L
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7845;
         gb_tick(ctx, 4);
@@ -10266,7 +14284,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7845: L_7845: {
         // RET Z
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10277,7 +14295,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7846: L_7846: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = 0x05;
         ctx->pc = 0x7848;
         gb_tick(ctx, 8);
@@ -10286,7 +14304,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7848: L_7848: {
         // RST 10H
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_rst(ctx, 0x0010, 0x7849);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10294,7 +14312,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7849: L_7849: {
         // RET
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10319,7 +14337,7 @@ static void hidden_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77BF: L_77BF: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x06;
         ctx->pc = 0x77C1;
         gb_tick(ctx, 8);
@@ -10328,7 +14346,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C1: L_77C1: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10336,7 +14354,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C4: L_77C4: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         ctx->b = 0x03;
         ctx->pc = 0x77C6;
         gb_tick(ctx, 8);
@@ -10345,7 +14363,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C6: L_77C6: {
         // LD HL,0x774A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         ctx->hl = 0x774A;
         ctx->pc = 0x77C9;
         gb_tick(ctx, 12);
@@ -10354,15 +14372,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C9: L_77C9: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x78CD, 0x77CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[607] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77CC: L_77CC: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         ctx->de = 0x4053;
         ctx->pc = 0x77CF;
         gb_tick(ctx, 12);
@@ -10371,7 +14389,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77CF: L_77CF: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x3FC1, 0x77D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -10379,15 +14397,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77D2: L_77D2: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x77D6, 0x77D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[605] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77D5: L_77D5: {
         // RET
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10407,7 +14425,7 @@ static void menu_loop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77D6: L_77D6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10415,7 +14433,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D7: L_77D7: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10423,7 +14441,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D8: L_77D8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x14A1, 0x77DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -10431,7 +14449,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DB: L_77DB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x0B3B, 0x77DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -10439,7 +14457,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DE: L_77DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10447,7 +14465,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DF: L_77DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10455,7 +14473,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E0: L_77E0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10463,7 +14481,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E1: L_77E1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10471,15 +14489,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E2: L_77E2: {
         // CALL 0x7822
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x7822, 0x77E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[587] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
         return;
     }
     case 0x77E5: L_77E5: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10487,7 +14505,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E6: L_77E6: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10495,7 +14513,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E7: L_77E7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10503,7 +14521,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E8: L_77E8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10511,15 +14529,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E9: L_77E9: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x784B, 0x77EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[606] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x77EC: L_77EC: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x39CD, 0x77EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -10527,7 +14545,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77EF: L_77EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10535,7 +14553,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F0: L_77F0: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10543,7 +14561,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F1: L_77F1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10551,7 +14569,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F2: L_77F2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10559,15 +14577,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F3: L_77F3: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x7B3B, 0x77F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[585] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[601] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x77F6: L_77F6: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->de = 0x0006;
         ctx->pc = 0x77F9;
         gb_tick(ctx, 12);
@@ -10576,7 +14594,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F9: L_77F9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x77FA;
         gb_tick(ctx, 8);
@@ -10585,7 +14603,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FA: L_77FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x77FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10593,7 +14611,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FB: L_77FB: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10603,7 +14621,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FC: L_77FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->l = ctx->a;
         ctx->pc = 0x77FD;
         gb_tick(ctx, 4);
@@ -10612,7 +14630,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FD: L_77FD: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x1496, 0x7800);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -10620,15 +14638,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7800: L_7800: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x79CD, 0x7803);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[594] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[610] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x7803: L_7803: {
         // POP HL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10636,7 +14654,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7804: L_7804: {
         // POP BC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7805;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10644,7 +14662,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7805: L_7805: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10652,7 +14670,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7807: L_7807: {
         // INC A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7808;
         gb_tick(ctx, 4);
@@ -10661,7 +14679,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7808: L_7808: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x780A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10669,7 +14687,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780A: L_780A: {
         // LD A,(0xDED6)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED6, 16);
         ctx->pc = 0x780D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10677,7 +14695,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780D: L_780D: {
         // AND A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x780E;
         gb_tick(ctx, 4);
@@ -10686,11 +14704,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780E: L_780E: {
         // JR Z,-58
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7810, 8);
@@ -10699,7 +14717,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7810: L_7810: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7812;
         gb_tick(ctx, 8);
@@ -10708,11 +14726,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7812: L_7812: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7818, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
             return;
         }
         gbrt_timed_jump(ctx, 0x7814, 8);
@@ -10721,7 +14739,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7814: L_7814: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x148E, 0x7817);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -10729,13 +14747,13 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7817: L_7817: {
         // RET
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7818: L_7818: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7819;
@@ -10744,7 +14762,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7819: L_7819: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x148E, 0x781C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -10752,7 +14770,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781C: L_781C: {
         // POP AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -10765,18 +14783,18 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781D: L_781D: {
         // CALL 0x7C45
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_call(ctx, 0x7C45, 0x7820);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
+        if (!off[612] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
         return;
     }
     case 0x7820: L_7820: {
         // JR -11
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_jump(ctx, 0x7817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[589] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
+        if (!off[605] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
         return;
     }
     }
@@ -10805,15 +14823,15 @@ void func_03_784b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x784B: L_784B: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x7B3B, 0x784E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[585] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[601] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x784E: L_784E: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         ctx->de = 0x0004;
         ctx->pc = 0x7851;
         gb_tick(ctx, 12);
@@ -10822,7 +14840,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7851: L_7851: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7852;
         gb_tick(ctx, 8);
@@ -10831,7 +14849,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7852: L_7852: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7853;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10839,7 +14857,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7853: L_7853: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7855;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10847,7 +14865,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7855: L_7855: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7856;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10855,7 +14873,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7856: L_7856: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7858;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10863,7 +14881,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7858: L_7858: {
         // RET
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10882,15 +14900,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78CD: L_78CD: {
         // CALL 0x7915
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x7915, 0x78D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[593] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
+        if (!off[609] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
         return;
     }
     case 0x78D0: L_78D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10898,7 +14916,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D1: L_78D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10906,7 +14924,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D2: L_78D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10914,7 +14932,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D3: L_78D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->e = ctx->a;
         ctx->pc = 0x78D4;
         gb_tick(ctx, 4);
@@ -10923,7 +14941,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D4: L_78D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10931,7 +14949,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D5: L_78D5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->d = ctx->a;
         ctx->pc = 0x78D6;
         gb_tick(ctx, 4);
@@ -10940,7 +14958,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D6: L_78D6: {
         // OR E
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x78D7;
         gb_tick(ctx, 4);
@@ -10949,11 +14967,11 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D7: L_78D7: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[591] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x78D9, 8);
@@ -10962,7 +14980,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D9: L_78D9: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10970,7 +14988,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DA: L_78DA: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x78DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10978,7 +14996,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DB: L_78DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10986,7 +15004,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DC: L_78DC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->e = ctx->a;
         ctx->pc = 0x78DD;
         gb_tick(ctx, 4);
@@ -10995,7 +15013,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11005,7 +15023,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DE: L_78DE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->d = ctx->a;
         ctx->pc = 0x78DF;
         gb_tick(ctx, 4);
@@ -11014,7 +15032,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DF: L_78DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11022,7 +15040,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x3930, 0x78E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -11030,7 +15048,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E3: L_78E3: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11038,7 +15056,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->de = 0x0006;
         ctx->pc = 0x78E7;
         gb_tick(ctx, 12);
@@ -11047,7 +15065,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E7: L_78E7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x78E8;
         gb_tick(ctx, 8);
@@ -11056,15 +15074,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E8: L_78E8: {
         // JR -24
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_jump(ctx, 0x78D2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
+        if (!off[607] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
         return;
     }
     case 0x78EA: L_78EA: {
         // POP BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11072,7 +15090,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EB: L_78EB: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11080,7 +15098,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11088,7 +15106,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78ED: L_78ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11096,23 +15114,23 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EE: L_78EE: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x78FA, 0x78F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[592] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78F1: L_78F1: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x79CD, 0x78F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[594] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[610] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x78F4: L_78F4: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x1474, 0x78F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -11120,7 +15138,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F7: L_78F7: {
         // POP BC
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11128,7 +15146,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F8: L_78F8: {
         // POP HL
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11136,7 +15154,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F9: L_78F9: {
         // RET
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11162,7 +15180,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78FA: L_78FA: {
         // XOR A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x78FB;
         gb_tick(ctx, 4);
@@ -11171,7 +15189,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FB: L_78FB: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x78FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11179,7 +15197,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FE: L_78FE: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7901;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11187,15 +15205,15 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7901: L_7901: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x784B, 0x7904);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[606] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x7904: L_7904: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x39CD, 0x7907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -11203,7 +15221,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7907: L_7907: {
         // XOR A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7908;
         gb_tick(ctx, 4);
@@ -11212,7 +15230,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7908: L_7908: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -11223,7 +15241,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790A: L_790A: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -11234,7 +15252,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790C: L_790C: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -11245,7 +15263,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790E: L_790E: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         ctx->de = 0x4089;
         ctx->pc = 0x7911;
         gb_tick(ctx, 12);
@@ -11254,7 +15272,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7911: L_7911: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x3FC1, 0x7914);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -11262,7 +15280,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7914: L_7914: {
         // RET
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11286,7 +15304,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7915: L_7915: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11294,7 +15312,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7916: L_7916: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11302,7 +15320,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LD HL,0x60F8
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = 0x60F8;
         ctx->pc = 0x791A;
         gb_tick(ctx, 12);
@@ -11311,7 +15329,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->b = 0x13;
         ctx->pc = 0x791C;
         gb_tick(ctx, 8);
@@ -11320,7 +15338,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791C: L_791C: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->c = 0x40;
         ctx->pc = 0x791E;
         gb_tick(ctx, 8);
@@ -11329,7 +15347,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791E: L_791E: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->de = 0xD020;
         ctx->pc = 0x7921;
         gb_tick(ctx, 12);
@@ -11338,7 +15356,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7921: L_7921: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x196B, 0x7924);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -11346,7 +15364,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7924: L_7924: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7927;
         gb_tick(ctx, 12);
@@ -11355,7 +15373,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->b = 0x13;
         ctx->pc = 0x7929;
         gb_tick(ctx, 8);
@@ -11364,7 +15382,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7929: L_7929: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->c = 0x40;
         ctx->pc = 0x792B;
         gb_tick(ctx, 8);
@@ -11373,7 +15391,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792B: L_792B: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->de = 0xD060;
         ctx->pc = 0x792E;
         gb_tick(ctx, 12);
@@ -11382,7 +15400,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x1997, 0x7931);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -11390,7 +15408,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7931: L_7931: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0xBD;
         ctx->pc = 0x7933;
         gb_tick(ctx, 8);
@@ -11399,7 +15417,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x0BDC, 0x7936);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -11407,7 +15425,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // CALL 0x3A06
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x3A06, 0x7939);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x3A06) == 0x00) return func_3a06(ctx);
@@ -11415,7 +15433,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7939: L_7939: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->de = 0x9800;
         ctx->pc = 0x793C;
         gb_tick(ctx, 12);
@@ -11424,7 +15442,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793C: L_793C: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->bc = 0x1214;
         ctx->pc = 0x793F;
         gb_tick(ctx, 12);
@@ -11433,7 +15451,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = 0xC835;
         ctx->pc = 0x7942;
         gb_tick(ctx, 12);
@@ -11442,7 +15460,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x01;
         ctx->pc = 0x7944;
         gb_tick(ctx, 8);
@@ -11451,7 +15469,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x3641, 0x7947);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -11459,7 +15477,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7949;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11467,7 +15485,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7949: L_7949: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x794A;
@@ -11476,7 +15494,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794A: L_794A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x01;
         ctx->pc = 0x794C;
         gb_tick(ctx, 8);
@@ -11485,7 +15503,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794C: L_794C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x794E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11493,7 +15511,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794E: L_794E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11504,7 +15522,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7950: L_7950: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->de = 0x9800;
         ctx->pc = 0x7953;
         gb_tick(ctx, 12);
@@ -11513,7 +15531,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7953: L_7953: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->bc = 0x1214;
         ctx->pc = 0x7956;
         gb_tick(ctx, 12);
@@ -11522,7 +15540,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7956: L_7956: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x7959;
         gb_tick(ctx, 12);
@@ -11531,7 +15549,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7959: L_7959: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = 0x01;
         ctx->pc = 0x795B;
         gb_tick(ctx, 8);
@@ -11540,7 +15558,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x3641, 0x795E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -11548,7 +15566,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795E: L_795E: {
         // POP AF
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -11561,7 +15579,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7961;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11569,7 +15587,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7961: L_7961: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -11580,7 +15598,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x395A, 0x7966);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -11588,7 +15606,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // POP BC
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11596,7 +15614,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // POP HL
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11604,7 +15622,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // RET
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11631,7 +15649,7 @@ static void draw_option_values_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79CD: L_79CD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x79D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11639,7 +15657,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD HL,0x7B97
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0x7B97;
         ctx->pc = 0x79D3;
         gb_tick(ctx, 12);
@@ -11648,7 +15666,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // LD DE,0xD711
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->de = 0xD711;
         ctx->pc = 0x79D6;
         gb_tick(ctx, 12);
@@ -11657,15 +15675,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D6: L_79D6: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7A20, 0x79D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[574] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79D9: L_79D9: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x79DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11673,7 +15691,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DC: L_79DC: {
         // LD HL,0x7B9B
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0x7B9B;
         ctx->pc = 0x79DF;
         gb_tick(ctx, 12);
@@ -11682,7 +15700,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DF: L_79DF: {
         // LD DE,0xD725
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->de = 0xD725;
         ctx->pc = 0x79E2;
         gb_tick(ctx, 12);
@@ -11691,15 +15709,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E2: L_79E2: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7A20, 0x79E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[574] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79E5: L_79E5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x79E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11707,7 +15725,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x79E9;
         gb_tick(ctx, 4);
@@ -11716,7 +15734,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E9: L_79E9: {
         // ADD A,0xA1
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gb_add8(ctx, 0xA1);
         ctx->pc = 0x79EB;
         gb_tick(ctx, 8);
@@ -11725,7 +15743,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->l = ctx->a;
         ctx->pc = 0x79EC;
         gb_tick(ctx, 4);
@@ -11734,7 +15752,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EC: L_79EC: {
         // ADC A,0x7B
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gb_adc8(ctx, 0x7B);
         ctx->pc = 0x79EE;
         gb_tick(ctx, 8);
@@ -11743,7 +15761,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // SUB L
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x79EF;
         gb_tick(ctx, 4);
@@ -11752,7 +15770,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EF: L_79EF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->h = ctx->a;
         ctx->pc = 0x79F0;
         gb_tick(ctx, 4);
@@ -11761,7 +15779,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F0: L_79F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11769,7 +15787,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11779,7 +15797,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->l = ctx->a;
         ctx->pc = 0x79F3;
         gb_tick(ctx, 4);
@@ -11788,7 +15806,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F3: L_79F3: {
         // LD DE,0xD739
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->de = 0xD739;
         ctx->pc = 0x79F6;
         gb_tick(ctx, 12);
@@ -11797,15 +15815,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F6: L_79F6: {
         // CALL 0x7A36
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7A36, 0x79F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[575] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
+        if (!off[591] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
         return;
     }
     case 0x79F9: L_79F9: {
         // LD HL,0xD74D
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->hl = 0xD74D;
         ctx->pc = 0x79FC;
         gb_tick(ctx, 12);
@@ -11814,7 +15832,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FC: L_79FC: {
         // LD A,0xE3
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0xE3;
         ctx->pc = 0x79FE;
         gb_tick(ctx, 8);
@@ -11823,7 +15841,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11831,7 +15849,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FF: L_79FF: {
         // LD A,0xF5
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0xF5;
         ctx->pc = 0x7A01;
         gb_tick(ctx, 8);
@@ -11840,7 +15858,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11848,7 +15866,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A02: L_7A02: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = 0xBD;
         ctx->pc = 0x7A04;
         gb_tick(ctx, 8);
@@ -11857,7 +15875,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11865,7 +15883,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11873,7 +15891,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A08: L_7A08: {
         // SWAP A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7A0A;
         gb_tick(ctx, 8);
@@ -11882,15 +15900,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A0A: L_7A0A: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7A14, 0x7A0D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[595] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[611] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A0D: L_7A0D: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11898,15 +15916,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A10: L_7A10: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x7A14, 0x7A13);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[595] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[611] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A13: L_7A13: {
         // RET
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11930,7 +15948,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A14: L_7A14: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(611);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7A16;
         gb_tick(ctx, 8);
@@ -11939,7 +15957,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A16: L_7A16: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(611);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x7A18;
         gb_tick(ctx, 8);
@@ -11948,11 +15966,11 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A18: L_7A18: {
         // JR C,2
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(611);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[595] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
+            if (!off[611] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A1A, 8);
@@ -11961,7 +15979,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1A: L_7A1A: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(611);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x7A1C;
         gb_tick(ctx, 8);
@@ -11970,7 +15988,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1C: L_7A1C: {
         // ADD A,0xCD
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(611);
         gb_add8(ctx, 0xCD);
         ctx->pc = 0x7A1E;
         gb_tick(ctx, 8);
@@ -11979,7 +15997,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1E: L_7A1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11987,7 +16005,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1F: L_7A1F: {
         // RET
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12007,7 +16025,7 @@ static void mode_screen_loop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7C45: L_7C45: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x06;
         ctx->pc = 0x7C47;
         gb_tick(ctx, 8);
@@ -12016,7 +16034,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C47: L_7C47: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0010, 0x7C48);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12024,7 +16042,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x0BDA, 0x7C4B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
@@ -12032,7 +16050,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // CALL 0x3A46
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3A46, 0x7C4E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[96] && gb_rom_bank_of(ctx, 0x3A46) == 0x00) return func_3a46(ctx);
@@ -12040,7 +16058,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // XOR A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C4F;
         gb_tick(ctx, 4);
@@ -12049,7 +16067,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4F: L_7C4F: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x8800;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 12);
@@ -12058,7 +16076,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = 0x10;
         ctx->pc = 0x7C54;
         gb_tick(ctx, 8);
@@ -12067,7 +16085,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C54: L_7C54: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12077,7 +16095,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // INC HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12085,7 +16103,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C56: L_7C56: {
         // DEC B
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7C57;
         gb_tick(ctx, 4);
@@ -12094,11 +16112,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C57: L_7C57: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C59, 8);
@@ -12107,7 +16125,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C59: L_7C59: {
         // RST 08H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0008, 0x7C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12115,7 +16133,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12123,7 +16141,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C61: L_7C61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0008, 0x7C62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12131,7 +16149,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x07;
         ctx->pc = 0x7C6A;
         gb_tick(ctx, 8);
@@ -12140,7 +16158,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6A: L_7C6A: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12148,7 +16166,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6D: L_7C6D: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12156,7 +16174,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C70: L_7C70: {
         // LD D,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->d = ctx->a;
         ctx->pc = 0x7C71;
         gb_tick(ctx, 4);
@@ -12165,7 +16183,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C71: L_7C71: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7C74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12173,7 +16191,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C74: L_7C74: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->e = ctx->a;
         ctx->pc = 0x7C75;
         gb_tick(ctx, 4);
@@ -12182,7 +16200,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C75: L_7C75: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x3FC1, 0x7C78);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -12190,7 +16208,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C78: L_7C78: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x1474, 0x7C7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -12198,7 +16216,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7B: L_7C7B: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x14A1, 0x7C7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -12206,7 +16224,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7E: L_7C7E: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x0B3B, 0x7C81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -12214,7 +16232,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C81: L_7C81: {
         // LD HL,0xFFDD
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xFFDD;
         ctx->pc = 0x7C84;
         gb_tick(ctx, 12);
@@ -12223,7 +16241,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C84: L_7C84: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12234,15 +16252,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C85: L_7C85: {
         // CALL 0x7CFB
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7CFB, 0x7C88);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[646] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
+        if (!off[667] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
         return;
     }
     case 0x7C88: L_7C88: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12250,7 +16268,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8B: L_7C8B: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x7C8D;
         gb_tick(ctx, 8);
@@ -12259,11 +16277,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8D: L_7C8D: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C8F, 8);
@@ -12272,7 +16290,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8F: L_7C8F: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7C91;
         gb_tick(ctx, 8);
@@ -12281,11 +16299,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C91: L_7C91: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CAF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C93, 8);
@@ -12294,7 +16312,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C93: L_7C93: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7C95;
         gb_tick(ctx, 8);
@@ -12303,11 +16321,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C95: L_7C95: {
         // JR NZ,53
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C97, 8);
@@ -12316,7 +16334,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C97: L_7C97: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7C99;
         gb_tick(ctx, 8);
@@ -12325,11 +16343,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C99: L_7C99: {
         // JR NZ,68
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9B, 8);
@@ -12338,7 +16356,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9B: L_7C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7C9D;
         gb_tick(ctx, 8);
@@ -12347,11 +16365,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9D: L_7C9D: {
         // JR NZ,45
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9F, 8);
@@ -12360,7 +16378,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9F: L_7C9F: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x7CA1;
         gb_tick(ctx, 8);
@@ -12369,11 +16387,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA1: L_7CA1: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CA3, 8);
@@ -12382,15 +16400,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA3: L_7CA3: {
         // JR 22
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     case 0x7CA5: L_7CA5: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CA8;
         gb_tick(ctx, 12);
@@ -12399,7 +16417,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA8: L_7CA8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12409,7 +16427,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA9: L_7CA9: {
         // AND A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CAA;
         gb_tick(ctx, 4);
@@ -12418,11 +16436,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAA: L_7CAA: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CAC, 8);
@@ -12431,7 +16449,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAC: L_7CAC: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12442,15 +16460,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAD: L_7CAD: {
         // JR 9
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_jump(ctx, 0x7CB8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
+        if (!off[612] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
         return;
     }
     case 0x7CAF: L_7CAF: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CB2;
         gb_tick(ctx, 12);
@@ -12459,7 +16477,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB2: L_7CB2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12469,7 +16487,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB3: L_7CB3: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7CB5;
         gb_tick(ctx, 8);
@@ -12478,11 +16496,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB5: L_7CB5: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CB7, 8);
@@ -12491,7 +16509,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB7: L_7CB7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -12502,7 +16520,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB8: L_7CB8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x05;
         ctx->pc = 0x7CBA;
         gb_tick(ctx, 8);
@@ -12511,7 +16529,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBA: L_7CBA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0010, 0x7CBB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12519,7 +16537,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBB: L_7CBB: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12527,7 +16545,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBE: L_7CBE: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7CC0;
         gb_tick(ctx, 8);
@@ -12536,11 +16554,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC0: L_7CC0: {
         // JR Z,-71
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CC2, 8);
@@ -12549,15 +16567,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC2: L_7CC2: {
         // CALL 0x7D11
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7D11, 0x7CC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[648] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
+        if (!off[669] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
         return;
     }
     case 0x7CC5: L_7CC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x06;
         ctx->pc = 0x7CC7;
         gb_tick(ctx, 8);
@@ -12566,7 +16584,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC7: L_7CC7: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0010, 0x7CC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12574,7 +16592,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC8: L_7CC8: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x148E, 0x7CCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -12582,13 +16600,13 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCB: L_7CCB: {
         // RET
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CCC: L_7CCC: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CCF;
         gb_tick(ctx, 12);
@@ -12597,7 +16615,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCF: L_7CCF: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->d = 0x00;
         ctx->pc = 0x7CD1;
         gb_tick(ctx, 8);
@@ -12606,7 +16624,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD1: L_7CD1: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12614,7 +16632,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD4: L_7CD4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->e = ctx->a;
         ctx->pc = 0x7CD5;
         gb_tick(ctx, 4);
@@ -12623,7 +16641,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD5: L_7CD5: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CD6;
         gb_tick(ctx, 8);
@@ -12632,7 +16650,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD6: L_7CD6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12642,7 +16660,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD7: L_7CD7: {
         // INC A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CD8;
         gb_tick(ctx, 4);
@@ -12651,7 +16669,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD8: L_7CD8: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7CDA;
         gb_tick(ctx, 8);
@@ -12660,11 +16678,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDA: L_7CDA: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CDC, 8);
@@ -12673,7 +16691,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDC: L_7CDC: {
         // XOR A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7CDD;
         gb_tick(ctx, 4);
@@ -12682,15 +16700,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDD: L_7CDD: {
         // JR 18
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_jump(ctx, 0x7CF1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+        if (!off[612] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
         return;
     }
     case 0x7CDF: L_7CDF: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CE2;
         gb_tick(ctx, 12);
@@ -12699,7 +16717,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE2: L_7CE2: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->d = 0x00;
         ctx->pc = 0x7CE4;
         gb_tick(ctx, 8);
@@ -12708,7 +16726,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE4: L_7CE4: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12716,7 +16734,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE7: L_7CE7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->e = ctx->a;
         ctx->pc = 0x7CE8;
         gb_tick(ctx, 4);
@@ -12725,7 +16743,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE8: L_7CE8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CE9;
         gb_tick(ctx, 8);
@@ -12734,7 +16752,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE9: L_7CE9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12744,7 +16762,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEA: L_7CEA: {
         // DEC A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7CEB;
         gb_tick(ctx, 4);
@@ -12753,7 +16771,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEB: L_7CEB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7CED;
         gb_tick(ctx, 8);
@@ -12762,11 +16780,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CED: L_7CED: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[612] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CEF, 8);
@@ -12775,7 +16793,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEF: L_7CEF: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x04;
         ctx->pc = 0x7CF1;
         gb_tick(ctx, 8);
@@ -12784,7 +16802,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF1: L_7CF1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -12794,7 +16812,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF2: L_7CF2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0008, 0x7CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12802,7 +16820,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF6: L_7CF6: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0x05;
         ctx->pc = 0x7CF8;
         gb_tick(ctx, 8);
@@ -12811,7 +16829,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF8: L_7CF8: {
         // RST 10H
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_rst(ctx, 0x0010, 0x7CF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12819,10 +16837,10 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF9: L_7CF9: {
         // JR -64
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[596] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     }
@@ -12860,7 +16878,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -12869,7 +16887,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12877,7 +16895,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -12886,7 +16904,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12894,7 +16912,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12902,7 +16920,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -12911,7 +16929,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12922,7 +16940,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12930,7 +16948,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -12939,7 +16957,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12950,7 +16968,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -12959,7 +16977,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -12968,7 +16986,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -12977,7 +16995,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -12986,7 +17004,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -12996,7 +17014,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -13005,7 +17023,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13016,7 +17034,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -13025,7 +17043,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -13034,7 +17052,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13042,7 +17060,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13050,7 +17068,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13058,7 +17076,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13066,7 +17084,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13074,7 +17092,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -13083,7 +17101,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13093,7 +17111,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -13102,7 +17120,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13110,7 +17128,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -13119,7 +17137,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -13128,7 +17146,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13136,7 +17154,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -13145,7 +17163,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -13154,7 +17172,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -13163,7 +17181,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -13172,7 +17190,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13180,7 +17198,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -13189,7 +17207,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13197,7 +17215,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -13206,7 +17224,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -13215,7 +17233,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13225,7 +17243,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -13234,7 +17252,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -13243,7 +17261,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -13252,7 +17270,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -13261,11 +17279,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -13274,7 +17292,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -13283,7 +17301,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13291,7 +17309,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -13300,7 +17318,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13308,7 +17326,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13316,7 +17334,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -13325,7 +17343,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13333,7 +17351,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13341,7 +17359,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -13350,7 +17368,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13358,7 +17376,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -13367,7 +17385,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -13376,7 +17394,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13384,7 +17402,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -13393,7 +17411,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13401,7 +17419,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -13410,7 +17428,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -13419,11 +17437,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -13432,7 +17450,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -13441,7 +17459,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -13450,7 +17468,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -13459,7 +17477,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13470,7 +17488,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -13479,7 +17497,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -13488,7 +17506,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -13497,7 +17515,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -13506,7 +17524,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -13515,7 +17533,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -13524,7 +17542,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -13533,7 +17551,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -13542,7 +17560,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -13551,7 +17569,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -13560,7 +17578,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -13569,7 +17587,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -13578,7 +17596,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -13587,7 +17605,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -13596,7 +17614,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -13605,7 +17623,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13613,7 +17631,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -13622,7 +17640,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13630,7 +17648,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13638,7 +17656,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -13647,11 +17665,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[597] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -13660,7 +17678,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -13669,7 +17687,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -13678,7 +17696,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -13687,7 +17705,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13695,7 +17713,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -13704,7 +17722,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -13714,7 +17732,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13722,7 +17740,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13730,7 +17748,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13738,7 +17756,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13746,7 +17764,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13768,7 +17786,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -13777,15 +17795,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[614] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -13794,15 +17812,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[614] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -13811,15 +17829,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[614] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -13828,7 +17846,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13836,7 +17854,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -13845,7 +17863,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13853,7 +17871,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -13862,7 +17880,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13873,7 +17891,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -13882,7 +17900,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13890,7 +17908,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -13899,7 +17917,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -13908,7 +17926,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -13917,7 +17935,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -13927,7 +17945,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -13936,7 +17954,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13944,7 +17962,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -13952,7 +17970,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13962,6 +17980,1310 @@ void func_03_6f77(gb_context* ctx) { health_pickups_region(ctx); }
 void func_03_6f7b(gb_context* ctx) { health_pickups_region(ctx); }
 void func_03_6f7f(gb_context* ctx) { health_pickups_region(ctx); }
 void func_03_6f81(gb_context* ctx) { health_pickups_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region test_pick_up_object_region: bank 0x03, 39 instruction(s) in 1 routine(s):
+//   test_pick_up_object          0x7171-0x71B1  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7171(gb_context* ctx) { test_pick_up_object_region(ctx); }
+static void test_pick_up_object_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7171: L_7171: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7173;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7173: L_7173: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(615);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7174;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7174: L_7174: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x7176;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7176: L_7176: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(615);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7177;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7177: L_7177: {
+        // INC HL
+        GBRT_COUNT_NATIVE(615);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x7178;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7178: L_7178: {
+        // INC HL
+        GBRT_COUNT_NATIVE(615);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x7179;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7179: L_7179: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x717A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x717A: L_717A: {
+        // SUB C
+        GBRT_COUNT_NATIVE(615);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x717B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x717B: L_717B: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(615);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x717C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x717C: L_717C: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(615);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x717D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x717D: L_717D: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(615);
+        ctx->b = ctx->a;
+        ctx->pc = 0x717E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x717E: L_717E: {
+        // LD A,(0xC48F)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
+        ctx->pc = 0x7181;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7181: L_7181: {
+        // AND A
+        GBRT_COUNT_NATIVE(615);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7182;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7182: L_7182: {
+        // JR NZ,6
+        GBRT_COUNT_NATIVE(615);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x718A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x718A) == 0x03) goto L_718A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7184, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7184: L_7184: {
+        // BIT 7,B
+        GBRT_COUNT_NATIVE(615);
+        gb_bit(ctx, 7, ctx->b);
+        ctx->pc = 0x7186;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7186: L_7186: {
+        // JR NZ,40
+        GBRT_COUNT_NATIVE(615);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7188, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7188: L_7188: {
+        // JR 4
+        GBRT_COUNT_NATIVE(615);
+        gbrt_timed_jump(ctx, 0x718E, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[615] && gb_rom_bank_of(ctx, 0x718E) == 0x03) goto L_718E;
+        return;
+    }
+    case 0x718A: L_718A: {
+        // BIT 7,B
+        GBRT_COUNT_NATIVE(615);
+        gb_bit(ctx, 7, ctx->b);
+        ctx->pc = 0x718C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x718C: L_718C: {
+        // JR Z,34
+        GBRT_COUNT_NATIVE(615);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x718E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x718E: L_718E: {
+        // LDH A,(0xFFE1)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
+        ctx->pc = 0x7190;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7190: L_7190: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(615);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7192;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7192: L_7192: {
+        // JR NZ,28
+        GBRT_COUNT_NATIVE(615);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7194, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7194: L_7194: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x7196;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7196: L_7196: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(615);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7198;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7198: L_7198: {
+        // JR NZ,22
+        GBRT_COUNT_NATIVE(615);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x719A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x719A: L_719A: {
+        // LD A,(0xDFA4)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
+        ctx->pc = 0x719D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x719D: L_719D: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(615);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x719F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x719F: L_719F: {
+        // JR NZ,15
+        GBRT_COUNT_NATIVE(615);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x71A1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71A1: L_71A1: {
+        // LDH A,(0xFFDB)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
+        ctx->pc = 0x71A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71A3: L_71A3: {
+        // AND A
+        GBRT_COUNT_NATIVE(615);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x71A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71A4: L_71A4: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(615);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71B0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x71A6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71A6: L_71A6: {
+        // XOR A
+        GBRT_COUNT_NATIVE(615);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x71A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71A7: L_71A7: {
+        // LD (0xDF7E),A
+        GBRT_COUNT_NATIVE(615);
+        gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
+        ctx->pc = 0x71AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71AA: L_71AA: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(615);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x71AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71AC: L_71AC: {
+        // LDH (0xFFE1),A
+        GBRT_COUNT_NATIVE(615);
+        gb_timed_fast_write8(ctx, 0xFFE1, ctx->a, 12);
+        ctx->pc = 0x71AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71AE: L_71AE: {
+        // SCF
+        GBRT_COUNT_NATIVE(615);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x71AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71AF: L_71AF: {
+        // RET
+        GBRT_COUNT_NATIVE(615);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x71B0: L_71B0: {
+        // AND A
+        GBRT_COUNT_NATIVE(615);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x71B1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71B1: L_71B1: {
+        // RET
+        GBRT_COUNT_NATIVE(615);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_718a(gb_context* ctx) { test_pick_up_object_region(ctx); }
+void func_03_718e(gb_context* ctx) { test_pick_up_object_region(ctx); }
+void func_03_71a4(gb_context* ctx) { test_pick_up_object_region(ctx); }
+void func_03_71b0(gb_context* ctx) { test_pick_up_object_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region push_player_right_of_object_region: bank 0x03, 21 instruction(s) in 1 routine(s):
+//   push_player_right_of_object  0x7586-0x75A3  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_7586(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7586: L_7586: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(616);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7588;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7588: L_7588: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(616);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7589;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7589: L_7589: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(616);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x758B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x758B: L_758B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(616);
+        ctx->l = ctx->a;
+        ctx->pc = 0x758C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x758C: L_758C: {
+        // LD DE,0x000E
+        GBRT_COUNT_NATIVE(616);
+        ctx->de = 0x000E;
+        ctx->pc = 0x758F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x758F: L_758F: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(616);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7590;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7590: L_7590: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(616);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7592;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7592: L_7592: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(616);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x7593;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7593: L_7593: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(616);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7594;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7594: L_7594: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(616);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7596;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7596: L_7596: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(616);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7598;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7598: L_7598: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(616);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7599;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7599: L_7599: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(616);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x759A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x759A: L_759A: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(616);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x759B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x759B: L_759B: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(616);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x759C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x759C: L_759C: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(616);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x759D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x759D: L_759D: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(616);
+        ctx->a = ctx->d;
+        ctx->pc = 0x759E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x759E: L_759E: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(616);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x75A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A0: L_75A0: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(616);
+        ctx->a = ctx->e;
+        ctx->pc = 0x75A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A1: L_75A1: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(616);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x75A3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A3: L_75A3: {
+        // RET
+        GBRT_COUNT_NATIVE(616);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region push_player_left_of_object_region: bank 0x03, 21 instruction(s) in 1 routine(s):
+//   push_player_left_of_object   0x75A4-0x75C1  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_75a4(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x75A4: L_75A4: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(617);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x75A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A6: L_75A6: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(617);
+        ctx->h = ctx->a;
+        ctx->pc = 0x75A7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A7: L_75A7: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(617);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x75A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75A9: L_75A9: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(617);
+        ctx->l = ctx->a;
+        ctx->pc = 0x75AA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75AA: L_75AA: {
+        // LD DE,0x000E
+        GBRT_COUNT_NATIVE(617);
+        ctx->de = 0x000E;
+        ctx->pc = 0x75AD;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75AD: L_75AD: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(617);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x75AE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75AE: L_75AE: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(617);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x75B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B0: L_75B0: {
+        // SUB (HL)
+        GBRT_COUNT_NATIVE(617);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_sub8(ctx, v);
+        ctx->pc = 0x75B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B1: L_75B1: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(617);
+        ctx->e = ctx->a;
+        ctx->pc = 0x75B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B2: L_75B2: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(617);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x75B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B4: L_75B4: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(617);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x75B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B6: L_75B6: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(617);
+        ctx->d = ctx->a;
+        ctx->pc = 0x75B7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B7: L_75B7: {
+        // INC DE
+        GBRT_COUNT_NATIVE(617);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x75B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B8: L_75B8: {
+        // INC DE
+        GBRT_COUNT_NATIVE(617);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x75B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75B9: L_75B9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(617);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x75BA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75BA: L_75BA: {
+        // INC DE
+        GBRT_COUNT_NATIVE(617);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x75BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75BB: L_75BB: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(617);
+        ctx->a = ctx->d;
+        ctx->pc = 0x75BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75BC: L_75BC: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(617);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x75BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75BE: L_75BE: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(617);
+        ctx->a = ctx->e;
+        ctx->pc = 0x75BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75BF: L_75BF: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(617);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x75C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75C1: L_75C1: {
+        // RET
+        GBRT_COUNT_NATIVE(617);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region test_object_approach_region: bank 0x03, 55 instruction(s) in 2 routine(s):
+//   test_object_approach         0x75C2-0x75C4  reconstructed
+//   test_object_approach_checks  0x75D1-0x7633  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_75c2(gb_context* ctx) { test_object_approach_region(ctx); }
+static void test_object_approach_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x75C2: L_75C2: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(618);
+        ctx->c = ctx->a;
+        ctx->pc = 0x75C3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75C3: L_75C3: {
+        // JR 12
+        GBRT_COUNT_NATIVE(618);
+        gbrt_timed_jump(ctx, 0x75D1, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[619] && gb_rom_bank_of(ctx, 0x75D1) == 0x03) goto L_75D1;
+        return;
+    }
+    case 0x75D1: L_75D1: {
+        // LD A,(0xDF81)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF81, 16);
+        ctx->pc = 0x75D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75D4: L_75D4: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(619);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x75D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75D6: L_75D6: {
+        // RET C
+        GBRT_COUNT_NATIVE(619);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x75D7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75D7: L_75D7: {
+        // LD A,(0xDF75)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
+        ctx->pc = 0x75DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75DA: L_75DA: {
+        // CP 0x05
+        GBRT_COUNT_NATIVE(619);
+        gb_cp8(ctx, 0x05);
+        ctx->pc = 0x75DC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75DC: L_75DC: {
+        // RET C
+        GBRT_COUNT_NATIVE(619);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x75DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75DD: L_75DD: {
+        // LD A,(0xDED3)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED3, 16);
+        ctx->pc = 0x75E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E0: L_75E0: {
+        // AND A
+        GBRT_COUNT_NATIVE(619);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x75E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E1: L_75E1: {
+        // JP NZ,0x7632
+        GBRT_COUNT_NATIVE(619);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7632, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x75E4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E4: L_75E4: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x75E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E6: L_75E6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(619);
+        ctx->l = ctx->a;
+        ctx->pc = 0x75E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E7: L_75E7: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x75E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75E9: L_75E9: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(619);
+        ctx->h = ctx->a;
+        ctx->pc = 0x75EA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75EA: L_75EA: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = ctx->c;
+        ctx->pc = 0x75EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75EB: L_75EB: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(619);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x75ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75ED: L_75ED: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(619);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x75F4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x75F4) == 0x03) goto L_75F4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x75EF, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75EF: L_75EF: {
+        // LD DE,0x0008
+        GBRT_COUNT_NATIVE(619);
+        ctx->de = 0x0008;
+        ctx->pc = 0x75F2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75F2: L_75F2: {
+        // JR 12
+        GBRT_COUNT_NATIVE(619);
+        gbrt_timed_jump(ctx, 0x7600, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[619] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
+        return;
+    }
+    case 0x75F4: L_75F4: {
+        // CP 0x20
+        GBRT_COUNT_NATIVE(619);
+        gb_cp8(ctx, 0x20);
+        ctx->pc = 0x75F6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75F6: L_75F6: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(619);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x75FD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x75FD) == 0x03) goto L_75FD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x75F8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75F8: L_75F8: {
+        // LD DE,0xFFF8
+        GBRT_COUNT_NATIVE(619);
+        ctx->de = 0xFFF8;
+        ctx->pc = 0x75FB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x75FB: L_75FB: {
+        // JR 3
+        GBRT_COUNT_NATIVE(619);
+        gbrt_timed_jump(ctx, 0x7600, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[619] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
+        return;
+    }
+    case 0x75FD: L_75FD: {
+        // LD DE,0x0000
+        GBRT_COUNT_NATIVE(619);
+        ctx->de = 0x0000;
+        ctx->pc = 0x7600;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7600: L_7600: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7602;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7602: L_7602: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(619);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x7603;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7603: L_7603: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(619);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7604;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7604: L_7604: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7606;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7606: L_7606: {
+        // ADC A,D
+        GBRT_COUNT_NATIVE(619);
+        gb_adc8(ctx, ctx->d);
+        ctx->pc = 0x7607;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7607: L_7607: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(619);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7608;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7608: L_7608: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = ctx->d;
+        ctx->pc = 0x7609;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7609: L_7609: {
+        // CP H
+        GBRT_COUNT_NATIVE(619);
+        gb_cp8(ctx, ctx->h);
+        ctx->pc = 0x760A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x760A: L_760A: {
+        // JR C,6
+        GBRT_COUNT_NATIVE(619);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7612, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7612) == 0x03) goto L_7612;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x760C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x760C: L_760C: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(619);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7620, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x760E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x760E: L_760E: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = ctx->e;
+        ctx->pc = 0x760F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x760F: L_760F: {
+        // CP L
+        GBRT_COUNT_NATIVE(619);
+        gb_cp8(ctx, ctx->l);
+        ctx->pc = 0x7610;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7610: L_7610: {
+        // JR NC,14
+        GBRT_COUNT_NATIVE(619);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7620, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7612, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7612: L_7612: {
+        // BIT 5,C
+        GBRT_COUNT_NATIVE(619);
+        gb_bit(ctx, 5, ctx->c);
+        ctx->pc = 0x7614;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7614: L_7614: {
+        // JR NZ,28
+        GBRT_COUNT_NATIVE(619);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7632, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7616, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7616: L_7616: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x7619;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7619: L_7619: {
+        // BIT 5,A
+        GBRT_COUNT_NATIVE(619);
+        gb_bit(ctx, 5, ctx->a);
+        ctx->pc = 0x761B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x761B: L_761B: {
+        // JR Z,21
+        GBRT_COUNT_NATIVE(619);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7632, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x761D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x761D: L_761D: {
+        // JP 0x762B
+        GBRT_COUNT_NATIVE(619);
+        gbrt_timed_jump(ctx, 0x762B, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[619] && gb_rom_bank_of(ctx, 0x762B) == 0x03) goto L_762B;
+        return;
+    }
+    case 0x7620: L_7620: {
+        // BIT 4,C
+        GBRT_COUNT_NATIVE(619);
+        gb_bit(ctx, 4, ctx->c);
+        ctx->pc = 0x7622;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7622: L_7622: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(619);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7632, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7624, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7624: L_7624: {
+        // LD A,(0xDFAC)
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
+        ctx->pc = 0x7627;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7627: L_7627: {
+        // BIT 4,A
+        GBRT_COUNT_NATIVE(619);
+        gb_bit(ctx, 4, ctx->a);
+        ctx->pc = 0x7629;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7629: L_7629: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(619);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7632, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x762B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x762B: L_762B: {
+        // LD A,0x64
+        GBRT_COUNT_NATIVE(619);
+        ctx->a = 0x64;
+        ctx->pc = 0x762D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x762D: L_762D: {
+        // LD (0xDED3),A
+        GBRT_COUNT_NATIVE(619);
+        gb_timed_fast_write8(ctx, 0xDED3, ctx->a, 16);
+        ctx->pc = 0x7630;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7630: L_7630: {
+        // AND A
+        GBRT_COUNT_NATIVE(619);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7631;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7631: L_7631: {
+        // RET
+        GBRT_COUNT_NATIVE(619);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7632: L_7632: {
+        // SCF
+        GBRT_COUNT_NATIVE(619);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x7633;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7633: L_7633: {
+        // RET
+        GBRT_COUNT_NATIVE(619);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_75d1(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_75ea(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_75f4(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_75fd(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_7600(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_7612(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_7614(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_7620(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_762b(gb_context* ctx) { test_object_approach_region(ctx); }
+void func_03_7632(gb_context* ctx) { test_object_approach_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region text_variant_select_region: bank 0x03, 61 instruction(s) in 1 routine(s):
@@ -13975,7 +19297,7 @@ static void text_variant_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7696: L_7696: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x0B2F, 0x7699);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -13983,7 +19305,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // CALL 0x3981
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x3981, 0x769C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x3981) == 0x00) return func_3981(ctx);
@@ -13991,7 +19313,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->hl = 0x6038;
         ctx->pc = 0x769F;
         gb_tick(ctx, 12);
@@ -14000,7 +19322,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->b = 0x13;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -14009,7 +19331,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->c = 0x40;
         ctx->pc = 0x76A3;
         gb_tick(ctx, 8);
@@ -14018,7 +19340,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A3: L_76A3: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->de = 0xD020;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 12);
@@ -14027,7 +19349,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x196B, 0x76A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -14035,7 +19357,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->hl = 0x4F38;
         ctx->pc = 0x76AC;
         gb_tick(ctx, 12);
@@ -14044,7 +19366,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AC: L_76AC: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->b = 0x13;
         ctx->pc = 0x76AE;
         gb_tick(ctx, 8);
@@ -14053,7 +19375,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->c = 0x40;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -14062,7 +19384,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->de = 0xD060;
         ctx->pc = 0x76B3;
         gb_tick(ctx, 12);
@@ -14071,7 +19393,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x1997, 0x76B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -14079,7 +19401,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76B7;
         gb_tick(ctx, 4);
@@ -14088,7 +19410,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B7: L_76B7: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x76BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14096,7 +19418,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BA: L_76BA: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 4);
@@ -14105,7 +19427,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x76BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14113,7 +19435,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x0B2F, 0x76C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -14121,7 +19443,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x00;
         ctx->pc = 0x76C2;
         gb_tick(ctx, 8);
@@ -14130,7 +19452,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C2: L_76C2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x76C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14138,7 +19460,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C5: L_76C5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->de = 0x9800;
         ctx->pc = 0x76C8;
         gb_tick(ctx, 12);
@@ -14147,7 +19469,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C8: L_76C8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->b = 0x12;
         ctx->pc = 0x76CA;
         gb_tick(ctx, 8);
@@ -14156,7 +19478,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CA: L_76CA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->c = 0x14;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 8);
@@ -14165,7 +19487,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->hl = 0xC835;
         ctx->pc = 0x76CF;
         gb_tick(ctx, 12);
@@ -14174,7 +19496,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CF: L_76CF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x01;
         ctx->pc = 0x76D1;
         gb_tick(ctx, 8);
@@ -14183,7 +19505,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D1: L_76D1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x3641, 0x76D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -14191,7 +19513,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D4: L_76D4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x01;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 8);
@@ -14200,7 +19522,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14208,7 +19530,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14219,7 +19541,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->de = 0x9800;
         ctx->pc = 0x76DD;
         gb_tick(ctx, 12);
@@ -14228,7 +19550,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DD: L_76DD: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->b = 0x12;
         ctx->pc = 0x76DF;
         gb_tick(ctx, 8);
@@ -14237,7 +19559,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DF: L_76DF: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->c = 0x14;
         ctx->pc = 0x76E1;
         gb_tick(ctx, 8);
@@ -14246,7 +19568,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E1: L_76E1: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x76E4;
         gb_tick(ctx, 12);
@@ -14255,7 +19577,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E4: L_76E4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x01;
         ctx->pc = 0x76E6;
         gb_tick(ctx, 8);
@@ -14264,7 +19586,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E6: L_76E6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x3641, 0x76E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -14272,7 +19594,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E9: L_76E9: {
         // XOR A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76EA;
         gb_tick(ctx, 4);
@@ -14281,7 +19603,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EA: L_76EA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14289,7 +19611,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EC: L_76EC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -14300,7 +19622,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EE: L_76EE: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x3FE9, 0x76F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) return func_3fe9(ctx);
@@ -14308,15 +19630,15 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F1: L_76F1: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x7897, 0x76F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x76F4: L_76F4: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x39CD, 0x76F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14324,7 +19646,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F7: L_76F7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x1474, 0x76FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -14332,7 +19654,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FA: L_76FA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x14A1, 0x76FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -14340,7 +19662,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FD: L_76FD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x0B3B, 0x7700);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -14348,7 +19670,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7700: L_7700: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->b = 0x03;
         ctx->pc = 0x7702;
         gb_tick(ctx, 8);
@@ -14357,23 +19679,23 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7702: L_7702: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x7859, 0x7705);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[622] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x7705: L_7705: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x7897, 0x7708);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x7708: L_7708: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x39CD, 0x770B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14381,7 +19703,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770B: L_770B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x770D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14389,7 +19711,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770D: L_770D: {
         // INC A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x770E;
         gb_tick(ctx, 4);
@@ -14398,7 +19720,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770E: L_770E: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14406,7 +19728,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7710: L_7710: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14414,7 +19736,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7712: L_7712: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7714;
         gb_tick(ctx, 8);
@@ -14423,11 +19745,11 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7714: L_7714: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[599] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
+            if (!off[620] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7716, 8);
@@ -14436,7 +19758,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7716: L_7716: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x06;
         ctx->pc = 0x7718;
         gb_tick(ctx, 8);
@@ -14445,7 +19767,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7718: L_7718: {
         // RST 10H
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_rst(ctx, 0x0010, 0x7719);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14453,7 +19775,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7719: L_7719: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_call(ctx, 0x148E, 0x771C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14461,7 +19783,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771C: L_771C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = 0x01;
         ctx->pc = 0x771E;
         gb_tick(ctx, 8);
@@ -14470,7 +19792,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771E: L_771E: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14478,7 +19800,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7721: L_7721: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14486,7 +19808,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7724: L_7724: {
         // LD (0xDEF6),A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gb_timed_fast_write8(ctx, 0xDEF6, ctx->a, 16);
         ctx->pc = 0x7727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14494,7 +19816,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7727: L_7727: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14520,7 +19842,7 @@ static void title_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7764: L_7764: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x0B2F, 0x7767);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -14528,7 +19850,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7767: L_7767: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0x00;
         ctx->pc = 0x7769;
         gb_tick(ctx, 8);
@@ -14537,7 +19859,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14545,7 +19867,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LD A,(0xDEE6)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE6, 16);
         ctx->pc = 0x776F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14553,7 +19875,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // AND A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -14562,7 +19884,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // RET NZ
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14573,15 +19895,15 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x78B4, 0x7774);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
+        if (!off[625] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
         return;
     }
     case 0x7774: L_7774: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x14A1, 0x7777);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -14589,7 +19911,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x0B3B, 0x777A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -14597,7 +19919,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->b = 0x02;
         ctx->pc = 0x777C;
         gb_tick(ctx, 8);
@@ -14606,23 +19928,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x7859, 0x777F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[622] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x777F: L_777F: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x7882, 0x7782);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[623] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x7782: L_7782: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x39CD, 0x7785);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14630,7 +19952,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,(0xFFDD)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x7788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14638,7 +19960,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7788: L_7788: {
         // INC A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7789;
         gb_tick(ctx, 4);
@@ -14647,7 +19969,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LD (0xFFDD),A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x778C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14655,7 +19977,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x778F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14663,7 +19985,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778F: L_778F: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7791;
         gb_tick(ctx, 8);
@@ -14672,11 +19994,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7791: L_7791: {
         // JR Z,-31
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[600] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
             return;
         }
         gbrt_timed_jump(ctx, 0x7793, 8);
@@ -14685,7 +20007,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7793: L_7793: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0x06;
         ctx->pc = 0x7795;
         gb_tick(ctx, 8);
@@ -14694,7 +20016,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // RST 10H
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_rst(ctx, 0x0010, 0x7796);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14702,7 +20024,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7796: L_7796: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x148E, 0x7799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14710,7 +20032,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7799: L_7799: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x779C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14718,7 +20040,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779C: L_779C: {
         // AND A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x779D;
         gb_tick(ctx, 4);
@@ -14727,11 +20049,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[600] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x779F, 8);
@@ -14740,23 +20062,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779F: L_779F: {
         // CALL 0x77AE
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x77AE, 0x77A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[586] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
+        if (!off[602] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
         return;
     }
     case 0x77A2: L_77A2: {
         // JR -61
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[600] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[621] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     case 0x77A4: L_77A4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x77A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14764,7 +20086,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x77A8;
         gb_tick(ctx, 8);
@@ -14773,7 +20095,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A8: L_77A8: {
         // RET Z
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14784,18 +20106,18 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A9: L_77A9: {
         // CALL 0x77BF
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_call(ctx, 0x77BF, 0x77AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
+        if (!off[604] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
         return;
     }
     case 0x77AC: L_77AC: {
         // JR -71
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[600] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[621] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     }
@@ -14819,7 +20141,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7859: L_7859: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x785B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14827,7 +20149,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785B: L_785B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->c = ctx->a;
         ctx->pc = 0x785C;
         gb_tick(ctx, 4);
@@ -14836,7 +20158,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785C: L_785C: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x785F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14844,7 +20166,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785F: L_785F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->l = ctx->a;
         ctx->pc = 0x7860;
         gb_tick(ctx, 4);
@@ -14853,7 +20175,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7860: L_7860: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7862;
         gb_tick(ctx, 8);
@@ -14862,11 +20184,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
             return;
         }
         gbrt_timed_jump(ctx, 0x7864, 8);
@@ -14875,7 +20197,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x7866;
         gb_tick(ctx, 8);
@@ -14884,11 +20206,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7866: L_7866: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7868, 8);
@@ -14897,7 +20219,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7868: L_7868: {
         // INC A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7869;
         gb_tick(ctx, 4);
@@ -14906,7 +20228,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7869: L_7869: {
         // CP B
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x786A;
         gb_tick(ctx, 4);
@@ -14915,11 +20237,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786A: L_786A: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x786C, 8);
@@ -14928,7 +20250,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786C: L_786C: {
         // XOR A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x786D;
         gb_tick(ctx, 4);
@@ -14937,7 +20259,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786D: L_786D: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x786F;
         gb_tick(ctx, 8);
@@ -14946,11 +20268,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786F: L_786F: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7871, 8);
@@ -14959,7 +20281,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7871: L_7871: {
         // DEC A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7872;
         gb_tick(ctx, 4);
@@ -14968,7 +20290,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7872: L_7872: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7874;
         gb_tick(ctx, 8);
@@ -14977,11 +20299,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7876, 8);
@@ -14990,7 +20312,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7876: L_7876: {
         // LD A,B
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = ctx->b;
         ctx->pc = 0x7877;
         gb_tick(ctx, 4);
@@ -14999,7 +20321,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // DEC A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7878;
         gb_tick(ctx, 4);
@@ -15008,7 +20330,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7878: L_7878: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x787B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15016,7 +20338,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787B: L_787B: {
         // CP L
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x787C;
         gb_tick(ctx, 4);
@@ -15025,7 +20347,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787C: L_787C: {
         // RET Z
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15036,7 +20358,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787D: L_787D: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = 0x05;
         ctx->pc = 0x787F;
         gb_tick(ctx, 8);
@@ -15045,7 +20367,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // RST 10H
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_rst(ctx, 0x0010, 0x7880);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -15053,7 +20375,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7880: L_7880: {
         // RET
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15076,7 +20398,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7882: L_7882: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15084,7 +20406,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7885: L_7885: {
         // AND A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7886;
         gb_tick(ctx, 4);
@@ -15093,11 +20415,11 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7886: L_7886: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x788D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[602] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
+            if (!off[623] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7888, 8);
@@ -15106,7 +20428,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7888: L_7888: {
         // LD HL,0x9050
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         ctx->hl = 0x9050;
         ctx->pc = 0x788B;
         gb_tick(ctx, 12);
@@ -15115,15 +20437,15 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x788B: L_788B: {
         // JR 3
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_jump(ctx, 0x7890, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
+        if (!off[623] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
         return;
     }
     case 0x788D: L_788D: {
         // LD HL,0x9008
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         ctx->hl = 0x9008;
         ctx->pc = 0x7890;
         gb_tick(ctx, 12);
@@ -15132,7 +20454,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7890: L_7890: {
         // LD A,H
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = ctx->h;
         ctx->pc = 0x7891;
         gb_tick(ctx, 4);
@@ -15141,7 +20463,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7891: L_7891: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15149,7 +20471,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7893: L_7893: {
         // LD A,L
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = ctx->l;
         ctx->pc = 0x7894;
         gb_tick(ctx, 4);
@@ -15158,7 +20480,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7894: L_7894: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15166,7 +20488,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7896: L_7896: {
         // RET
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15188,7 +20510,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7897: L_7897: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x789A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15196,7 +20518,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LD HL,0x5820
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         ctx->hl = 0x5820;
         ctx->pc = 0x789D;
         gb_tick(ctx, 12);
@@ -15205,7 +20527,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // AND A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x789E;
         gb_tick(ctx, 4);
@@ -15214,11 +20536,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789E: L_789E: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A0, 8);
@@ -15227,7 +20549,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A0: L_78A0: {
         // LD HL,0x5850
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         ctx->hl = 0x5850;
         ctx->pc = 0x78A3;
         gb_tick(ctx, 12);
@@ -15236,7 +20558,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A3: L_78A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x78A5;
         gb_tick(ctx, 8);
@@ -15245,11 +20567,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A5: L_78A5: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A7, 8);
@@ -15258,7 +20580,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A7: L_78A7: {
         // LD HL,0x5880
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         ctx->hl = 0x5880;
         ctx->pc = 0x78AA;
         gb_tick(ctx, 12);
@@ -15267,15 +20589,15 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // JP 0x78AD
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_jump(ctx, 0x78AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+        if (!off[624] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
         return;
     }
     case 0x78AD: L_78AD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = ctx->h;
         ctx->pc = 0x78AE;
         gb_tick(ctx, 4);
@@ -15284,7 +20606,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AE: L_78AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x78B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15292,7 +20614,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B0: L_78B0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = ctx->l;
         ctx->pc = 0x78B1;
         gb_tick(ctx, 4);
@@ -15301,7 +20623,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B1: L_78B1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x78B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15309,7 +20631,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B3: L_78B3: {
         // RET
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15333,15 +20655,15 @@ static void setup_title_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78B4: L_78B4: {
         // CALL 0x7969
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x7969, 0x78B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
+        if (!off[626] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
         return;
     }
     case 0x78B7: L_78B7: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0x9A20;
         ctx->pc = 0x78BA;
         gb_tick(ctx, 12);
@@ -15350,7 +20672,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BA: L_78BA: {
         // LD DE,0x7B49
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         ctx->de = 0x7B49;
         ctx->pc = 0x78BD;
         gb_tick(ctx, 12);
@@ -15359,7 +20681,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x3930, 0x78C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -15367,23 +20689,23 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x78FA, 0x78C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[592] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78C3: L_78C3: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x7882, 0x78C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[623] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x78C6: L_78C6: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x39CD, 0x78C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15391,7 +20713,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_call(ctx, 0x1474, 0x78CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -15399,7 +20721,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // RET
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15420,7 +20742,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7969: L_7969: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x796A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15428,7 +20750,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x796B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15436,7 +20758,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796B: L_796B: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = 0xBD;
         ctx->pc = 0x796D;
         gb_tick(ctx, 8);
@@ -15445,7 +20767,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x0BDC, 0x7970);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -15453,7 +20775,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // CALL 0x3E3E
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x3E3E, 0x7973);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[100] && gb_rom_bank_of(ctx, 0x3E3E) == 0x00) return func_3e3e(ctx);
@@ -15461,7 +20783,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->de = 0x9800;
         ctx->pc = 0x7976;
         gb_tick(ctx, 12);
@@ -15470,7 +20792,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->b = 0x12;
         ctx->pc = 0x7978;
         gb_tick(ctx, 8);
@@ -15479,7 +20801,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->c = 0x14;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -15488,7 +20810,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x797D;
         gb_tick(ctx, 12);
@@ -15497,7 +20819,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = 0x01;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -15506,7 +20828,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x3641, 0x7982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15514,7 +20836,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD HL,0x61B8
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0x61B8;
         ctx->pc = 0x7985;
         gb_tick(ctx, 12);
@@ -15523,7 +20845,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7985: L_7985: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->b = 0x13;
         ctx->pc = 0x7987;
         gb_tick(ctx, 8);
@@ -15532,7 +20854,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->c = 0x40;
         ctx->pc = 0x7989;
         gb_tick(ctx, 8);
@@ -15541,7 +20863,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7989: L_7989: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->de = 0xD020;
         ctx->pc = 0x798C;
         gb_tick(ctx, 12);
@@ -15550,7 +20872,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798C: L_798C: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x196B, 0x798F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -15558,7 +20880,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798F: L_798F: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7992;
         gb_tick(ctx, 12);
@@ -15567,7 +20889,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7992: L_7992: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->b = 0x13;
         ctx->pc = 0x7994;
         gb_tick(ctx, 8);
@@ -15576,7 +20898,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->c = 0x40;
         ctx->pc = 0x7996;
         gb_tick(ctx, 8);
@@ -15585,7 +20907,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7996: L_7996: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->de = 0xD060;
         ctx->pc = 0x7999;
         gb_tick(ctx, 12);
@@ -15594,7 +20916,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7999: L_7999: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x1997, 0x799C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -15602,7 +20924,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x799E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15610,7 +20932,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799E: L_799E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x799F;
@@ -15619,7 +20941,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = 0x01;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -15628,7 +20950,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15636,7 +20958,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A3: L_79A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15647,7 +20969,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->de = 0x9800;
         ctx->pc = 0x79A8;
         gb_tick(ctx, 12);
@@ -15656,7 +20978,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A8: L_79A8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->b = 0x12;
         ctx->pc = 0x79AA;
         gb_tick(ctx, 8);
@@ -15665,7 +20987,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->c = 0x14;
         ctx->pc = 0x79AC;
         gb_tick(ctx, 8);
@@ -15674,7 +20996,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0xD005;
         ctx->pc = 0x79AF;
         gb_tick(ctx, 12);
@@ -15683,7 +21005,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = 0x01;
         ctx->pc = 0x79B1;
         gb_tick(ctx, 8);
@@ -15692,7 +21014,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B1: L_79B1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x3641, 0x79B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15700,7 +21022,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // POP AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15713,7 +21035,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15721,7 +21043,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B7: L_79B7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15732,7 +21054,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_call(ctx, 0x395A, 0x79BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -15740,7 +21062,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD HL,0x8BD0
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0x8BD0;
         ctx->pc = 0x79BF;
         gb_tick(ctx, 12);
@@ -15749,7 +21071,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BF: L_79BF: {
         // LD BC,0x0430
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->bc = 0x0430;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 12);
@@ -15758,7 +21080,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15768,7 +21090,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // CPL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -15779,7 +21101,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C4: L_79C4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15787,7 +21109,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x79C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15795,7 +21117,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = ctx->b;
         ctx->pc = 0x79C7;
         gb_tick(ctx, 4);
@@ -15804,7 +21126,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // OR C
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x79C8;
         gb_tick(ctx, 4);
@@ -15813,11 +21135,11 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
+            if (!off[626] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CA, 8);
@@ -15826,7 +21148,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // POP BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15834,7 +21156,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // POP HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15842,7 +21164,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CC: L_79CC: {
         // RET
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15861,7 +21183,7 @@ void func_03_79cb(gb_context* ctx) { load_title_graphics_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(606);
+    GBRT_COUNT_NATIVE(627);
     gbrt_timed_ret(ctx);
 }
 
@@ -15871,7 +21193,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(607);
+    GBRT_COUNT_NATIVE(628);
     gbrt_timed_ret(ctx);
 }
 
@@ -15891,7 +21213,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -15900,7 +21222,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -15909,7 +21231,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -15918,7 +21240,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15928,7 +21250,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -15937,7 +21259,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -15946,11 +21268,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -15959,13 +21281,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(629);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(630);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15973,7 +21295,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(630);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -15982,7 +21304,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(630);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -15993,7 +21315,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(630);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -16002,7 +21324,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -16010,13 +21332,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(630);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16024,7 +21346,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -16033,11 +21355,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[610] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[631] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -16046,13 +21368,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16060,7 +21382,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -16069,11 +21391,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[610] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[631] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -16082,21 +21404,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -16105,7 +21427,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(632);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -16114,7 +21436,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(632);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -16123,7 +21445,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(632);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16133,7 +21455,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(632);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -16142,19 +21464,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(632);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[612]) return;
+        if (off[633]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(633);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -16163,7 +21485,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -16171,7 +21493,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16195,7 +21517,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16203,7 +21525,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -16212,7 +21534,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -16221,7 +21543,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16231,7 +21553,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16239,7 +21561,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -16248,7 +21570,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16259,7 +21581,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(634);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -16277,7 +21599,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -16286,7 +21608,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16297,7 +21619,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16305,7 +21627,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -16314,7 +21636,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -16323,7 +21645,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -16332,7 +21654,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -16341,7 +21663,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -16350,7 +21672,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -16359,7 +21681,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16369,7 +21691,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -16378,7 +21700,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16386,7 +21708,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -16394,7 +21716,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16412,7 +21734,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(636);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16420,7 +21742,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(636);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -16429,7 +21751,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(636);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16437,7 +21759,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -16445,7 +21767,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16470,7 +21792,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -16478,7 +21800,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16486,7 +21808,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -16495,11 +21817,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[643] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -16508,7 +21830,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16516,7 +21838,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -16525,11 +21847,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[643] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -16538,7 +21860,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -16547,7 +21869,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16555,7 +21877,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -16564,11 +21886,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -16577,7 +21899,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -16586,15 +21908,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -16603,7 +21925,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16611,7 +21933,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -16620,11 +21942,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -16633,7 +21955,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -16642,15 +21964,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -16659,7 +21981,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -16668,7 +21990,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16676,13 +21998,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16690,7 +22012,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -16699,7 +22021,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16710,7 +22032,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16718,7 +22040,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -16727,7 +22049,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16738,7 +22060,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -16747,7 +22069,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16755,7 +22077,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16763,7 +22085,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -16772,7 +22094,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16782,7 +22104,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -16791,7 +22113,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16802,7 +22124,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -16811,7 +22133,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16819,7 +22141,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -16828,15 +22150,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16844,7 +22166,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -16853,7 +22175,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16864,7 +22186,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16872,7 +22194,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -16881,7 +22203,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16892,7 +22214,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -16901,7 +22223,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16909,7 +22231,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16917,7 +22239,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -16926,7 +22248,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16936,7 +22258,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -16945,7 +22267,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16956,7 +22278,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -16965,7 +22287,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16973,7 +22295,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -16982,7 +22304,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -16990,7 +22312,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -16998,7 +22320,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -17007,15 +22329,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17023,7 +22345,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -17032,7 +22354,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17043,7 +22365,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17051,7 +22373,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -17060,7 +22382,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17071,7 +22393,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -17080,7 +22402,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17088,7 +22410,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17096,7 +22418,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -17105,7 +22427,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17115,7 +22437,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -17124,7 +22446,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17135,7 +22457,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -17144,7 +22466,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17152,7 +22474,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -17161,15 +22483,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(639);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17177,7 +22499,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -17186,7 +22508,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17197,7 +22519,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17205,7 +22527,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -17214,7 +22536,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17225,7 +22547,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -17234,7 +22556,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17242,7 +22564,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17250,7 +22572,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -17259,7 +22581,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17269,7 +22591,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -17278,7 +22600,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17289,7 +22611,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -17298,7 +22620,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17306,7 +22628,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -17315,7 +22637,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -17323,7 +22645,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -17331,7 +22653,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -17340,15 +22662,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17356,7 +22678,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -17365,7 +22687,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17376,7 +22698,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17384,7 +22706,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -17393,7 +22715,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17404,7 +22726,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -17413,7 +22735,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17421,7 +22743,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17429,7 +22751,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -17438,7 +22760,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17448,7 +22770,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -17457,7 +22779,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17468,7 +22790,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -17477,7 +22799,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17485,7 +22807,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -17494,7 +22816,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -17502,7 +22824,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -17510,17 +22832,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[621]) return;
+        if (off[642]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -17529,7 +22851,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(642);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17539,7 +22861,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -17548,7 +22870,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17556,7 +22878,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_ret(ctx);
         return;
     }
