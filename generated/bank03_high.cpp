@@ -12,6 +12,7 @@ static void crouch_poses_region(gb_context* ctx);
 static void scene16_poses_region(gb_context* ctx);
 static void anim_select_region(gb_context* ctx);
 static void anim_step_wrapped_region(gb_context* ctx);
+static void block_object_handler_region(gb_context* ctx);
 static void anim_variant_offset_region(gb_context* ctx);
 static void moving_anim_region(gb_context* ctx);
 static void standing_anim_region(gb_context* ctx);
@@ -811,7 +812,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x6C7D, 0x6871);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6C7D) == 0x03) return func_03_6c7d(ctx);
         return;
     }
     case 0x6871: L_6871: {
@@ -825,7 +826,7 @@ static void actor_logic_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(541);
         gbrt_timed_call(ctx, 0x6C0E, 0x6875);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[560] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
+        if (!off[562] && gb_rom_bank_of(ctx, 0x6C0E) == 0x03) return func_03_6c0e(ctx);
         return;
     }
     case 0x6875: L_6875: {
@@ -3666,7 +3667,7 @@ static void air_pose_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(550);
         gbrt_timed_call(ctx, 0x6D0F, 0x6B11);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[643] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[645] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6B11: L_6B11: {
@@ -4168,7 +4169,7 @@ static void crouch_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B80);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[561] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B80: L_6B80: {
@@ -4271,7 +4272,7 @@ static void crouch_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x6BB5, 0x6B9A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[561] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6B9A: L_6B9A: {
@@ -4349,7 +4350,7 @@ static void crouch_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(553);
         gbrt_timed_call(ctx, 0x6BB5, 0x6BAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
+        if (!off[561] && gb_rom_bank_of(ctx, 0x6BB5) == 0x03) return func_03_6bb5(ctx);
         return;
     }
     case 0x6BAD: L_6BAD: {
@@ -4497,7 +4498,7 @@ static void scene16_poses_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(554);
         gbrt_timed_call(ctx, 0x6D0F, 0x6D0E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[643] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
+        if (!off[645] && gb_rom_bank_of(ctx, 0x6D0F) == 0x03) return func_03_6d0f(ctx);
         return;
     }
     case 0x6D0E: L_6D0E: {
@@ -4958,6 +4959,557 @@ void func_03_6ce3(gb_context* ctx) {
 }
 
 // ---------------------------------------------------------------------------
+// Region block_object_handler_region: bank 0x03, 60 instruction(s) in 2 routine(s):
+//   block_object_handler         0x71B2-0x71D8  reconstructed
+//   block_object_hold_tail       0x7246-0x7285  reconstructed
+// ---------------------------------------------------------------------------
+void func_03_71b2(gb_context* ctx) { block_object_handler_region(ctx); }
+static void block_object_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x71B2: L_71B2: {
+        // LD HL,0xFFAA
+        GBRT_COUNT_NATIVE(559);
+        ctx->hl = 0xFFAA;
+        ctx->pc = 0x71B5;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71B5: L_71B5: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(559);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x71B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71B6: L_71B6: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(559);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x71B7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71B7: L_71B7: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(559);
+        ctx->l = ctx->a;
+        ctx->pc = 0x71B8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71B8: L_71B8: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(559);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x71B9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71B9: L_71B9: {
+        // CALL 0x7059
+        GBRT_COUNT_NATIVE(559);
+        gbrt_timed_call(ctx, 0x7059, 0x71BC);
+        return;
+    }
+    case 0x71BC: L_71BC: {
+        // POP HL
+        GBRT_COUNT_NATIVE(559);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x71BD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71BD: L_71BD: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(559);
+        ctx->a = ctx->h;
+        ctx->pc = 0x71BE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71BE: L_71BE: {
+        // LDH (0xFFAB),A
+        GBRT_COUNT_NATIVE(559);
+        gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
+        ctx->pc = 0x71C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71C0: L_71C0: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(559);
+        ctx->a = ctx->l;
+        ctx->pc = 0x71C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71C1: L_71C1: {
+        // LDH (0xFFAA),A
+        GBRT_COUNT_NATIVE(559);
+        gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
+        ctx->pc = 0x71C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71C3: L_71C3: {
+        // SUB 0x42
+        GBRT_COUNT_NATIVE(559);
+        gb_sub8(ctx, 0x42);
+        ctx->pc = 0x71C5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71C5: L_71C5: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(559);
+        ctx->c = ctx->a;
+        ctx->pc = 0x71C6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71C6: L_71C6: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(559);
+        ctx->a = ctx->h;
+        ctx->pc = 0x71C7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71C7: L_71C7: {
+        // SBC A,0xDD
+        GBRT_COUNT_NATIVE(559);
+        gb_sbc8(ctx, 0xDD);
+        ctx->pc = 0x71C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71C9: L_71C9: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(559);
+        ctx->b = ctx->a;
+        ctx->pc = 0x71CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71CA: L_71CA: {
+        // LD E,0x04
+        GBRT_COUNT_NATIVE(559);
+        ctx->e = 0x04;
+        ctx->pc = 0x71CC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71CC: L_71CC: {
+        // SRL B
+        GBRT_COUNT_NATIVE(559);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x71CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71CE: L_71CE: {
+        // RR C
+        GBRT_COUNT_NATIVE(559);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x71D0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71D0: L_71D0: {
+        // DEC E
+        GBRT_COUNT_NATIVE(559);
+        ctx->e = gb_dec8(ctx, ctx->e);
+        ctx->pc = 0x71D1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71D1: L_71D1: {
+        // JR NZ,-7
+        GBRT_COUNT_NATIVE(559);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[559] && gb_rom_bank_of(ctx, 0x71CC) == 0x03) goto L_71CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x71D3, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71D3: L_71D3: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(559);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x71D5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71D5: L_71D5: {
+        // CP C
+        GBRT_COUNT_NATIVE(559);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x71D6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71D6: L_71D6: {
+        // JR NZ,1
+        GBRT_COUNT_NATIVE(559);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x71D9, 12);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x71D8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x71D8: L_71D8: {
+        // RET
+        GBRT_COUNT_NATIVE(559);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7246: L_7246: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_rst(ctx, 0x0008, 0x7247);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x724A: L_724A: {
+        // POP HL
+        GBRT_COUNT_NATIVE(560);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x724B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x724B: L_724B: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x724C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x724C: L_724C: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x724D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x724D: L_724D: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x724E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x724E: L_724E: {
+        // RES 0,(HL)
+        GBRT_COUNT_NATIVE(560);
+        u16 addr = ctx->hl;
+        u8 v = gb_timed_read8(ctx, addr, 11);
+        v &= static_cast<u8>(~0x01);
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x7250;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7250: L_7250: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7251;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7251: L_7251: {
+        // ADD A,0x0C
+        GBRT_COUNT_NATIVE(560);
+        gb_add8(ctx, 0x0C);
+        ctx->pc = 0x7253;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7253: L_7253: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(560);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7254;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7254: L_7254: {
+        // LD (HL),0x01
+        GBRT_COUNT_NATIVE(560);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x01);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7256;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7256: L_7256: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = 0x01;
+        ctx->pc = 0x7258;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7258: L_7258: {
+        // LD (0xDFA8),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xDFA8, ctx->a, 16);
+        ctx->pc = 0x725B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x725B: L_725B: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x725D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x725D: L_725D: {
+        // CP B
+        GBRT_COUNT_NATIVE(560);
+        gb_cp8(ctx, ctx->b);
+        ctx->pc = 0x725E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x725E: L_725E: {
+        // JR C,18
+        GBRT_COUNT_NATIVE(560);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7272, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x7272) == 0x03) goto L_7272;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7260, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7260: L_7260: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(560);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7267, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x7267) == 0x03) goto L_7267;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7262, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7262: L_7262: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7264;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7264: L_7264: {
+        // CP C
+        GBRT_COUNT_NATIVE(560);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x7265;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7265: L_7265: {
+        // JR C,11
+        GBRT_COUNT_NATIVE(560);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7272, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[560] && gb_rom_bank_of(ctx, 0x7272) == 0x03) goto L_7272;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7267, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7267: L_7267: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = 0x01;
+        ctx->pc = 0x7269;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7269: L_7269: {
+        // LD (0xDF8B),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
+        ctx->pc = 0x726C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x726C: L_726C: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = 0x20;
+        ctx->pc = 0x726E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x726E: L_726E: {
+        // LD (0xDFAC),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
+        ctx->pc = 0x7271;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7271: L_7271: {
+        // RET
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7272: L_7272: {
+        // XOR A
+        GBRT_COUNT_NATIVE(560);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7273;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7273: L_7273: {
+        // LD (0xDF8B),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xDF8B, ctx->a, 16);
+        ctx->pc = 0x7276;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7276: L_7276: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = 0x10;
+        ctx->pc = 0x7278;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7278: L_7278: {
+        // LD (0xDFAC),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xDFAC, ctx->a, 16);
+        ctx->pc = 0x727B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x727B: L_727B: {
+        // RET
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x727C: L_727C: {
+        // LD HL,0xDF7A
+        GBRT_COUNT_NATIVE(560);
+        ctx->hl = 0xDF7A;
+        ctx->pc = 0x727F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x727F: L_727F: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(560);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7280;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7280: L_7280: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x7282;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7282: L_7282: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(560);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7283;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7283: L_7283: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(560);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x7285;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7285: L_7285: {
+        // RET
+        GBRT_COUNT_NATIVE(560);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_03_71b7(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_71c5(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_71cc(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_71d3(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_7246(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_724a(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_7267(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_726e(gb_context* ctx) { block_object_handler_region(ctx); }
+void func_03_7272(gb_context* ctx) { block_object_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region anim_variant_offset_region: bank 0x03, 15 instruction(s) in 1 routine(s):
 //   add_anim_variant_offset      0x6BB5-0x6BCD  reconstructed
 // ---------------------------------------------------------------------------
@@ -4969,7 +5521,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6BB5: L_6BB5: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x6BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4977,7 +5529,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB6: L_6BB6: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_call(ctx, 0x34DA, 0x6BB9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -4985,7 +5537,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BB9: L_6BB9: {
         // POP BC
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4993,7 +5545,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBA: L_6BBA: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x6BBC;
         gb_tick(ctx, 8);
@@ -5002,7 +5554,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBC: L_6BBC: {
         // RET Z
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5013,7 +5565,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBD: L_6BBD: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6BBF;
         gb_tick(ctx, 8);
@@ -5022,11 +5574,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BBF: L_6BBF: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[561] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC1, 8);
@@ -5035,7 +5587,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC1: L_6BC1: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6BC3;
         gb_tick(ctx, 8);
@@ -5044,11 +5596,11 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC3: L_6BC3: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6BC9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[559] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
+            if (!off[561] && gb_rom_bank_of(ctx, 0x6BC9) == 0x03) goto L_6BC9;
             return;
         }
         gbrt_timed_jump(ctx, 0x6BC5, 8);
@@ -5057,7 +5609,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC5: L_6BC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         ctx->a = 0x06;
         ctx->pc = 0x6BC7;
         gb_tick(ctx, 8);
@@ -5066,15 +5618,15 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BC7: L_6BC7: {
         // JR 2
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_jump(ctx, 0x6BCB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[559] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
+        if (!off[561] && gb_rom_bank_of(ctx, 0x6BCB) == 0x03) goto L_6BCB;
         return;
     }
     case 0x6BC9: L_6BC9: {
         // LD A,0x0C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         ctx->a = 0x0C;
         ctx->pc = 0x6BCB;
         gb_tick(ctx, 8);
@@ -5083,7 +5635,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCB: L_6BCB: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x6BCC;
         gb_tick(ctx, 4);
@@ -5092,7 +5644,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCC: L_6BCC: {
         // LD C,A
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         ctx->c = ctx->a;
         ctx->pc = 0x6BCD;
         gb_tick(ctx, 4);
@@ -5101,7 +5653,7 @@ static void anim_variant_offset_region(gb_context* ctx) {
     }
     case 0x6BCD: L_6BCD: {
         // RET
-        GBRT_COUNT_NATIVE(559);
+        GBRT_COUNT_NATIVE(561);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5122,7 +5674,7 @@ static void moving_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C0E: L_6C0E: {
         // LD A,(0xDC67)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
         ctx->pc = 0x6C11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5130,7 +5682,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C11: L_6C11: {
         // AND A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C12;
         gb_tick(ctx, 4);
@@ -5139,11 +5691,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C12: L_6C12: {
         // JR NZ,0
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C14, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C14) == 0x03) goto L_6C14;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C14, 8);
@@ -5152,7 +5704,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C14: L_6C14: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_call(ctx, 0x34DA, 0x6C17);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5160,7 +5712,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C17: L_6C17: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C19;
         gb_tick(ctx, 8);
@@ -5169,11 +5721,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C19: L_6C19: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C6D) == 0x03) goto L_6C6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1B, 8);
@@ -5182,7 +5734,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1B: L_6C1B: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C1D;
         gb_tick(ctx, 8);
@@ -5191,11 +5743,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1D: L_6C1D: {
         // JR Z,82
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C71, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C71) == 0x03) goto L_6C71;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C1F, 8);
@@ -5204,7 +5756,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C1F: L_6C1F: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C21;
         gb_tick(ctx, 8);
@@ -5213,11 +5765,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C21: L_6C21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C2D) == 0x03) goto L_6C2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C23, 8);
@@ -5226,7 +5778,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C23: L_6C23: {
         // LD C,0x2D
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->c = 0x2D;
         ctx->pc = 0x6C25;
         gb_tick(ctx, 8);
@@ -5235,7 +5787,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C25: L_6C25: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -5243,7 +5795,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C28: L_6C28: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5254,7 +5806,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C29: L_6C29: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_call(ctx, 0x35B5, 0x6C2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5262,13 +5814,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2C: L_6C2C: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C2D: L_6C2D: {
         // LDH A,(0xFFD2)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD2, 12);
         ctx->pc = 0x6C2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5276,7 +5828,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C2F: L_6C2F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C31;
         gb_tick(ctx, 8);
@@ -5285,11 +5837,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C31: L_6C31: {
         // JP NZ,0x6C51
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C51, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C51) == 0x03) goto L_6C51;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C34, 12);
@@ -5298,7 +5850,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C34: L_6C34: {
         // LD C,0x2C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->c = 0x2C;
         ctx->pc = 0x6C36;
         gb_tick(ctx, 8);
@@ -5307,7 +5859,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C36: L_6C36: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C39);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -5315,7 +5867,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C39: L_6C39: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5323,7 +5875,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3B: L_6C3B: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x6C3D;
         gb_tick(ctx, 8);
@@ -5332,11 +5884,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3D: L_6C3D: {
         // JR C,8
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C47, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C47) == 0x03) goto L_6C47;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C3F, 8);
@@ -5345,7 +5897,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C3F: L_6C3F: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6C41;
         gb_tick(ctx, 8);
@@ -5354,11 +5906,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C41: L_6C41: {
         // JR C,9
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C4C) == 0x03) goto L_6C4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C43, 8);
@@ -5367,7 +5919,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C43: L_6C43: {
         // XOR A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6C44;
         gb_tick(ctx, 4);
@@ -5376,7 +5928,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C44: L_6C44: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5384,13 +5936,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C46: L_6C46: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C47: L_6C47: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = 0x20;
         ctx->pc = 0x6C49;
         gb_tick(ctx, 8);
@@ -5399,7 +5951,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C49: L_6C49: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5407,13 +5959,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4B: L_6C4B: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C4C: L_6C4C: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = 0x10;
         ctx->pc = 0x6C4E;
         gb_tick(ctx, 8);
@@ -5422,7 +5974,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C4E: L_6C4E: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6C50;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5430,13 +5982,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C50: L_6C50: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C51: L_6C51: {
         // LD HL,0xDF6A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->hl = 0xDF6A;
         ctx->pc = 0x6C54;
         gb_tick(ctx, 12);
@@ -5445,7 +5997,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C54: L_6C54: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5455,7 +6007,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C55: L_6C55: {
         // AND A
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6C56;
         gb_tick(ctx, 4);
@@ -5464,7 +6016,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C56: L_6C56: {
         // LD B,0x21
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->b = 0x21;
         ctx->pc = 0x6C58;
         gb_tick(ctx, 8);
@@ -5473,11 +6025,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C58: L_6C58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C5C) == 0x03) goto L_6C5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C5A, 8);
@@ -5486,7 +6038,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5A: L_6C5A: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->b = 0x12;
         ctx->pc = 0x6C5C;
         gb_tick(ctx, 8);
@@ -5495,7 +6047,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5C: L_6C5C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x6C5E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5503,7 +6055,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5E: L_6C5E: {
         // CP B
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6C5F;
         gb_tick(ctx, 4);
@@ -5512,7 +6064,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C5F: L_6C5F: {
         // LD C,0x39
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->c = 0x39;
         ctx->pc = 0x6C61;
         gb_tick(ctx, 8);
@@ -5521,11 +6073,11 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C61: L_6C61: {
         // JR C,2
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6C65, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[560] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
+            if (!off[562] && gb_rom_bank_of(ctx, 0x6C65) == 0x03) goto L_6C65;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C63, 8);
@@ -5534,7 +6086,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C63: L_6C63: {
         // LD C,0x26
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->c = 0x26;
         ctx->pc = 0x6C65;
         gb_tick(ctx, 8);
@@ -5543,7 +6095,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C65: L_6C65: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_call(ctx, 0x6CBF, 0x6C68);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -5551,7 +6103,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C68: L_6C68: {
         // RET C
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5562,7 +6114,7 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C69: L_6C69: {
         // CALL 0x35B5
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_call(ctx, 0x35B5, 0x6C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[2] && gb_rom_bank_of(ctx, 0x35B5) == 0x00) return func_35b5(ctx);
@@ -5570,13 +6122,13 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6C: L_6C6C: {
         // RET
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6C6D: L_6C6D: {
         // LD C,0x3D
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->c = 0x3D;
         ctx->pc = 0x6C6F;
         gb_tick(ctx, 8);
@@ -5585,15 +6137,15 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C6F: L_6C6F: {
         // JR -76
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[560] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[562] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     case 0x6C71: L_6C71: {
         // LD C,0x3B
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         ctx->c = 0x3B;
         ctx->pc = 0x6C73;
         gb_tick(ctx, 8);
@@ -5602,10 +6154,10 @@ static void moving_anim_region(gb_context* ctx) {
     }
     case 0x6C73: L_6C73: {
         // JR -80
-        GBRT_COUNT_NATIVE(560);
+        GBRT_COUNT_NATIVE(562);
         gbrt_timed_jump(ctx, 0x6C25, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[560] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
+        if (!off[562] && gb_rom_bank_of(ctx, 0x6C25) == 0x03) goto L_6C25;
         return;
     }
     }
@@ -5633,7 +6185,7 @@ static void standing_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6C7D: L_6C7D: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x6C80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5641,7 +6193,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C80: L_6C80: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C82;
         gb_tick(ctx, 8);
@@ -5650,11 +6202,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C82: L_6C82: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C88, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6C88) == 0x03) goto L_6C88;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C84, 8);
@@ -5663,7 +6215,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C84: L_6C84: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6C86;
         gb_tick(ctx, 8);
@@ -5672,11 +6224,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C86: L_6C86: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6C8C) == 0x03) goto L_6C8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C88, 8);
@@ -5685,7 +6237,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C88: L_6C88: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x03;
         ctx->pc = 0x6C8A;
         gb_tick(ctx, 8);
@@ -5694,15 +6246,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8A: L_6C8A: {
         // JR 21
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C8C: L_6C8C: {
         // CALL 0x34DA
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x34DA, 0x6C8F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[29] && gb_rom_bank_of(ctx, 0x34DA) == 0x00) return func_34da(ctx);
@@ -5710,7 +6262,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C8F: L_6C8F: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6C91;
         gb_tick(ctx, 8);
@@ -5719,11 +6271,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C91: L_6C91: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C97, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6C97) == 0x03) goto L_6C97;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C93, 8);
@@ -5732,7 +6284,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C93: L_6C93: {
         // LD C,0x31
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x31;
         ctx->pc = 0x6C95;
         gb_tick(ctx, 8);
@@ -5741,15 +6293,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C95: L_6C95: {
         // JR 10
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C97: L_6C97: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6C99;
         gb_tick(ctx, 8);
@@ -5758,11 +6310,11 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C99: L_6C99: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6C9F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[561] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
+            if (!off[563] && gb_rom_bank_of(ctx, 0x6C9F) == 0x03) goto L_6C9F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6C9B, 8);
@@ -5771,7 +6323,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9B: L_6C9B: {
         // LD C,0x33
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x33;
         ctx->pc = 0x6C9D;
         gb_tick(ctx, 8);
@@ -5780,15 +6332,15 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6C9D: L_6C9D: {
         // JR 2
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_jump(ctx, 0x6CA1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[561] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
+        if (!off[563] && gb_rom_bank_of(ctx, 0x6CA1) == 0x03) goto L_6CA1;
         return;
     }
     case 0x6C9F: L_6C9F: {
         // LD C,0x2F
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = 0x2F;
         ctx->pc = 0x6CA1;
         gb_tick(ctx, 8);
@@ -5797,7 +6349,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA1: L_6CA1: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_call(ctx, 0x6CBF, 0x6CA4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -5805,7 +6357,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA4: L_6CA4: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CA6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5813,7 +6365,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA6: L_6CA6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->b = ctx->a;
         ctx->pc = 0x6CA7;
         gb_tick(ctx, 4);
@@ -5822,7 +6374,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA7: L_6CA7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CA9;
         gb_tick(ctx, 8);
@@ -5831,7 +6383,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CA9: L_6CA9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->c = ctx->a;
         ctx->pc = 0x6CAA;
         gb_tick(ctx, 4);
@@ -5840,7 +6392,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAA: L_6CAA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = ctx->b;
         ctx->pc = 0x6CAB;
         gb_tick(ctx, 4);
@@ -5849,7 +6401,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAB: L_6CAB: {
         // INC A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6CAC;
         gb_tick(ctx, 4);
@@ -5858,7 +6410,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAC: L_6CAC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6CAE;
         gb_tick(ctx, 8);
@@ -5867,7 +6419,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAE: L_6CAE: {
         // OR C
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x6CAF;
         gb_tick(ctx, 4);
@@ -5876,7 +6428,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CAF: L_6CAF: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6CB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5884,7 +6436,7 @@ static void standing_anim_region(gb_context* ctx) {
     }
     case 0x6CB1: L_6CB1: {
         // RET
-        GBRT_COUNT_NATIVE(561);
+        GBRT_COUNT_NATIVE(563);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5902,7 +6454,7 @@ void func_03_6ca1(gb_context* ctx) { standing_anim_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_7286(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(562);
+    GBRT_COUNT_NATIVE(564);
     gbrt_timed_ret(ctx);
 }
 
@@ -5917,7 +6469,7 @@ void func_03_73e3(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73E3: L_73E3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x73E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5925,7 +6477,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E5: L_73E5: {
         // LD L,A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         ctx->l = ctx->a;
         ctx->pc = 0x73E6;
         gb_tick(ctx, 4);
@@ -5934,7 +6486,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E6: L_73E6: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x73E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5942,7 +6494,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E8: L_73E8: {
         // LD H,A
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         ctx->h = ctx->a;
         ctx->pc = 0x73E9;
         gb_tick(ctx, 4);
@@ -5951,7 +6503,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73E9: L_73E9: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x73EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5959,7 +6511,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73EC: L_73EC: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5970,7 +6522,7 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73ED: L_73ED: {
         // RET NZ
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -5981,15 +6533,15 @@ void func_03_73e3(gb_context* ctx) {
     }
     case 0x73EE: L_73EE: {
         // CALL 0x6F48
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_call(ctx, 0x6F48, 0x73F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
+        if (!off[635] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
         return;
     }
     case 0x73F1: L_73F1: {
         // RET
-        GBRT_COUNT_NATIVE(563);
+        GBRT_COUNT_NATIVE(565);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6008,7 +6560,7 @@ static void item_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73F2: L_73F2: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x73F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6016,7 +6568,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73F5: L_73F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x73F7;
         gb_tick(ctx, 8);
@@ -6025,7 +6577,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73F7: L_73F7: {
         // RET NZ
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6036,7 +6588,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73F8: L_73F8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = 0x01;
         ctx->pc = 0x73FA;
         gb_tick(ctx, 8);
@@ -6045,7 +6597,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73FA: L_73FA: {
         // LD (0xDCCF),A
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         gb_timed_fast_write8(ctx, 0xDCCF, ctx->a, 16);
         ctx->pc = 0x73FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6053,7 +6605,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73FD: L_73FD: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         ctx->a = 0x0A;
         ctx->pc = 0x73FF;
         gb_tick(ctx, 8);
@@ -6062,7 +6614,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x73FF: L_73FF: {
         // RST 10H
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_rst(ctx, 0x0010, 0x7400);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6070,7 +6622,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x7400: L_7400: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_call(ctx, 0x2F9A, 0x7403);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6078,7 +6630,7 @@ static void item_object_handler_region(gb_context* ctx) {
     }
     case 0x7403: L_7403: {
         // RET
-        GBRT_COUNT_NATIVE(564);
+        GBRT_COUNT_NATIVE(566);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6099,7 +6651,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7404: L_7404: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x7407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6107,7 +6659,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7407: L_7407: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7409;
         gb_tick(ctx, 8);
@@ -6116,7 +6668,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7409: L_7409: {
         // RET NZ
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6127,7 +6679,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x740A: L_740A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x01;
         ctx->pc = 0x740C;
         gb_tick(ctx, 8);
@@ -6136,7 +6688,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x740C: L_740C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x740F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6144,7 +6696,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x740F: L_740F: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         ctx->a = 0x0A;
         ctx->pc = 0x7411;
         gb_tick(ctx, 8);
@@ -6153,7 +6705,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7411: L_7411: {
         // RST 10H
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_rst(ctx, 0x0010, 0x7412);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6161,7 +6713,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7412: L_7412: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_call(ctx, 0x2F9A, 0x7415);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6169,7 +6721,7 @@ static void item_object_handler_2_region(gb_context* ctx) {
     }
     case 0x7415: L_7415: {
         // RET
-        GBRT_COUNT_NATIVE(565);
+        GBRT_COUNT_NATIVE(567);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6188,7 +6740,7 @@ void func_03_7416(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7416: L_7416: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x7419;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6196,7 +6748,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7419: L_7419: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x741B;
         gb_tick(ctx, 8);
@@ -6205,7 +6757,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x741B: L_741B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6216,7 +6768,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x741C: L_741C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = 0x01;
         ctx->pc = 0x741E;
         gb_tick(ctx, 8);
@@ -6225,7 +6777,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x741E: L_741E: {
         // LD (0xDCD1),A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         gb_timed_fast_write8(ctx, 0xDCD1, ctx->a, 16);
         ctx->pc = 0x7421;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6233,7 +6785,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7421: L_7421: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         ctx->a = 0x0A;
         ctx->pc = 0x7423;
         gb_tick(ctx, 8);
@@ -6242,7 +6794,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7423: L_7423: {
         // RST 10H
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_rst(ctx, 0x0010, 0x7424);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6250,7 +6802,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7424: L_7424: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_call(ctx, 0x2F9A, 0x7427);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -6258,7 +6810,7 @@ void func_03_7416(gb_context* ctx) {
     }
     case 0x7427: L_7427: {
         // RET
-        GBRT_COUNT_NATIVE(566);
+        GBRT_COUNT_NATIVE(568);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6277,7 +6829,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7287: L_7287: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x728A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6285,7 +6837,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728A: L_728A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->b = ctx->a;
         ctx->pc = 0x728B;
         gb_tick(ctx, 4);
@@ -6294,7 +6846,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728B: L_728B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x728E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6302,7 +6854,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728E: L_728E: {
         // OR B
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x728F;
         gb_tick(ctx, 4);
@@ -6311,7 +6863,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x728F: L_728F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6322,15 +6874,15 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7290: L_7290: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_call(ctx, 0x7634, 0x7293);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x7293: L_7293: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6341,7 +6893,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7294: L_7294: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x7297;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6349,7 +6901,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7297: L_7297: {
         // AND A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7298;
         gb_tick(ctx, 4);
@@ -6358,11 +6910,11 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x7298: L_7298: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[567] && gb_rom_bank_of(ctx, 0x72B0) == 0x03) goto L_72B0;
+            if (!off[569] && gb_rom_bank_of(ctx, 0x72B0) == 0x03) goto L_72B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x729A, 8);
@@ -6371,7 +6923,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x729A: L_729A: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0x20;
         ctx->pc = 0x729C;
         gb_tick(ctx, 8);
@@ -6380,15 +6932,15 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x729C: L_729C: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_call(ctx, 0x75C2, 0x729F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x729F: L_729F: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6399,7 +6951,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A0: L_72A0: {
         // LD A,0xDA
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0xDA;
         ctx->pc = 0x72A2;
         gb_tick(ctx, 8);
@@ -6408,7 +6960,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A2: L_72A2: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x72A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6416,7 +6968,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A5: L_72A5: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0x60;
         ctx->pc = 0x72A7;
         gb_tick(ctx, 8);
@@ -6425,7 +6977,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72A7: L_72A7: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x72AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6433,7 +6985,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72AA: L_72AA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0x01;
         ctx->pc = 0x72AC;
         gb_tick(ctx, 8);
@@ -6442,7 +6994,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72AC: L_72AC: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x72AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6450,13 +7002,13 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72AF: L_72AF: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x72B0: L_72B0: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0x20;
         ctx->pc = 0x72B2;
         gb_tick(ctx, 8);
@@ -6465,15 +7017,15 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72B2: L_72B2: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_call(ctx, 0x75C2, 0x72B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x72B5: L_72B5: {
         // RET C
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6484,7 +7036,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72B6: L_72B6: {
         // LD A,0xE0
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0xE0;
         ctx->pc = 0x72B8;
         gb_tick(ctx, 8);
@@ -6493,7 +7045,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72B8: L_72B8: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x72BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6501,7 +7053,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72BB: L_72BB: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0x60;
         ctx->pc = 0x72BD;
         gb_tick(ctx, 8);
@@ -6510,7 +7062,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72BD: L_72BD: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x72C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6518,7 +7070,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C0: L_72C0: {
         // LD A,0xE6
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0xE6;
         ctx->pc = 0x72C2;
         gb_tick(ctx, 8);
@@ -6527,7 +7079,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C2: L_72C2: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x72C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6535,7 +7087,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C5: L_72C5: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->a = 0x60;
         ctx->pc = 0x72C7;
         gb_tick(ctx, 8);
@@ -6544,7 +7096,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72C7: L_72C7: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x72CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6552,7 +7104,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72CA: L_72CA: {
         // LD HL,0x2DF5
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         ctx->hl = 0x2DF5;
         ctx->pc = 0x72CD;
         gb_tick(ctx, 12);
@@ -6561,7 +7113,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72CD: L_72CD: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_call(ctx, 0x2D56, 0x72D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -6569,7 +7121,7 @@ static void scene_object_handler_7287_region(gb_context* ctx) {
     }
     case 0x72D0: L_72D0: {
         // RET
-        GBRT_COUNT_NATIVE(567);
+        GBRT_COUNT_NATIVE(569);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6590,7 +7142,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x72D1: L_72D1: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x72D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6598,7 +7150,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72D4: L_72D4: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x72D6;
         gb_tick(ctx, 8);
@@ -6607,11 +7159,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72D6: L_72D6: {
         // JR NZ,36
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x72D8, 8);
@@ -6620,7 +7172,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72D8: L_72D8: {
         // LD HL,0xDF5E
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->hl = 0xDF5E;
         ctx->pc = 0x72DB;
         gb_tick(ctx, 12);
@@ -6629,7 +7181,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DB: L_72DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x72DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6637,7 +7189,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DC: L_72DC: {
         // OR (HL)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6648,11 +7200,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DD: L_72DD: {
         // JR NZ,29
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x72DF, 8);
@@ -6661,7 +7213,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72DF: L_72DF: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x72E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6669,7 +7221,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E2: L_72E2: {
         // AND A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x72E3;
         gb_tick(ctx, 4);
@@ -6678,11 +7230,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E3: L_72E3: {
         // JR Z,24
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x72FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x72FD) == 0x03) goto L_72FD;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x72FD) == 0x03) goto L_72FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x72E5, 8);
@@ -6691,7 +7243,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E5: L_72E5: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x10;
         ctx->pc = 0x72E7;
         gb_tick(ctx, 8);
@@ -6700,19 +7252,19 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72E7: L_72E7: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_call(ctx, 0x75C2, 0x72EA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x72EA: L_72EA: {
         // JR C,16
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x72FC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x72FC) == 0x03) goto L_72FC;
             return;
         }
         gbrt_timed_jump(ctx, 0x72EC, 8);
@@ -6721,7 +7273,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72EC: L_72EC: {
         // LD A,0xF8
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0xF8;
         ctx->pc = 0x72EE;
         gb_tick(ctx, 8);
@@ -6730,7 +7282,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72EE: L_72EE: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x72F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6738,7 +7290,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F1: L_72F1: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x60;
         ctx->pc = 0x72F3;
         gb_tick(ctx, 8);
@@ -6747,7 +7299,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F3: L_72F3: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x72F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6755,7 +7307,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F6: L_72F6: {
         // LD HL,0x2E02
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->hl = 0x2E02;
         ctx->pc = 0x72F9;
         gb_tick(ctx, 12);
@@ -6764,7 +7316,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72F9: L_72F9: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_call(ctx, 0x2D56, 0x72FC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -6772,13 +7324,13 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x72FC: L_72FC: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x72FD: L_72FD: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x7300;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6786,7 +7338,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7300: L_7300: {
         // AND A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7301;
         gb_tick(ctx, 4);
@@ -6795,11 +7347,11 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7301: L_7301: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7315, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x7315) == 0x03) goto L_7315;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x7315) == 0x03) goto L_7315;
             return;
         }
         gbrt_timed_jump(ctx, 0x7303, 8);
@@ -6808,7 +7360,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7303: L_7303: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x10;
         ctx->pc = 0x7305;
         gb_tick(ctx, 8);
@@ -6817,19 +7369,19 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7305: L_7305: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_call(ctx, 0x75C2, 0x7308);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7308: L_7308: {
         // JR NC,4
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x730E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[568] && gb_rom_bank_of(ctx, 0x730E) == 0x03) goto L_730E;
+            if (!off[570] && gb_rom_bank_of(ctx, 0x730E) == 0x03) goto L_730E;
             return;
         }
         gbrt_timed_jump(ctx, 0x730A, 8);
@@ -6838,21 +7390,21 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x730A: L_730A: {
         // CALL 0x7586
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_call(ctx, 0x7586, 0x730D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[616] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
+        if (!off[618] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
         return;
     }
     case 0x730D: L_730D: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x730E: L_730E: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x01;
         ctx->pc = 0x7310;
         gb_tick(ctx, 8);
@@ -6861,7 +7413,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7310: L_7310: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x7313;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6869,15 +7421,15 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7313: L_7313: {
         // JR 6
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_jump(ctx, 0x731B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[568] && gb_rom_bank_of(ctx, 0x731B) == 0x03) goto L_731B;
+        if (!off[570] && gb_rom_bank_of(ctx, 0x731B) == 0x03) goto L_731B;
         return;
     }
     case 0x7315: L_7315: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x10;
         ctx->pc = 0x7317;
         gb_tick(ctx, 8);
@@ -6886,15 +7438,15 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7317: L_7317: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_call(ctx, 0x75C2, 0x731A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x731A: L_731A: {
         // RET C
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6905,7 +7457,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x731B: L_731B: {
         // LD A,0xEC
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0xEC;
         ctx->pc = 0x731D;
         gb_tick(ctx, 8);
@@ -6914,7 +7466,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x731D: L_731D: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x7320;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6922,7 +7474,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7320: L_7320: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x60;
         ctx->pc = 0x7322;
         gb_tick(ctx, 8);
@@ -6931,7 +7483,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7322: L_7322: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7325;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6939,7 +7491,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7325: L_7325: {
         // LD A,0xF2
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0xF2;
         ctx->pc = 0x7327;
         gb_tick(ctx, 8);
@@ -6948,7 +7500,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x7327: L_7327: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x732A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6956,7 +7508,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x732A: L_732A: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         ctx->a = 0x60;
         ctx->pc = 0x732C;
         gb_tick(ctx, 8);
@@ -6965,7 +7517,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x732C: L_732C: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x732F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6973,7 +7525,7 @@ static void scene_object_handler_72d1_region(gb_context* ctx) {
     }
     case 0x732F: L_732F: {
         // RET
-        GBRT_COUNT_NATIVE(568);
+        GBRT_COUNT_NATIVE(570);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7000,7 +7552,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7332: L_7332: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x7335;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7008,7 +7560,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7335: L_7335: {
         // AND A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7336;
         gb_tick(ctx, 4);
@@ -7017,11 +7569,11 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7336: L_7336: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x734A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x734A) == 0x03) goto L_734A;
+            if (!off[571] && gb_rom_bank_of(ctx, 0x734A) == 0x03) goto L_734A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7338, 8);
@@ -7030,7 +7582,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7338: L_7338: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = 0x20;
         ctx->pc = 0x733A;
         gb_tick(ctx, 8);
@@ -7039,19 +7591,19 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x733A: L_733A: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_call(ctx, 0x75C2, 0x733D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x733D: L_733D: {
         // JR C,35
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7362, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
+            if (!off[571] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
             return;
         }
         gbrt_timed_jump(ctx, 0x733F, 8);
@@ -7060,7 +7612,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x733F: L_733F: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = 0xFE;
         ctx->pc = 0x7341;
         gb_tick(ctx, 8);
@@ -7069,7 +7621,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7341: L_7341: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7344;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7077,7 +7629,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7344: L_7344: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = 0x60;
         ctx->pc = 0x7346;
         gb_tick(ctx, 8);
@@ -7086,7 +7638,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7346: L_7346: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7349;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7094,13 +7646,13 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7349: L_7349: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x734A: L_734A: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = 0x20;
         ctx->pc = 0x734C;
         gb_tick(ctx, 8);
@@ -7109,19 +7661,19 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x734C: L_734C: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_call(ctx, 0x75C2, 0x734F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x734F: L_734F: {
         // JR C,17
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7362, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[569] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
+            if (!off[571] && gb_rom_bank_of(ctx, 0x7362) == 0x03) goto L_7362;
             return;
         }
         gbrt_timed_jump(ctx, 0x7351, 8);
@@ -7130,7 +7682,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7351: L_7351: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = 0x04;
         ctx->pc = 0x7353;
         gb_tick(ctx, 8);
@@ -7139,7 +7691,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7353: L_7353: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7356;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7147,7 +7699,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7356: L_7356: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = 0x61;
         ctx->pc = 0x7358;
         gb_tick(ctx, 8);
@@ -7156,7 +7708,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7358: L_7358: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x735B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7164,7 +7716,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x735B: L_735B: {
         // LD HL,0x2DD0
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->hl = 0x2DD0;
         ctx->pc = 0x735E;
         gb_tick(ctx, 12);
@@ -7173,7 +7725,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x735E: L_735E: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_call(ctx, 0x2D56, 0x7361);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7181,13 +7733,13 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7361: L_7361: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7362: L_7362: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7364;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7195,7 +7747,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7364: L_7364: {
         // LD H,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->h = ctx->a;
         ctx->pc = 0x7365;
         gb_tick(ctx, 4);
@@ -7204,7 +7756,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7365: L_7365: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7367;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7212,7 +7764,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7367: L_7367: {
         // LD L,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->l = ctx->a;
         ctx->pc = 0x7368;
         gb_tick(ctx, 4);
@@ -7221,7 +7773,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7368: L_7368: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->de = 0x000E;
         ctx->pc = 0x736B;
         gb_tick(ctx, 12);
@@ -7230,7 +7782,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736B: L_736B: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x736C;
         gb_tick(ctx, 8);
@@ -7239,7 +7791,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736C: L_736C: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x736E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7247,7 +7799,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736E: L_736E: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7258,7 +7810,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x736F: L_736F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->e = ctx->a;
         ctx->pc = 0x7370;
         gb_tick(ctx, 4);
@@ -7267,7 +7819,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7370: L_7370: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7372;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7275,7 +7827,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7372: L_7372: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x7374;
         gb_tick(ctx, 8);
@@ -7284,7 +7836,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7374: L_7374: {
         // LD D,A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->d = ctx->a;
         ctx->pc = 0x7375;
         gb_tick(ctx, 4);
@@ -7293,7 +7845,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7375: L_7375: {
         // DEC DE
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7376;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7301,7 +7853,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7376: L_7376: {
         // DEC DE
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7309,7 +7861,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7377: L_7377: {
         // DEC DE
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7378;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7317,7 +7869,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7378: L_7378: {
         // DEC DE
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7325,7 +7877,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x7379: L_7379: {
         // LD A,D
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = ctx->d;
         ctx->pc = 0x737A;
         gb_tick(ctx, 4);
@@ -7334,7 +7886,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737A: L_737A: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x737C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7342,7 +7894,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737C: L_737C: {
         // LD A,E
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         ctx->a = ctx->e;
         ctx->pc = 0x737D;
         gb_tick(ctx, 4);
@@ -7351,7 +7903,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737D: L_737D: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x737F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7359,7 +7911,7 @@ static void scene_object_handler_7332_region(gb_context* ctx) {
     }
     case 0x737F: L_737F: {
         // RET
-        GBRT_COUNT_NATIVE(569);
+        GBRT_COUNT_NATIVE(571);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7381,7 +7933,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7380: L_7380: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x7383;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7389,7 +7941,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7383: L_7383: {
         // AND A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7384;
         gb_tick(ctx, 4);
@@ -7398,7 +7950,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7384: L_7384: {
         // RET NZ
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7409,7 +7961,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7385: L_7385: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x7388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7417,7 +7969,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7388: L_7388: {
         // AND A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7389;
         gb_tick(ctx, 4);
@@ -7426,7 +7978,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7389: L_7389: {
         // RET NZ
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7437,7 +7989,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x738A: L_738A: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = 0x10;
         ctx->pc = 0x738C;
         gb_tick(ctx, 8);
@@ -7446,19 +7998,19 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x738C: L_738C: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_call(ctx, 0x75C2, 0x738F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x738F: L_738F: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x739B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[570] && gb_rom_bank_of(ctx, 0x739B) == 0x03) goto L_739B;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x739B) == 0x03) goto L_739B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7391, 8);
@@ -7467,7 +8019,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7391: L_7391: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x7394;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7475,7 +8027,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7394: L_7394: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7396;
         gb_tick(ctx, 8);
@@ -7484,7 +8036,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7396: L_7396: {
         // RET NZ
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7495,21 +8047,21 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x7397: L_7397: {
         // CALL 0x7586
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_call(ctx, 0x7586, 0x739A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[616] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
+        if (!off[618] && gb_rom_bank_of(ctx, 0x7586) == 0x03) return func_03_7586(ctx);
         return;
     }
     case 0x739A: L_739A: {
         // RET
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x739B: L_739B: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x739E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7517,7 +8069,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x739E: L_739E: {
         // AND A
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x739F;
         gb_tick(ctx, 4);
@@ -7526,11 +8078,11 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x739F: L_739F: {
         // JP NZ,0x73A9
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x73A9, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[570] && gb_rom_bank_of(ctx, 0x73A9) == 0x03) goto L_73A9;
+            if (!off[572] && gb_rom_bank_of(ctx, 0x73A9) == 0x03) goto L_73A9;
             return;
         }
         gbrt_timed_jump(ctx, 0x73A2, 12);
@@ -7539,7 +8091,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73A2: L_73A2: {
         // LD HL,0x2D8B
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         ctx->hl = 0x2D8B;
         ctx->pc = 0x73A5;
         gb_tick(ctx, 12);
@@ -7548,7 +8100,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73A5: L_73A5: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_call(ctx, 0x2D56, 0x73A8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7556,13 +8108,13 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73A8: L_73A8: {
         // RET
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x73A9: L_73A9: {
         // LD HL,0x2D92
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         ctx->hl = 0x2D92;
         ctx->pc = 0x73AC;
         gb_tick(ctx, 12);
@@ -7571,7 +8123,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73AC: L_73AC: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_call(ctx, 0x2D56, 0x73AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7579,7 +8131,7 @@ static void scene_object_handler_7380_region(gb_context* ctx) {
     }
     case 0x73AF: L_73AF: {
         // RET
-        GBRT_COUNT_NATIVE(570);
+        GBRT_COUNT_NATIVE(572);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7601,7 +8153,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x73B0: L_73B0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x73B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7609,7 +8161,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B2: L_73B2: {
         // AND A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x73B3;
         gb_tick(ctx, 4);
@@ -7618,7 +8170,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B3: L_73B3: {
         // RET NZ
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7629,7 +8181,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B4: L_73B4: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x73B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7637,7 +8189,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B7: L_73B7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->b = ctx->a;
         ctx->pc = 0x73B8;
         gb_tick(ctx, 4);
@@ -7646,7 +8198,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73B8: L_73B8: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x73BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7654,7 +8206,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BB: L_73BB: {
         // OR B
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x73BC;
         gb_tick(ctx, 4);
@@ -7663,7 +8215,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BC: L_73BC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7674,7 +8226,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BD: L_73BD: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = 0x20;
         ctx->pc = 0x73BF;
         gb_tick(ctx, 8);
@@ -7683,19 +8235,19 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73BF: L_73BF: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_call(ctx, 0x75C2, 0x73C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x73C2: L_73C2: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x73CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[571] && gb_rom_bank_of(ctx, 0x73CE) == 0x03) goto L_73CE;
+            if (!off[573] && gb_rom_bank_of(ctx, 0x73CE) == 0x03) goto L_73CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x73C4, 8);
@@ -7704,7 +8256,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73C4: L_73C4: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x73C7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7712,7 +8264,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73C7: L_73C7: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x73C9;
         gb_tick(ctx, 8);
@@ -7721,7 +8273,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73C9: L_73C9: {
         // RET NZ
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7732,21 +8284,21 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73CA: L_73CA: {
         // CALL 0x75A4
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_call(ctx, 0x75A4, 0x73CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[617] && gb_rom_bank_of(ctx, 0x75A4) == 0x03) return func_03_75a4(ctx);
+        if (!off[619] && gb_rom_bank_of(ctx, 0x75A4) == 0x03) return func_03_75a4(ctx);
         return;
     }
     case 0x73CD: L_73CD: {
         // RET
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x73CE: L_73CE: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = 0x01;
         ctx->pc = 0x73D0;
         gb_tick(ctx, 8);
@@ -7755,7 +8307,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D0: L_73D0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x73D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7763,7 +8315,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D2: L_73D2: {
         // LD A,0xCE
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = 0xCE;
         ctx->pc = 0x73D4;
         gb_tick(ctx, 8);
@@ -7772,7 +8324,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D4: L_73D4: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x73D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7780,7 +8332,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D7: L_73D7: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->a = 0x60;
         ctx->pc = 0x73D9;
         gb_tick(ctx, 8);
@@ -7789,7 +8341,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73D9: L_73D9: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x73DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7797,7 +8349,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73DC: L_73DC: {
         // LD HL,0x2E59
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         ctx->hl = 0x2E59;
         ctx->pc = 0x73DF;
         gb_tick(ctx, 12);
@@ -7806,7 +8358,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73DF: L_73DF: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_call(ctx, 0x2D56, 0x73E2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7814,7 +8366,7 @@ static void scene_object_handler_73b0_region(gb_context* ctx) {
     }
     case 0x73E2: L_73E2: {
         // RET
-        GBRT_COUNT_NATIVE(571);
+        GBRT_COUNT_NATIVE(573);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7835,15 +8387,15 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7428: L_7428: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x7634, 0x742B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x742B: L_742B: {
         // RET C
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7854,7 +8406,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x742C: L_742C: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x742F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7862,7 +8414,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x742F: L_742F: {
         // LD B,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->b = ctx->a;
         ctx->pc = 0x7430;
         gb_tick(ctx, 4);
@@ -7871,7 +8423,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7430: L_7430: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7879,7 +8431,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7433: L_7433: {
         // OR B
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x7434;
         gb_tick(ctx, 4);
@@ -7888,7 +8440,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7434: L_7434: {
         // RET NZ
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7899,7 +8451,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7435: L_7435: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x7438;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7907,7 +8459,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7438: L_7438: {
         // AND A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7439;
         gb_tick(ctx, 4);
@@ -7916,11 +8468,11 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7439: L_7439: {
         // JR Z,72
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7483, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x7483) == 0x03) goto L_7483;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x7483) == 0x03) goto L_7483;
             return;
         }
         gbrt_timed_jump(ctx, 0x743B, 8);
@@ -7929,7 +8481,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x743B: L_743B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x20;
         ctx->pc = 0x743D;
         gb_tick(ctx, 8);
@@ -7938,19 +8490,19 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x743D: L_743D: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x75C2, 0x7440);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7440: L_7440: {
         // JR C,89
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x749B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7442, 8);
@@ -7959,7 +8511,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7442: L_7442: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x7445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7967,7 +8519,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7445: L_7445: {
         // AND A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7446;
         gb_tick(ctx, 4);
@@ -7976,11 +8528,11 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7446: L_7446: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x745E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x745E) == 0x03) goto L_745E;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x745E) == 0x03) goto L_745E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7448, 8);
@@ -7989,7 +8541,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7448: L_7448: {
         // LD A,0x16
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x16;
         ctx->pc = 0x744A;
         gb_tick(ctx, 8);
@@ -7998,7 +8550,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x744A: L_744A: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x744D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8006,7 +8558,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x744D: L_744D: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x61;
         ctx->pc = 0x744F;
         gb_tick(ctx, 8);
@@ -8015,7 +8567,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x744F: L_744F: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7452;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8023,7 +8575,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7452: L_7452: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x10;
         ctx->pc = 0x7454;
         gb_tick(ctx, 8);
@@ -8032,7 +8584,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7454: L_7454: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7457;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8040,7 +8592,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7457: L_7457: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x61;
         ctx->pc = 0x7459;
         gb_tick(ctx, 8);
@@ -8049,7 +8601,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7459: L_7459: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x745C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8057,15 +8609,15 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x745C: L_745C: {
         // JR 30
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_jump(ctx, 0x747C, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x747C) == 0x03) goto L_747C;
+        if (!off[574] && gb_rom_bank_of(ctx, 0x747C) == 0x03) goto L_747C;
         return;
     }
     case 0x745E: L_745E: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x0A;
         ctx->pc = 0x7460;
         gb_tick(ctx, 8);
@@ -8074,7 +8626,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7460: L_7460: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x7463;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8082,7 +8634,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7463: L_7463: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x61;
         ctx->pc = 0x7465;
         gb_tick(ctx, 8);
@@ -8091,7 +8643,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7465: L_7465: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7468;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8099,7 +8651,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7468: L_7468: {
         // LD A,0x16
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x16;
         ctx->pc = 0x746A;
         gb_tick(ctx, 8);
@@ -8108,7 +8660,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x746A: L_746A: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x746D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8116,7 +8668,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x746D: L_746D: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x61;
         ctx->pc = 0x746F;
         gb_tick(ctx, 8);
@@ -8125,7 +8677,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x746F: L_746F: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7472;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8133,7 +8685,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7472: L_7472: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x10;
         ctx->pc = 0x7474;
         gb_tick(ctx, 8);
@@ -8142,7 +8694,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7474: L_7474: {
         // LD (0xDED0),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
         ctx->pc = 0x7477;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8150,7 +8702,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7477: L_7477: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x61;
         ctx->pc = 0x7479;
         gb_tick(ctx, 8);
@@ -8159,7 +8711,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7479: L_7479: {
         // LD (0xDED1),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
         ctx->pc = 0x747C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8167,7 +8719,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x747C: L_747C: {
         // LD HL,0x2DC3
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->hl = 0x2DC3;
         ctx->pc = 0x747F;
         gb_tick(ctx, 12);
@@ -8176,7 +8728,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x747F: L_747F: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x2D56, 0x7482);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -8184,13 +8736,13 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7482: L_7482: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7483: L_7483: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x20;
         ctx->pc = 0x7485;
         gb_tick(ctx, 8);
@@ -8199,19 +8751,19 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7485: L_7485: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_call(ctx, 0x75C2, 0x7488);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7488: L_7488: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x748C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[572] && gb_rom_bank_of(ctx, 0x748C) == 0x03) goto L_748C;
+            if (!off[574] && gb_rom_bank_of(ctx, 0x748C) == 0x03) goto L_748C;
             return;
         }
         gbrt_timed_jump(ctx, 0x748A, 8);
@@ -8220,15 +8772,15 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x748A: L_748A: {
         // JR 15
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_jump(ctx, 0x749B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[572] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
+        if (!off[574] && gb_rom_bank_of(ctx, 0x749B) == 0x03) goto L_749B;
         return;
     }
     case 0x748C: L_748C: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x0A;
         ctx->pc = 0x748E;
         gb_tick(ctx, 8);
@@ -8237,7 +8789,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x748E: L_748E: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8245,7 +8797,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7491: L_7491: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x61;
         ctx->pc = 0x7493;
         gb_tick(ctx, 8);
@@ -8254,7 +8806,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7493: L_7493: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7496;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8262,7 +8814,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7496: L_7496: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = 0x01;
         ctx->pc = 0x7498;
         gb_tick(ctx, 8);
@@ -8271,7 +8823,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x7498: L_7498: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x749B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8279,7 +8831,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x749B: L_749B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x749D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8287,7 +8839,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x749D: L_749D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->h = ctx->a;
         ctx->pc = 0x749E;
         gb_tick(ctx, 4);
@@ -8296,7 +8848,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x749E: L_749E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x74A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8304,7 +8856,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A0: L_74A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->l = ctx->a;
         ctx->pc = 0x74A1;
         gb_tick(ctx, 4);
@@ -8313,7 +8865,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A1: L_74A1: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->de = 0x000E;
         ctx->pc = 0x74A4;
         gb_tick(ctx, 12);
@@ -8322,7 +8874,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A4: L_74A4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x74A5;
         gb_tick(ctx, 8);
@@ -8331,7 +8883,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A5: L_74A5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x74A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8339,7 +8891,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A7: L_74A7: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8350,7 +8902,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A8: L_74A8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->e = ctx->a;
         ctx->pc = 0x74A9;
         gb_tick(ctx, 4);
@@ -8359,7 +8911,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74A9: L_74A9: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74AB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8367,7 +8919,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AB: L_74AB: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x74AD;
         gb_tick(ctx, 8);
@@ -8376,7 +8928,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AD: L_74AD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->d = ctx->a;
         ctx->pc = 0x74AE;
         gb_tick(ctx, 4);
@@ -8385,7 +8937,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AE: L_74AE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8393,7 +8945,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74AF: L_74AF: {
         // DEC DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8401,7 +8953,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B0: L_74B0: {
         // DEC DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8409,7 +8961,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B1: L_74B1: {
         // DEC DE
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x74B2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8417,7 +8969,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B2: L_74B2: {
         // LD A,D
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = ctx->d;
         ctx->pc = 0x74B3;
         gb_tick(ctx, 4);
@@ -8426,7 +8978,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B3: L_74B3: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x74B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8434,7 +8986,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B5: L_74B5: {
         // LD A,E
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         ctx->a = ctx->e;
         ctx->pc = 0x74B6;
         gb_tick(ctx, 4);
@@ -8443,7 +8995,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B6: L_74B6: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x74B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8451,7 +9003,7 @@ static void scene_object_handler_7428_region(gb_context* ctx) {
     }
     case 0x74B8: L_74B8: {
         // RET
-        GBRT_COUNT_NATIVE(572);
+        GBRT_COUNT_NATIVE(574);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8478,7 +9030,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x74B9: L_74B9: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x74BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8486,7 +9038,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74BB: L_74BB: {
         // AND A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x74BC;
         gb_tick(ctx, 4);
@@ -8495,11 +9047,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74BC: L_74BC: {
         // JP Z,0x754C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x754C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[574] && gb_rom_bank_of(ctx, 0x754C) == 0x03) goto L_754C;
+            if (!off[576] && gb_rom_bank_of(ctx, 0x754C) == 0x03) goto L_754C;
             return;
         }
         gbrt_timed_jump(ctx, 0x74BF, 12);
@@ -8508,19 +9060,19 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74BF: L_74BF: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x7634, 0x74C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x74C2: L_74C2: {
         // JP C,0x7548
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7548, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
             return;
         }
         gbrt_timed_jump(ctx, 0x74C5, 12);
@@ -8529,7 +9081,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74C5: L_74C5: {
         // LD A,(0xDCD1)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD1, 16);
         ctx->pc = 0x74C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8537,7 +9089,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74C8: L_74C8: {
         // AND A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x74C9;
         gb_tick(ctx, 4);
@@ -8546,11 +9098,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74C9: L_74C9: {
         // JR NZ,65
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x750C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x750C) == 0x03) goto L_750C;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x750C) == 0x03) goto L_750C;
             return;
         }
         gbrt_timed_jump(ctx, 0x74CB, 8);
@@ -8559,7 +9111,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74CB: L_74CB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x10;
         ctx->pc = 0x74CD;
         gb_tick(ctx, 8);
@@ -8568,19 +9120,19 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74CD: L_74CD: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x75C2, 0x74D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x74D0: L_74D0: {
         // JR C,20
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x74E6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x74E6) == 0x03) goto L_74E6;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x74E6) == 0x03) goto L_74E6;
             return;
         }
         gbrt_timed_jump(ctx, 0x74D2, 8);
@@ -8589,7 +9141,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D2: L_74D2: {
         // LD A,0x2E
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x2E;
         ctx->pc = 0x74D4;
         gb_tick(ctx, 8);
@@ -8598,7 +9150,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D4: L_74D4: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x74D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8606,7 +9158,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D7: L_74D7: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x61;
         ctx->pc = 0x74D9;
         gb_tick(ctx, 8);
@@ -8615,7 +9167,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74D9: L_74D9: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x74DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8623,7 +9175,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74DC: L_74DC: {
         // LD A,0x34
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x34;
         ctx->pc = 0x74DE;
         gb_tick(ctx, 8);
@@ -8632,7 +9184,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74DE: L_74DE: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x74E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8640,7 +9192,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E1: L_74E1: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x61;
         ctx->pc = 0x74E3;
         gb_tick(ctx, 8);
@@ -8649,7 +9201,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E3: L_74E3: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x74E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8657,7 +9209,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E6: L_74E6: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x74E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8665,7 +9217,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74E9: L_74E9: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x74EB;
         gb_tick(ctx, 8);
@@ -8674,11 +9226,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74EB: L_74EB: {
         // JP NZ,0x7548
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7548, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
             return;
         }
         gbrt_timed_jump(ctx, 0x74EE, 12);
@@ -8687,7 +9239,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74EE: L_74EE: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x74F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8695,7 +9247,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F0: L_74F0: {
         // LD H,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->h = ctx->a;
         ctx->pc = 0x74F1;
         gb_tick(ctx, 4);
@@ -8704,7 +9256,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F1: L_74F1: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x74F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8712,7 +9264,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F3: L_74F3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->l = ctx->a;
         ctx->pc = 0x74F4;
         gb_tick(ctx, 4);
@@ -8721,7 +9273,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F4: L_74F4: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->de = 0x000E;
         ctx->pc = 0x74F7;
         gb_tick(ctx, 12);
@@ -8730,7 +9282,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F7: L_74F7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x74F8;
         gb_tick(ctx, 8);
@@ -8739,7 +9291,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74F8: L_74F8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x74FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8747,7 +9299,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FA: L_74FA: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8758,7 +9310,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FB: L_74FB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->e = ctx->a;
         ctx->pc = 0x74FC;
         gb_tick(ctx, 4);
@@ -8767,7 +9319,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FC: L_74FC: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x74FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8775,7 +9327,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x74FE: L_74FE: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7500;
         gb_tick(ctx, 8);
@@ -8784,7 +9336,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7500: L_7500: {
         // LD D,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->d = ctx->a;
         ctx->pc = 0x7501;
         gb_tick(ctx, 4);
@@ -8793,7 +9345,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7501: L_7501: {
         // DEC DE
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7502;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8801,7 +9353,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7502: L_7502: {
         // DEC DE
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7503;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8809,7 +9361,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7503: L_7503: {
         // DEC DE
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7504;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8817,7 +9369,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7504: L_7504: {
         // DEC DE
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x7505;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8825,7 +9377,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7505: L_7505: {
         // LD A,D
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = ctx->d;
         ctx->pc = 0x7506;
         gb_tick(ctx, 4);
@@ -8834,7 +9386,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7506: L_7506: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x7508;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8842,7 +9394,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7508: L_7508: {
         // LD A,E
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = ctx->e;
         ctx->pc = 0x7509;
         gb_tick(ctx, 4);
@@ -8851,7 +9403,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7509: L_7509: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x750B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8859,13 +9411,13 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x750B: L_750B: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x750C: L_750C: {
         // LD A,(0xDCD2)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD2, 16);
         ctx->pc = 0x750F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8873,7 +9425,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x750F: L_750F: {
         // AND A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7510;
         gb_tick(ctx, 4);
@@ -8882,11 +9434,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7510: L_7510: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7523, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x7523) == 0x03) goto L_7523;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x7523) == 0x03) goto L_7523;
             return;
         }
         gbrt_timed_jump(ctx, 0x7512, 8);
@@ -8895,7 +9447,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7512: L_7512: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x10;
         ctx->pc = 0x7514;
         gb_tick(ctx, 8);
@@ -8904,19 +9456,19 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7514: L_7514: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x75C2, 0x7517);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7517: L_7517: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7529, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x7529) == 0x03) goto L_7529;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x7529) == 0x03) goto L_7529;
             return;
         }
         gbrt_timed_jump(ctx, 0x7519, 8);
@@ -8925,7 +9477,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7519: L_7519: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x751C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8933,7 +9485,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x751C: L_751C: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x751E;
         gb_tick(ctx, 8);
@@ -8942,11 +9494,11 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x751E: L_751E: {
         // JR NZ,40
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7548, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[573] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
+            if (!off[575] && gb_rom_bank_of(ctx, 0x7548) == 0x03) goto L_7548;
             return;
         }
         gbrt_timed_jump(ctx, 0x7520, 8);
@@ -8955,13 +9507,13 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7520: L_7520: {
         // JP 0x7586
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_jump(ctx, 0x7586, 16);
         return;
     }
     case 0x7523: L_7523: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x10;
         ctx->pc = 0x7525;
         gb_tick(ctx, 8);
@@ -8970,15 +9522,15 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7525: L_7525: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_call(ctx, 0x75C2, 0x7528);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7528: L_7528: {
         // RET C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -8989,7 +9541,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7529: L_7529: {
         // LD A,0x1C
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x1C;
         ctx->pc = 0x752B;
         gb_tick(ctx, 8);
@@ -8998,7 +9550,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x752B: L_752B: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x752E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9006,7 +9558,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x752E: L_752E: {
         // LD A,0x22
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x22;
         ctx->pc = 0x7530;
         gb_tick(ctx, 8);
@@ -9015,7 +9567,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7530: L_7530: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7533;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9023,7 +9575,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7533: L_7533: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x28;
         ctx->pc = 0x7535;
         gb_tick(ctx, 8);
@@ -9032,7 +9584,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7535: L_7535: {
         // LD (0xDED0),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDED0, ctx->a, 16);
         ctx->pc = 0x7538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9040,7 +9592,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7538: L_7538: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x61;
         ctx->pc = 0x753A;
         gb_tick(ctx, 8);
@@ -9049,7 +9601,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x753A: L_753A: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x753D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9057,7 +9609,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x753D: L_753D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x7540;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9065,7 +9617,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7540: L_7540: {
         // LD (0xDED1),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDED1, ctx->a, 16);
         ctx->pc = 0x7543;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9073,7 +9625,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7543: L_7543: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         ctx->a = 0x01;
         ctx->pc = 0x7545;
         gb_tick(ctx, 8);
@@ -9082,7 +9634,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7545: L_7545: {
         // LD (0xDCD2),A
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gb_timed_fast_write8(ctx, 0xDCD2, ctx->a, 16);
         ctx->pc = 0x7548;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9090,21 +9642,21 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7548: L_7548: {
         // RET
-        GBRT_COUNT_NATIVE(573);
+        GBRT_COUNT_NATIVE(575);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x754C: L_754C: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x7634, 0x754F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x754F: L_754F: {
         // RET C
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9115,7 +9667,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7550: L_7550: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = 0x20;
         ctx->pc = 0x7552;
         gb_tick(ctx, 8);
@@ -9124,15 +9676,15 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7552: L_7552: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_call(ctx, 0x75C2, 0x7555);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7555: L_7555: {
         // RET C
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9143,7 +9695,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7556: L_7556: {
         // LD A,0x86
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = 0x86;
         ctx->pc = 0x7558;
         gb_tick(ctx, 8);
@@ -9152,7 +9704,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7558: L_7558: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x755B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9160,7 +9712,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x755B: L_755B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = 0x60;
         ctx->pc = 0x755D;
         gb_tick(ctx, 8);
@@ -9169,7 +9721,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x755D: L_755D: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7560;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9177,7 +9729,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7560: L_7560: {
         // LD A,0x8C
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = 0x8C;
         ctx->pc = 0x7562;
         gb_tick(ctx, 8);
@@ -9186,7 +9738,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7562: L_7562: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7565;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9194,7 +9746,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7565: L_7565: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         ctx->a = 0x60;
         ctx->pc = 0x7567;
         gb_tick(ctx, 8);
@@ -9203,7 +9755,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x7567: L_7567: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x756A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9211,7 +9763,7 @@ static void scene_object_handler_74b9_region(gb_context* ctx) {
     }
     case 0x756A: L_756A: {
         // RET
-        GBRT_COUNT_NATIVE(574);
+        GBRT_COUNT_NATIVE(576);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9241,7 +9793,7 @@ void func_03_756b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x756B: L_756B: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         ctx->a = 0x10;
         ctx->pc = 0x756D;
         gb_tick(ctx, 8);
@@ -9250,15 +9802,15 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x756D: L_756D: {
         // CALL 0x75C2
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_call(ctx, 0x75C2, 0x7570);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[618] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
+        if (!off[620] && gb_rom_bank_of(ctx, 0x75C2) == 0x03) return func_03_75c2(ctx);
         return;
     }
     case 0x7570: L_7570: {
         // RET C
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9269,7 +9821,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7571: L_7571: {
         // LD A,0x5E
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         ctx->a = 0x5E;
         ctx->pc = 0x7573;
         gb_tick(ctx, 8);
@@ -9278,7 +9830,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7573: L_7573: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x7576;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9286,7 +9838,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7576: L_7576: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         ctx->a = 0x61;
         ctx->pc = 0x7578;
         gb_tick(ctx, 8);
@@ -9295,7 +9847,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7578: L_7578: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x757B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9303,7 +9855,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x757B: L_757B: {
         // LD A,0x64
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         ctx->a = 0x64;
         ctx->pc = 0x757D;
         gb_tick(ctx, 8);
@@ -9312,7 +9864,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x757D: L_757D: {
         // LD (0xDECC),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         gb_timed_fast_write8(ctx, 0xDECC, ctx->a, 16);
         ctx->pc = 0x7580;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9320,7 +9872,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7580: L_7580: {
         // LD A,0x61
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         ctx->a = 0x61;
         ctx->pc = 0x7582;
         gb_tick(ctx, 8);
@@ -9329,7 +9881,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7582: L_7582: {
         // LD (0xDECD),A
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         gb_timed_fast_write8(ctx, 0xDECD, ctx->a, 16);
         ctx->pc = 0x7585;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9337,7 +9889,7 @@ void func_03_756b(gb_context* ctx) {
     }
     case 0x7585: L_7585: {
         // RET
-        GBRT_COUNT_NATIVE(575);
+        GBRT_COUNT_NATIVE(577);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9356,7 +9908,7 @@ static void held_object_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6618: L_6618: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x661A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9364,7 +9916,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661A: L_661A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x661C;
         gb_tick(ctx, 8);
@@ -9373,11 +9925,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661C: L_661C: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[578] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x661E, 8);
@@ -9386,7 +9938,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661E: L_661E: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x661F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9394,7 +9946,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x661F: L_661F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9402,7 +9954,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6621: L_6621: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6623;
         gb_tick(ctx, 8);
@@ -9411,7 +9963,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6623: L_6623: {
         // LD E,A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         ctx->e = ctx->a;
         ctx->pc = 0x6624;
         gb_tick(ctx, 4);
@@ -9420,7 +9972,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6624: L_6624: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6626;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9428,7 +9980,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6626: L_6626: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6628;
         gb_tick(ctx, 8);
@@ -9437,7 +9989,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6628: L_6628: {
         // LD D,A
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         ctx->d = ctx->a;
         ctx->pc = 0x6629;
         gb_tick(ctx, 4);
@@ -9446,7 +9998,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6629: L_6629: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_call(ctx, 0x14B3, 0x662C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -9454,7 +10006,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662C: L_662C: {
         // POP HL
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x662D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9462,7 +10014,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662D: L_662D: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x662F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9470,7 +10022,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x662F: L_662F: {
         // CP E
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6630;
         gb_tick(ctx, 4);
@@ -9479,11 +10031,11 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6630: L_6630: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6635, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[576] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
+            if (!off[578] && gb_rom_bank_of(ctx, 0x6635) == 0x03) goto L_6635;
             return;
         }
         gbrt_timed_jump(ctx, 0x6632, 8);
@@ -9492,7 +10044,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6632: L_6632: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -9502,13 +10054,13 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6634: L_6634: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6635: L_6635: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -9518,7 +10070,7 @@ static void held_object_frame_region(gb_context* ctx) {
     }
     case 0x6637: L_6637: {
         // RET
-        GBRT_COUNT_NATIVE(576);
+        GBRT_COUNT_NATIVE(578);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9537,7 +10089,7 @@ void func_03_663f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x663F: L_663F: {
         // LD D,0x04
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(579);
         ctx->d = 0x04;
         ctx->pc = 0x6641;
         gb_tick(ctx, 8);
@@ -9546,7 +10098,7 @@ void func_03_663f(gb_context* ctx) {
     }
     case 0x6641: L_6641: {
         // JP 0x33C5
-        GBRT_COUNT_NATIVE(577);
+        GBRT_COUNT_NATIVE(579);
         gbrt_timed_jump(ctx, 0x33C5, 16);
         return;
     }
@@ -9565,7 +10117,7 @@ static void counted_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6649: L_6649: {
         // LD BC,0x0004
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(580);
         ctx->bc = 0x0004;
         ctx->pc = 0x664C;
         gb_tick(ctx, 12);
@@ -9574,7 +10126,7 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664C: L_664C: {
         // LD D,0x0C
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(580);
         ctx->d = 0x0C;
         ctx->pc = 0x664E;
         gb_tick(ctx, 8);
@@ -9583,13 +10135,13 @@ static void counted_anim_region(gb_context* ctx) {
     }
     case 0x664E: L_664E: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
     case 0x6651: L_6651: {
         // RET
-        GBRT_COUNT_NATIVE(578);
+        GBRT_COUNT_NATIVE(580);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9609,7 +10161,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6652: L_6652: {
         // LD E,0x0A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         ctx->e = 0x0A;
         ctx->pc = 0x6654;
         gb_tick(ctx, 8);
@@ -9618,7 +10170,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6654: L_6654: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_call(ctx, 0x2F74, 0x6657);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -9626,7 +10178,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6657: L_6657: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9636,7 +10188,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6658: L_6658: {
         // AND A
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6659;
         gb_tick(ctx, 4);
@@ -9645,11 +10197,11 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6659: L_6659: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x665E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[579] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
+            if (!off[581] && gb_rom_bank_of(ctx, 0x665E) == 0x03) goto L_665E;
             return;
         }
         gbrt_timed_jump(ctx, 0x665B, 8);
@@ -9658,7 +10210,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665B: L_665B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -9668,13 +10220,13 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x665D: L_665D: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x665E: L_665E: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -9684,7 +10236,7 @@ static void state_zero_frame_region(gb_context* ctx) {
     }
     case 0x6660: L_6660: {
         // RET
-        GBRT_COUNT_NATIVE(579);
+        GBRT_COUNT_NATIVE(581);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9703,7 +10255,7 @@ static void blink_expire_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6663: L_6663: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_call(ctx, 0x2F74, 0x6666);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -9711,7 +10263,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6666: L_6666: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9721,7 +10273,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6667: L_6667: {
         // INC A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6668;
         gb_tick(ctx, 4);
@@ -9730,7 +10282,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6668: L_6668: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9740,7 +10292,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6669: L_6669: {
         // LD C,A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         ctx->c = ctx->a;
         ctx->pc = 0x666A;
         gb_tick(ctx, 4);
@@ -9749,7 +10301,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666A: L_666A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9757,7 +10309,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666B: L_666B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x666C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9765,7 +10317,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666C: L_666C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = ctx->c;
         ctx->pc = 0x666D;
         gb_tick(ctx, 4);
@@ -9774,7 +10326,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666D: L_666D: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x666F;
         gb_tick(ctx, 8);
@@ -9783,11 +10335,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x666F: L_666F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6675, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[580] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x6675) == 0x03) goto L_6675;
             return;
         }
         gbrt_timed_jump(ctx, 0x6671, 8);
@@ -9796,7 +10348,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6671: L_6671: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_call(ctx, 0x2F9A, 0x6674);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -9804,13 +10356,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6674: L_6674: {
         // RET
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6675: L_6675: {
         // BIT 3,C
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gb_bit(ctx, 3, ctx->c);
         ctx->pc = 0x6677;
         gb_tick(ctx, 8);
@@ -9819,11 +10371,11 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6677: L_6677: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x667D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[580] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
+            if (!off[582] && gb_rom_bank_of(ctx, 0x667D) == 0x03) goto L_667D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6679, 8);
@@ -9832,7 +10384,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x6679: L_6679: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         ctx->a = 0x04;
         ctx->pc = 0x667B;
         gb_tick(ctx, 8);
@@ -9841,7 +10393,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667B: L_667B: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9851,13 +10403,13 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667C: L_667C: {
         // RET
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x667D: L_667D: {
         // XOR A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x667E;
         gb_tick(ctx, 4);
@@ -9866,7 +10418,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667E: L_667E: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -9876,7 +10428,7 @@ static void blink_expire_region(gb_context* ctx) {
     }
     case 0x667F: L_667F: {
         // RET
-        GBRT_COUNT_NATIVE(580);
+        GBRT_COUNT_NATIVE(582);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9898,7 +10450,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6686: L_6686: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->e = 0x09;
         ctx->pc = 0x6688;
         gb_tick(ctx, 8);
@@ -9907,7 +10459,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6688: L_6688: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_call(ctx, 0x2F74, 0x668B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -9915,7 +10467,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668B: L_668B: {
         // LD A,(0xDFB6)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFB6, 16);
         ctx->pc = 0x668E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9923,7 +10475,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668E: L_668E: {
         // AND A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x668F;
         gb_tick(ctx, 4);
@@ -9932,11 +10484,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x668F: L_668F: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6695, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[581] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x6695) == 0x03) goto L_6695;
             return;
         }
         gbrt_timed_jump(ctx, 0x6691, 8);
@@ -9945,7 +10497,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6691: L_6691: {
         // LD E,0x02
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->e = 0x02;
         ctx->pc = 0x6693;
         gb_tick(ctx, 8);
@@ -9954,15 +10506,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6693: L_6693: {
         // JR 26
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[581] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x6695: L_6695: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -9972,7 +10524,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6696: L_6696: {
         // AND A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6697;
         gb_tick(ctx, 4);
@@ -9981,11 +10533,11 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6697: L_6697: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x669D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[581] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
+            if (!off[583] && gb_rom_bank_of(ctx, 0x669D) == 0x03) goto L_669D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6699, 8);
@@ -9994,7 +10546,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x6699: L_6699: {
         // LD E,0x00
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->e = 0x00;
         ctx->pc = 0x669B;
         gb_tick(ctx, 8);
@@ -10003,15 +10555,15 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669B: L_669B: {
         // JR 18
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_jump(ctx, 0x66AF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[581] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
+        if (!off[583] && gb_rom_bank_of(ctx, 0x66AF) == 0x03) goto L_66AF;
         return;
     }
     case 0x669D: L_669D: {
         // INC DE
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x669E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10019,7 +10571,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669E: L_669E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10029,7 +10581,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x669F: L_669F: {
         // AND 0x30
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_and8(ctx, 0x30);
         ctx->pc = 0x66A1;
         gb_tick(ctx, 8);
@@ -10038,7 +10590,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A1: L_66A1: {
         // SWAP A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x66A3;
         gb_tick(ctx, 8);
@@ -10047,7 +10599,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A3: L_66A3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10055,7 +10607,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A4: L_66A4: {
         // LD HL,0x66B4
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->hl = 0x66B4;
         ctx->pc = 0x66A7;
         gb_tick(ctx, 12);
@@ -10064,7 +10616,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A7: L_66A7: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x66A8;
         gb_tick(ctx, 4);
@@ -10073,7 +10625,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A8: L_66A8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->l = ctx->a;
         ctx->pc = 0x66A9;
         gb_tick(ctx, 4);
@@ -10082,7 +10634,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66A9: L_66A9: {
         // LD A,H
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->a = ctx->h;
         ctx->pc = 0x66AA;
         gb_tick(ctx, 4);
@@ -10091,7 +10643,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AA: L_66AA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66AC;
         gb_tick(ctx, 8);
@@ -10100,7 +10652,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AC: L_66AC: {
         // LD H,A
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->h = ctx->a;
         ctx->pc = 0x66AD;
         gb_tick(ctx, 4);
@@ -10109,7 +10661,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AD: L_66AD: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10119,7 +10671,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AE: L_66AE: {
         // POP HL
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10127,7 +10679,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66AF: L_66AF: {
         // LD (HL),E
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->e);
         gb_tick(ctx, 1);
@@ -10137,7 +10689,7 @@ static void field_bits_frame_region(gb_context* ctx) {
     }
     case 0x66B0: L_66B0: {
         // RET
-        GBRT_COUNT_NATIVE(581);
+        GBRT_COUNT_NATIVE(583);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10159,7 +10711,7 @@ static void paused_anim_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66B8: L_66B8: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x66BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10167,7 +10719,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BA: L_66BA: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x66BC;
         gb_tick(ctx, 8);
@@ -10176,7 +10728,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BC: L_66BC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->e = ctx->a;
         ctx->pc = 0x66BD;
         gb_tick(ctx, 4);
@@ -10185,7 +10737,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BD: L_66BD: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x66BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10193,7 +10745,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66BF: L_66BF: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x66C1;
         gb_tick(ctx, 8);
@@ -10202,7 +10754,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C1: L_66C1: {
         // LD D,A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->d = ctx->a;
         ctx->pc = 0x66C2;
         gb_tick(ctx, 4);
@@ -10211,7 +10763,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C2: L_66C2: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10221,7 +10773,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C3: L_66C3: {
         // AND A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x66C4;
         gb_tick(ctx, 4);
@@ -10230,11 +10782,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C4: L_66C4: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66CD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
+            if (!off[584] && gb_rom_bank_of(ctx, 0x66CD) == 0x03) goto L_66CD;
             return;
         }
         gbrt_timed_jump(ctx, 0x66C6, 8);
@@ -10243,7 +10795,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C6: L_66C6: {
         // DEC A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x66C7;
         gb_tick(ctx, 4);
@@ -10252,7 +10804,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C7: L_66C7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10262,7 +10814,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C8: L_66C8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10273,7 +10825,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66C9: L_66C9: {
         // LD A,0x0B
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = 0x0B;
         ctx->pc = 0x66CB;
         gb_tick(ctx, 8);
@@ -10282,7 +10834,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CB: L_66CB: {
         // RST 10H
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_rst(ctx, 0x0010, 0x66CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -10290,13 +10842,13 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CC: L_66CC: {
         // RET
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x66CD: L_66CD: {
         // DEC DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10304,7 +10856,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CE: L_66CE: {
         // DEC DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x66CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10312,7 +10864,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66CF: L_66CF: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10322,7 +10874,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D0: L_66D0: {
         // AND 0xFB
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_and8(ctx, 0xFB);
         ctx->pc = 0x66D2;
         gb_tick(ctx, 8);
@@ -10331,7 +10883,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D2: L_66D2: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10341,7 +10893,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D3: L_66D3: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x66D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10349,7 +10901,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D4: L_66D4: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x66D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10357,7 +10909,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D5: L_66D5: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->d = 0x08;
         ctx->pc = 0x66D7;
         gb_tick(ctx, 8);
@@ -10366,7 +10918,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66D7: L_66D7: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_call(ctx, 0x33C5, 0x66DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -10374,7 +10926,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DA: L_66DA: {
         // POP DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10382,7 +10934,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DB: L_66DB: {
         // POP HL
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x66DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10390,7 +10942,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DC: L_66DC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10400,7 +10952,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DD: L_66DD: {
         // CP 0x80
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_cp8(ctx, 0x80);
         ctx->pc = 0x66DF;
         gb_tick(ctx, 8);
@@ -10409,11 +10961,11 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66DF: L_66DF: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x66EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[582] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
+            if (!off[584] && gb_rom_bank_of(ctx, 0x66EA) == 0x03) goto L_66EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x66E1, 8);
@@ -10422,7 +10974,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E1: L_66E1: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10432,7 +10984,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E2: L_66E2: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x66E4;
         gb_tick(ctx, 8);
@@ -10441,7 +10993,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E4: L_66E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10451,7 +11003,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E5: L_66E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10459,7 +11011,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E6: L_66E6: {
         // INC DE
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x66E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10467,7 +11019,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E7: L_66E7: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x66E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10475,7 +11027,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66E9: L_66E9: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -10485,7 +11037,7 @@ static void paused_anim_region(gb_context* ctx) {
     }
     case 0x66EA: L_66EA: {
         // RET
-        GBRT_COUNT_NATIVE(582);
+        GBRT_COUNT_NATIVE(584);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10506,7 +11058,7 @@ static void state_frame_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x66EB: L_66EB: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         ctx->e = 0x09;
         ctx->pc = 0x66ED;
         gb_tick(ctx, 8);
@@ -10515,7 +11067,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66ED: L_66ED: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_call(ctx, 0x2F74, 0x66F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10523,7 +11075,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F0: L_66F0: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10533,7 +11085,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F1: L_66F1: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x66F3;
         gb_tick(ctx, 8);
@@ -10542,11 +11094,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F3: L_66F3: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[585] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F5, 8);
@@ -10555,7 +11107,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F5: L_66F5: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x66F7;
         gb_tick(ctx, 8);
@@ -10564,11 +11116,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F7: L_66F7: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
+            if (!off[585] && gb_rom_bank_of(ctx, 0x670E) == 0x03) goto L_670E;
             return;
         }
         gbrt_timed_jump(ctx, 0x66F9, 8);
@@ -10577,7 +11129,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66F9: L_66F9: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x66FB;
         gb_tick(ctx, 8);
@@ -10586,11 +11138,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FB: L_66FB: {
         // JR Z,14
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[585] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x66FD, 8);
@@ -10599,7 +11151,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FD: L_66FD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x66FF;
         gb_tick(ctx, 8);
@@ -10608,11 +11160,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x66FF: L_66FF: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6711, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+            if (!off[585] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
             return;
         }
         gbrt_timed_jump(ctx, 0x6701, 8);
@@ -10621,7 +11173,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6701: L_6701: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x6703;
         gb_tick(ctx, 8);
@@ -10630,11 +11182,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6703: L_6703: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6714, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
+            if (!off[585] && gb_rom_bank_of(ctx, 0x6714) == 0x03) goto L_6714;
             return;
         }
         gbrt_timed_jump(ctx, 0x6705, 8);
@@ -10643,7 +11195,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6705: L_6705: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x6707;
         gb_tick(ctx, 8);
@@ -10652,11 +11204,11 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6707: L_6707: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x670B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[583] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
+            if (!off[585] && gb_rom_bank_of(ctx, 0x670B) == 0x03) goto L_670B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6709, 8);
@@ -10665,15 +11217,15 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6709: L_6709: {
         // JR 6
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_jump(ctx, 0x6711, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[583] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
+        if (!off[585] && gb_rom_bank_of(ctx, 0x6711) == 0x03) goto L_6711;
         return;
     }
     case 0x670B: L_670B: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -10683,13 +11235,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x670D: L_670D: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x670E: L_670E: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -10699,13 +11251,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6710: L_6710: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6711: L_6711: {
         // LD (HL),0x00
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x00);
         gb_tick(ctx, 1);
@@ -10715,13 +11267,13 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6713: L_6713: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6714: L_6714: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10729,7 +11281,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6716: L_6716: {
         // LD L,A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         ctx->l = ctx->a;
         ctx->pc = 0x6717;
         gb_tick(ctx, 4);
@@ -10738,7 +11290,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6717: L_6717: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6719;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10746,7 +11298,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x6719: L_6719: {
         // LD H,A
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         ctx->h = ctx->a;
         ctx->pc = 0x671A;
         gb_tick(ctx, 4);
@@ -10755,7 +11307,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671A: L_671A: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_call(ctx, 0x3376, 0x671D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -10763,7 +11315,7 @@ static void state_frame_region(gb_context* ctx) {
     }
     case 0x671D: L_671D: {
         // RET
-        GBRT_COUNT_NATIVE(583);
+        GBRT_COUNT_NATIVE(585);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10785,7 +11337,7 @@ void func_03_6726(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6726: L_6726: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(586);
         ctx->e = 0x09;
         ctx->pc = 0x6728;
         gb_tick(ctx, 8);
@@ -10794,7 +11346,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x6728: L_6728: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_call(ctx, 0x2F74, 0x672B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10802,7 +11354,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672B: L_672B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10812,7 +11364,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672C: L_672C: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(586);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10822,7 +11374,7 @@ void func_03_6726(gb_context* ctx) {
     }
     case 0x672D: L_672D: {
         // RET
-        GBRT_COUNT_NATIVE(584);
+        GBRT_COUNT_NATIVE(586);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10840,7 +11392,7 @@ void func_03_6731(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6731: L_6731: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(587);
         ctx->d = 0x08;
         ctx->pc = 0x6733;
         gb_tick(ctx, 8);
@@ -10849,7 +11401,7 @@ void func_03_6731(gb_context* ctx) {
     }
     case 0x6733: L_6733: {
         // JP 0x33A4
-        GBRT_COUNT_NATIVE(585);
+        GBRT_COUNT_NATIVE(587);
         gbrt_timed_jump(ctx, 0x33A4, 16);
         return;
     }
@@ -10868,7 +11420,7 @@ static void platform_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6737: L_6737: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->e = 0x0C;
         ctx->pc = 0x6739;
         gb_tick(ctx, 8);
@@ -10877,7 +11429,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6739: L_6739: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x2F74, 0x673C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10885,7 +11437,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673C: L_673C: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10895,7 +11447,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673D: L_673D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x673F;
         gb_tick(ctx, 8);
@@ -10904,7 +11456,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x673F: L_673F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10915,7 +11467,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6740: L_6740: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10925,7 +11477,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6741: L_6741: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6743;
         gb_tick(ctx, 8);
@@ -10934,11 +11486,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6743: L_6743: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[586] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6745, 8);
@@ -10947,7 +11499,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6745: L_6745: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->d = 0x08;
         ctx->pc = 0x6747;
         gb_tick(ctx, 8);
@@ -10956,7 +11508,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6747: L_6747: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x33C5, 0x674A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -10964,13 +11516,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674A: L_674A: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x674B: L_674B: {
         // LD E,0x0C
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->e = 0x0C;
         ctx->pc = 0x674D;
         gb_tick(ctx, 8);
@@ -10979,7 +11531,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x674D: L_674D: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x2F74, 0x6750);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -10987,7 +11539,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6750: L_6750: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -10997,7 +11549,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6751: L_6751: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6753;
         gb_tick(ctx, 8);
@@ -11006,7 +11558,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6753: L_6753: {
         // RET NZ
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11017,7 +11569,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6754: L_6754: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11027,7 +11579,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6755: L_6755: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6757;
         gb_tick(ctx, 8);
@@ -11036,11 +11588,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6757: L_6757: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x675F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[586] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x675F) == 0x03) goto L_675F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6759, 8);
@@ -11049,7 +11601,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6759: L_6759: {
         // LD D,0x08
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->d = 0x08;
         ctx->pc = 0x675B;
         gb_tick(ctx, 8);
@@ -11058,7 +11610,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675B: L_675B: {
         // CALL 0x33C5
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x33C5, 0x675E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[49] && gb_rom_bank_of(ctx, 0x33C5) == 0x00) return func_33c5(ctx);
@@ -11066,13 +11618,13 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x675E: L_675E: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x675F: L_675F: {
         // LD A,E
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = ctx->e;
         ctx->pc = 0x6760;
         gb_tick(ctx, 4);
@@ -11081,7 +11633,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6760: L_6760: {
         // SUB 0x05
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_sub8(ctx, 0x05);
         ctx->pc = 0x6762;
         gb_tick(ctx, 8);
@@ -11090,7 +11642,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6762: L_6762: {
         // LD E,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->e = ctx->a;
         ctx->pc = 0x6763;
         gb_tick(ctx, 4);
@@ -11099,7 +11651,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6763: L_6763: {
         // LD A,D
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = ctx->d;
         ctx->pc = 0x6764;
         gb_tick(ctx, 4);
@@ -11108,7 +11660,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6764: L_6764: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6766;
         gb_tick(ctx, 8);
@@ -11117,7 +11669,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6766: L_6766: {
         // LD D,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->d = ctx->a;
         ctx->pc = 0x6767;
         gb_tick(ctx, 4);
@@ -11126,7 +11678,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6767: L_6767: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6769;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11134,7 +11686,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6769: L_6769: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x676B;
         gb_tick(ctx, 8);
@@ -11143,11 +11695,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676B: L_676B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6773, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[586] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x6773) == 0x03) goto L_6773;
             return;
         }
         gbrt_timed_jump(ctx, 0x676D, 8);
@@ -11156,7 +11708,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676D: L_676D: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11166,7 +11718,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x676E: L_676E: {
         // OR 0x04
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_or8(ctx, 0x04);
         ctx->pc = 0x6770;
         gb_tick(ctx, 8);
@@ -11175,7 +11727,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6770: L_6770: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11185,15 +11737,15 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6771: L_6771: {
         // JR 8
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_jump(ctx, 0x677B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[586] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+        if (!off[588] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
         return;
     }
     case 0x6773: L_6773: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6775;
         gb_tick(ctx, 8);
@@ -11202,11 +11754,11 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6775: L_6775: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x677B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[586] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
+            if (!off[588] && gb_rom_bank_of(ctx, 0x677B) == 0x03) goto L_677B;
             return;
         }
         gbrt_timed_jump(ctx, 0x6777, 8);
@@ -11215,7 +11767,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6777: L_6777: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11225,7 +11777,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6778: L_6778: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x677A;
         gb_tick(ctx, 8);
@@ -11234,7 +11786,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677A: L_677A: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11244,7 +11796,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677B: L_677B: {
         // LD A,E
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = ctx->e;
         ctx->pc = 0x677C;
         gb_tick(ctx, 4);
@@ -11253,7 +11805,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677C: L_677C: {
         // ADD A,0x05
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_add8(ctx, 0x05);
         ctx->pc = 0x677E;
         gb_tick(ctx, 8);
@@ -11262,7 +11814,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677E: L_677E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->e = ctx->a;
         ctx->pc = 0x677F;
         gb_tick(ctx, 4);
@@ -11271,7 +11823,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x677F: L_677F: {
         // LD A,D
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = ctx->d;
         ctx->pc = 0x6780;
         gb_tick(ctx, 4);
@@ -11280,7 +11832,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6780: L_6780: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6782;
         gb_tick(ctx, 8);
@@ -11289,7 +11841,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6782: L_6782: {
         // LD D,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->d = ctx->a;
         ctx->pc = 0x6783;
         gb_tick(ctx, 4);
@@ -11298,7 +11850,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6783: L_6783: {
         // INC DE
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x6784;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11306,7 +11858,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6784: L_6784: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11316,7 +11868,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6785: L_6785: {
         // DEC A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6786;
         gb_tick(ctx, 4);
@@ -11325,7 +11877,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6786: L_6786: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11335,7 +11887,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6787: L_6787: {
         // RET NZ
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11346,7 +11898,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6788: L_6788: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x678A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11354,7 +11906,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678A: L_678A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->l = ctx->a;
         ctx->pc = 0x678B;
         gb_tick(ctx, 4);
@@ -11363,7 +11915,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678B: L_678B: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x678D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11371,7 +11923,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678D: L_678D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         ctx->h = ctx->a;
         ctx->pc = 0x678E;
         gb_tick(ctx, 4);
@@ -11380,7 +11932,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x678E: L_678E: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_call(ctx, 0x3376, 0x6791);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -11388,7 +11940,7 @@ static void platform_object_region(gb_context* ctx) {
     }
     case 0x6791: L_6791: {
         // RET
-        GBRT_COUNT_NATIVE(586);
+        GBRT_COUNT_NATIVE(588);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11410,7 +11962,7 @@ void func_03_67a2(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x67A2: L_67A2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11418,7 +11970,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A4: L_67A4: {
         // ADD A,0x0D
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_add8(ctx, 0x0D);
         ctx->pc = 0x67A6;
         gb_tick(ctx, 8);
@@ -11427,7 +11979,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A6: L_67A6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->l = ctx->a;
         ctx->pc = 0x67A7;
         gb_tick(ctx, 4);
@@ -11436,7 +11988,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A7: L_67A7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11444,7 +11996,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67A9: L_67A9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->h = ctx->a;
         ctx->pc = 0x67AA;
         gb_tick(ctx, 4);
@@ -11453,7 +12005,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AA: L_67AA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11463,7 +12015,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AB: L_67AB: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x67AD;
         gb_tick(ctx, 8);
@@ -11472,7 +12024,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AD: L_67AD: {
         // RET NZ
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11483,7 +12035,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67AE: L_67AE: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x67B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11491,7 +12043,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B0: L_67B0: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x67B2;
         gb_tick(ctx, 8);
@@ -11500,7 +12052,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B2: L_67B2: {
         // RET NZ
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11511,7 +12063,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B3: L_67B3: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67B5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11519,7 +12071,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B5: L_67B5: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x67B7;
         gb_tick(ctx, 8);
@@ -11528,7 +12080,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B7: L_67B7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->l = ctx->a;
         ctx->pc = 0x67B8;
         gb_tick(ctx, 4);
@@ -11537,7 +12089,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67B8: L_67B8: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11545,7 +12097,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BA: L_67BA: {
         // LD H,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->h = ctx->a;
         ctx->pc = 0x67BB;
         gb_tick(ctx, 4);
@@ -11554,7 +12106,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BB: L_67BB: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -11565,7 +12117,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BC: L_67BC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11575,7 +12127,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BD: L_67BD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BE;
         gb_tick(ctx, 4);
@@ -11584,7 +12136,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BE: L_67BE: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x67BF;
         gb_tick(ctx, 4);
@@ -11593,7 +12145,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67BF: L_67BF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->d = ctx->a;
         ctx->pc = 0x67C0;
         gb_tick(ctx, 4);
@@ -11602,7 +12154,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C0: L_67C0: {
         // CALL 0x3359
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_call(ctx, 0x3359, 0x67C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[22] && gb_rom_bank_of(ctx, 0x3359) == 0x00) return func_3359(ctx);
@@ -11610,7 +12162,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C3: L_67C3: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x67C5;
         gb_tick(ctx, 8);
@@ -11619,7 +12171,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C5: L_67C5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11630,7 +12182,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C6: L_67C6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x67C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11638,7 +12190,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C8: L_67C8: {
         // LD L,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->l = ctx->a;
         ctx->pc = 0x67C9;
         gb_tick(ctx, 4);
@@ -11647,7 +12199,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67C9: L_67C9: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x67CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11655,7 +12207,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CB: L_67CB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         ctx->h = ctx->a;
         ctx->pc = 0x67CC;
         gb_tick(ctx, 4);
@@ -11664,7 +12216,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CC: L_67CC: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_call(ctx, 0x3376, 0x67CF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -11672,7 +12224,7 @@ void func_03_67a2(gb_context* ctx) {
     }
     case 0x67CF: L_67CF: {
         // RET
-        GBRT_COUNT_NATIVE(587);
+        GBRT_COUNT_NATIVE(589);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11691,7 +12243,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7634: L_7634: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x7636;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11699,7 +12251,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7636: L_7636: {
         // LD H,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         ctx->h = ctx->a;
         ctx->pc = 0x7637;
         gb_tick(ctx, 4);
@@ -11708,7 +12260,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7637: L_7637: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7639;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11716,7 +12268,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7639: L_7639: {
         // LD L,A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         ctx->l = ctx->a;
         ctx->pc = 0x763A;
         gb_tick(ctx, 4);
@@ -11725,7 +12277,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x763A: L_763A: {
         // LD A,(0xDFA2)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA2, 16);
         ctx->pc = 0x763D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11733,7 +12285,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x763D: L_763D: {
         // CP L
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x763E;
         gb_tick(ctx, 4);
@@ -11742,11 +12294,11 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x763E: L_763E: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7648, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[588] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
             return;
         }
         gbrt_timed_jump(ctx, 0x7640, 8);
@@ -11755,7 +12307,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7640: L_7640: {
         // LD A,(0xDFA3)
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA3, 16);
         ctx->pc = 0x7643;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11763,7 +12315,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7643: L_7643: {
         // CP H
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7644;
         gb_tick(ctx, 4);
@@ -11772,11 +12324,11 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7644: L_7644: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7648, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[588] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
+            if (!off[590] && gb_rom_bank_of(ctx, 0x7648) == 0x03) goto L_7648;
             return;
         }
         gbrt_timed_jump(ctx, 0x7646, 8);
@@ -11785,7 +12337,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7646: L_7646: {
         // AND A
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7647;
         gb_tick(ctx, 4);
@@ -11794,13 +12346,13 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7647: L_7647: {
         // RET
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7648: L_7648: {
         // SCF
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -11811,7 +12363,7 @@ static void test_object_at_player_y_region(gb_context* ctx) {
     }
     case 0x7649: L_7649: {
         // RET
-        GBRT_COUNT_NATIVE(588);
+        GBRT_COUNT_NATIVE(590);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11831,7 +12383,7 @@ static void object_player_contact_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x764A: L_764A: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->c = 0x00;
         ctx->pc = 0x764C;
         gb_tick(ctx, 8);
@@ -11840,19 +12392,19 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x764C: L_764C: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_call(ctx, 0x7634, 0x764F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x764F: L_764F: {
         // JR C,7
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7658, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
             return;
         }
         gbrt_timed_jump(ctx, 0x7651, 8);
@@ -11861,7 +12413,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7651: L_7651: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7653;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11869,7 +12421,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7653: L_7653: {
         // AND A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7654;
         gb_tick(ctx, 4);
@@ -11878,11 +12430,11 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7654: L_7654: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7658, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7658) == 0x03) goto L_7658;
             return;
         }
         gbrt_timed_jump(ctx, 0x7656, 8);
@@ -11891,7 +12443,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7656: L_7656: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->c = 0x01;
         ctx->pc = 0x7658;
         gb_tick(ctx, 8);
@@ -11900,7 +12452,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7658: L_7658: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x765A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11908,7 +12460,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765A: L_765A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->h = ctx->a;
         ctx->pc = 0x765B;
         gb_tick(ctx, 4);
@@ -11917,7 +12469,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765B: L_765B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x765D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11925,7 +12477,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765D: L_765D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->l = ctx->a;
         ctx->pc = 0x765E;
         gb_tick(ctx, 4);
@@ -11934,7 +12486,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x765E: L_765E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7660;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11942,7 +12494,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7660: L_7660: {
         // SUB L
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x7661;
         gb_tick(ctx, 4);
@@ -11951,7 +12503,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7661: L_7661: {
         // LD E,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->e = ctx->a;
         ctx->pc = 0x7662;
         gb_tick(ctx, 4);
@@ -11960,7 +12512,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7662: L_7662: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7664;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11968,7 +12520,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7664: L_7664: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x7665;
         gb_tick(ctx, 4);
@@ -11977,7 +12529,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7665: L_7665: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7667;
         gb_tick(ctx, 8);
@@ -11986,7 +12538,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7667: L_7667: {
         // LD A,E
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = ctx->e;
         ctx->pc = 0x7668;
         gb_tick(ctx, 4);
@@ -11995,11 +12547,11 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7668: L_7668: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x767C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x767C) == 0x03) goto L_767C;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x767C) == 0x03) goto L_767C;
             return;
         }
         gbrt_timed_jump(ctx, 0x766A, 8);
@@ -12008,7 +12560,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766A: L_766A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x766B;
@@ -12017,7 +12569,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766B: L_766B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = ctx->c;
         ctx->pc = 0x766C;
         gb_tick(ctx, 4);
@@ -12026,7 +12578,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766C: L_766C: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x766E;
         gb_tick(ctx, 8);
@@ -12035,11 +12587,11 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x766E: L_766E: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7679, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x7679) == 0x03) goto L_7679;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x7679) == 0x03) goto L_7679;
             return;
         }
         gbrt_timed_jump(ctx, 0x7670, 8);
@@ -12048,7 +12600,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7670: L_7670: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12056,7 +12608,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7672: L_7672: {
         // LD L,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->l = ctx->a;
         ctx->pc = 0x7673;
         gb_tick(ctx, 4);
@@ -12065,7 +12617,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7673: L_7673: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7675;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12073,7 +12625,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7675: L_7675: {
         // LD H,A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->h = ctx->a;
         ctx->pc = 0x7676;
         gb_tick(ctx, 4);
@@ -12082,15 +12634,15 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7676: L_7676: {
         // CALL 0x6F48
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_call(ctx, 0x6F48, 0x7679);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
+        if (!off[635] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) return func_03_6f48(ctx);
         return;
     }
     case 0x7679: L_7679: {
         // POP AF
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12103,7 +12655,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767A: L_767A: {
         // CPL
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -12114,7 +12666,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767B: L_767B: {
         // INC A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x767C;
         gb_tick(ctx, 4);
@@ -12123,7 +12675,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767C: L_767C: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x767E;
         gb_tick(ctx, 8);
@@ -12132,7 +12684,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767E: L_767E: {
         // RET NC
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12143,19 +12695,19 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x767F: L_767F: {
         // CALL 0x7634
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_call(ctx, 0x7634, 0x7682);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[588] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
+        if (!off[590] && gb_rom_bank_of(ctx, 0x7634) == 0x03) return func_03_7634(ctx);
         return;
     }
     case 0x7682: L_7682: {
         // JR NC,6
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x768A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[589] && gb_rom_bank_of(ctx, 0x768A) == 0x03) goto L_768A;
+            if (!off[591] && gb_rom_bank_of(ctx, 0x768A) == 0x03) goto L_768A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7684, 8);
@@ -12164,7 +12716,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7684: L_7684: {
         // LD A,0x81
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = 0x81;
         ctx->pc = 0x7686;
         gb_tick(ctx, 8);
@@ -12173,7 +12725,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7686: L_7686: {
         // LD (0xC2EA),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_timed_fast_write8(ctx, 0xC2EA, ctx->a, 16);
         ctx->pc = 0x7689;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12181,13 +12733,13 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7689: L_7689: {
         // RET
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x768A: L_768A: {
         // LD A,(0xDF7A)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7A, 16);
         ctx->pc = 0x768D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12195,7 +12747,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x768D: L_768D: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x768F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12203,7 +12755,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x768F: L_768F: {
         // LD A,(0xDF7B)
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7B, 16);
         ctx->pc = 0x7692;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12211,7 +12763,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7692: L_7692: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x7694;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12219,7 +12771,7 @@ static void object_player_contact_region(gb_context* ctx) {
     }
     case 0x7694: L_7694: {
         // RET
-        GBRT_COUNT_NATIVE(589);
+        GBRT_COUNT_NATIVE(591);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12242,7 +12794,7 @@ static void print_variant_text(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A20: L_7A20: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -12251,7 +12803,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A22;
         gb_tick(ctx, 4);
@@ -12260,7 +12812,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A22: L_7A22: {
         // LD L,A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         ctx->l = ctx->a;
         ctx->pc = 0x7A23;
         gb_tick(ctx, 4);
@@ -12269,11 +12821,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A26, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[590] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
+            if (!off[592] && gb_rom_bank_of(ctx, 0x7A26) == 0x03) goto L_7A26;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A25, 8);
@@ -12282,7 +12834,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A25: L_7A25: {
         // INC H
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A26;
         gb_tick(ctx, 4);
@@ -12291,7 +12843,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A26: L_7A26: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12299,7 +12851,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12309,7 +12861,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A28: L_7A28: {
         // LD L,A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         ctx->l = ctx->a;
         ctx->pc = 0x7A29;
         gb_tick(ctx, 4);
@@ -12318,7 +12870,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // LD A,(0xDEF6)
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF6, 16);
         ctx->pc = 0x7A2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12326,7 +12878,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2C: L_7A2C: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7A2D;
         gb_tick(ctx, 4);
@@ -12335,7 +12887,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2D: L_7A2D: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7A2E;
         gb_tick(ctx, 4);
@@ -12344,7 +12896,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         ctx->l = ctx->a;
         ctx->pc = 0x7A2F;
         gb_tick(ctx, 4);
@@ -12353,11 +12905,11 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A2F: L_7A2F: {
         // JR NC,1
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A32, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[590] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
+            if (!off[592] && gb_rom_bank_of(ctx, 0x7A32) == 0x03) goto L_7A32;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A31, 8);
@@ -12366,7 +12918,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A31: L_7A31: {
         // INC H
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         ctx->h = gb_inc8(ctx, ctx->h);
         ctx->pc = 0x7A32;
         gb_tick(ctx, 4);
@@ -12375,7 +12927,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A32: L_7A32: {
         // CALL 0x3910
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_call(ctx, 0x3910, 0x7A35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[118] && gb_rom_bank_of(ctx, 0x3910) == 0x00) return func_3910(ctx);
@@ -12383,7 +12935,7 @@ static void print_variant_text(gb_context* ctx) {
     }
     case 0x7A35: L_7A35: {
         // RET
-        GBRT_COUNT_NATIVE(590);
+        GBRT_COUNT_NATIVE(592);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12404,7 +12956,7 @@ static void print_padded_name(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A36: L_7A36: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = 0x00;
         ctx->pc = 0x7A38;
         gb_tick(ctx, 8);
@@ -12413,7 +12965,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A38: L_7A38: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7A39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12421,7 +12973,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A39: L_7A39: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7A3B;
         gb_tick(ctx, 8);
@@ -12430,11 +12982,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3B: L_7A3B: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A44, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[591] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
+            if (!off[593] && gb_rom_bank_of(ctx, 0x7A44) == 0x03) goto L_7A44;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A3D, 8);
@@ -12443,7 +12995,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3D: L_7A3D: {
         // ADD A,0x9D
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gb_add8(ctx, 0x9D);
         ctx->pc = 0x7A3F;
         gb_tick(ctx, 8);
@@ -12452,7 +13004,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A3F: L_7A3F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12462,7 +13014,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A40: L_7A40: {
         // INC DE
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12470,7 +13022,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A41: L_7A41: {
         // INC B
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = gb_inc8(ctx, ctx->b);
         ctx->pc = 0x7A42;
         gb_tick(ctx, 4);
@@ -12479,15 +13031,15 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A42: L_7A42: {
         // JR -12
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_jump(ctx, 0x7A38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
+        if (!off[593] && gb_rom_bank_of(ctx, 0x7A38) == 0x03) goto L_7A38;
         return;
     }
     case 0x7A44: L_7A44: {
         // LD A,0x12
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = 0x12;
         ctx->pc = 0x7A46;
         gb_tick(ctx, 8);
@@ -12496,7 +13048,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A46: L_7A46: {
         // SUB B
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x7A47;
         gb_tick(ctx, 4);
@@ -12505,11 +13057,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A47: L_7A47: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[591] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
+            if (!off[593] && gb_rom_bank_of(ctx, 0x7A51) == 0x03) goto L_7A51;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A49, 8);
@@ -12518,7 +13070,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A49: L_7A49: {
         // LD B,A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = ctx->a;
         ctx->pc = 0x7A4A;
         gb_tick(ctx, 4);
@@ -12527,7 +13079,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4A: L_7A4A: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         ctx->a = 0xBD;
         ctx->pc = 0x7A4C;
         gb_tick(ctx, 8);
@@ -12536,7 +13088,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4C: L_7A4C: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -12546,7 +13098,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4D: L_7A4D: {
         // INC DE
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7A4E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12554,7 +13106,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4E: L_7A4E: {
         // DEC B
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7A4F;
         gb_tick(ctx, 4);
@@ -12563,11 +13115,11 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A4F: L_7A4F: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A4C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[591] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
+            if (!off[593] && gb_rom_bank_of(ctx, 0x7A4C) == 0x03) goto L_7A4C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A51, 8);
@@ -12576,7 +13128,7 @@ static void print_padded_name(gb_context* ctx) {
     }
     case 0x7A51: L_7A51: {
         // RET
-        GBRT_COUNT_NATIVE(591);
+        GBRT_COUNT_NATIVE(593);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12601,7 +13153,7 @@ static void start_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A52: L_7A52: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x7A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12609,7 +13161,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A54: L_7A54: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7A56;
         gb_tick(ctx, 8);
@@ -12618,11 +13170,11 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A56: L_7A56: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[592] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
+            if (!off[594] && gb_rom_bank_of(ctx, 0x7A63) == 0x03) goto L_7A63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A58, 8);
@@ -12631,7 +13183,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A58: L_7A58: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12639,7 +13191,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5A: L_7A5A: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A5C;
         gb_tick(ctx, 8);
@@ -12648,7 +13200,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5C: L_7A5C: {
         // RET Z
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12659,7 +13211,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5D: L_7A5D: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x03;
         ctx->pc = 0x7A5F;
         gb_tick(ctx, 8);
@@ -12668,7 +13220,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A5F: L_7A5F: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12676,13 +13228,13 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A62: L_7A62: {
         // RET
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7A63: L_7A63: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12690,7 +13242,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A65: L_7A65: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A67;
         gb_tick(ctx, 8);
@@ -12699,7 +13251,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A67: L_7A67: {
         // RET Z
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12710,7 +13262,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A68: L_7A68: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x06;
         ctx->pc = 0x7A6A;
         gb_tick(ctx, 8);
@@ -12719,7 +13271,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6A: L_7A6A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_rst(ctx, 0x0010, 0x7A6B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12727,7 +13279,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6B: L_7A6B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         ctx->a = 0x01;
         ctx->pc = 0x7A6D;
         gb_tick(ctx, 8);
@@ -12736,7 +13288,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A6D: L_7A6D: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12744,7 +13296,7 @@ static void start_item_handler(gb_context* ctx) {
     }
     case 0x7A70: L_7A70: {
         // RET
-        GBRT_COUNT_NATIVE(592);
+        GBRT_COUNT_NATIVE(594);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12764,7 +13316,7 @@ void func_03_7a71(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A71: L_7A71: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7A73;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12772,7 +13324,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A73: L_7A73: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7A75;
         gb_tick(ctx, 8);
@@ -12781,7 +13333,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A75: L_7A75: {
         // RET Z
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12792,7 +13344,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A76: L_7A76: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0x06;
         ctx->pc = 0x7A78;
         gb_tick(ctx, 8);
@@ -12801,7 +13353,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A78: L_7A78: {
         // RST 10H
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_rst(ctx, 0x0010, 0x7A79);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -12809,7 +13361,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A79: L_7A79: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         ctx->a = 0x02;
         ctx->pc = 0x7A7B;
         gb_tick(ctx, 8);
@@ -12818,7 +13370,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7B: L_7A7B: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7A7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12826,7 +13378,7 @@ void func_03_7a71(gb_context* ctx) {
     }
     case 0x7A7E: L_7A7E: {
         // RET
-        GBRT_COUNT_NATIVE(593);
+        GBRT_COUNT_NATIVE(595);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12844,7 +13396,7 @@ void func_03_7a7f(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A7F: L_7A7F: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(596);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x7A82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12852,7 +13404,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A82: L_7A82: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(596);
         ctx->b = 0x02;
         ctx->pc = 0x7A84;
         gb_tick(ctx, 8);
@@ -12861,15 +13413,15 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A84: L_7A84: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A87);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A87: L_7A87: {
         // LD (0xDED8),A
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(596);
         gb_timed_fast_write8(ctx, 0xDED8, ctx->a, 16);
         ctx->pc = 0x7A8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12877,7 +13429,7 @@ void func_03_7a7f(gb_context* ctx) {
     }
     case 0x7A8A: L_7A8A: {
         // RET
-        GBRT_COUNT_NATIVE(594);
+        GBRT_COUNT_NATIVE(596);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12895,7 +13447,7 @@ void func_03_7a8b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A8B: L_7A8B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x7A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12903,7 +13455,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8E: L_7A8E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A8F;
@@ -12912,7 +13464,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A8F: L_7A8F: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         ctx->b = 0x03;
         ctx->pc = 0x7A91;
         gb_tick(ctx, 8);
@@ -12921,15 +13473,15 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A91: L_7A91: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_call(ctx, 0x7AFB, 0x7A94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7A94: L_7A94: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7A97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12937,7 +13489,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A97: L_7A97: {
         // LD C,A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         ctx->c = ctx->a;
         ctx->pc = 0x7A98;
         gb_tick(ctx, 4);
@@ -12946,7 +13498,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A98: L_7A98: {
         // POP AF
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -12959,7 +13511,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A99: L_7A99: {
         // CP C
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x7A9A;
         gb_tick(ctx, 4);
@@ -12968,7 +13520,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9A: L_7A9A: {
         // RET Z
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -12979,7 +13531,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9B: L_7A9B: {
         // XOR A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7A9C;
         gb_tick(ctx, 4);
@@ -12988,7 +13540,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9C: L_7A9C: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7A9F;
         gb_tick(ctx, 12);
@@ -12997,7 +13549,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7A9F: L_7A9F: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13005,7 +13557,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA0: L_7AA0: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13013,7 +13565,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA1: L_7AA1: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13021,7 +13573,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA2: L_7AA2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13029,7 +13581,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA3: L_7AA3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13037,7 +13589,7 @@ void func_03_7a8b(gb_context* ctx) {
     }
     case 0x7AA4: L_7AA4: {
         // RET
-        GBRT_COUNT_NATIVE(595);
+        GBRT_COUNT_NATIVE(597);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13056,7 +13608,7 @@ static void music_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AA5: L_7AA5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13064,7 +13616,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AA8: L_7AA8: {
         // LD B,0x0E
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->b = 0x0E;
         ctx->pc = 0x7AAA;
         gb_tick(ctx, 8);
@@ -13073,15 +13625,15 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AAA: L_7AAA: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AAD);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AAD: L_7AAD: {
         // LD (0xDEDA),A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gb_timed_fast_write8(ctx, 0xDEDA, ctx->a, 16);
         ctx->pc = 0x7AB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13089,7 +13641,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB0: L_7AB0: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13097,7 +13649,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB3: L_7AB3: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AB5;
         gb_tick(ctx, 8);
@@ -13106,7 +13658,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB5: L_7AB5: {
         // RET Z
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13117,7 +13669,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB6: L_7AB6: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13125,7 +13677,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB7: L_7AB7: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AB8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13133,7 +13685,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB8: L_7AB8: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13141,7 +13693,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AB9: L_7AB9: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x7ABC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13149,7 +13701,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABC: L_7ABC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->l = ctx->a;
         ctx->pc = 0x7ABD;
         gb_tick(ctx, 4);
@@ -13158,7 +13710,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABD: L_7ABD: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7ABE;
         gb_tick(ctx, 4);
@@ -13167,7 +13719,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABE: L_7ABE: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x7ABF;
         gb_tick(ctx, 4);
@@ -13176,7 +13728,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ABF: L_7ABF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC0;
         gb_tick(ctx, 4);
@@ -13185,7 +13737,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC0: L_7AC0: {
         // LD A,0x65
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = 0x65;
         ctx->pc = 0x7AC2;
         gb_tick(ctx, 8);
@@ -13194,7 +13746,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC2: L_7AC2: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x7AC3;
         gb_tick(ctx, 4);
@@ -13203,7 +13755,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC3: L_7AC3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->e = ctx->a;
         ctx->pc = 0x7AC4;
         gb_tick(ctx, 4);
@@ -13212,7 +13764,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC4: L_7AC4: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = 0x40;
         ctx->pc = 0x7AC6;
         gb_tick(ctx, 8);
@@ -13221,7 +13773,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC6: L_7AC6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->d = ctx->a;
         ctx->pc = 0x7AC7;
         gb_tick(ctx, 4);
@@ -13230,7 +13782,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AC7: L_7AC7: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7ACA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13238,7 +13790,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACA: L_7ACA: {
         // CP E
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7ACB;
         gb_tick(ctx, 4);
@@ -13247,11 +13799,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACB: L_7ACB: {
         // JR NZ,9
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7ACD, 8);
@@ -13260,7 +13812,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ACD: L_7ACD: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7AD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13268,7 +13820,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD0: L_7AD0: {
         // CP D
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7AD1;
         gb_tick(ctx, 4);
@@ -13277,11 +13829,11 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD1: L_7AD1: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7AD6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[596] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
+            if (!off[598] && gb_rom_bank_of(ctx, 0x7AD6) == 0x03) goto L_7AD6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7AD3, 8);
@@ -13290,7 +13842,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD3: L_7AD3: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->de = 0x4053;
         ctx->pc = 0x7AD6;
         gb_tick(ctx, 12);
@@ -13299,7 +13851,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD6: L_7AD6: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_call(ctx, 0x3FC1, 0x7AD9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -13307,7 +13859,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7AD9: L_7AD9: {
         // POP BC
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13315,7 +13867,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADA: L_7ADA: {
         // POP DE
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13323,7 +13875,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADB: L_7ADB: {
         // POP HL
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7ADC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13331,7 +13883,7 @@ static void music_test_item_handler(gb_context* ctx) {
     }
     case 0x7ADC: L_7ADC: {
         // RET
-        GBRT_COUNT_NATIVE(596);
+        GBRT_COUNT_NATIVE(598);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13357,7 +13909,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7ADD: L_7ADD: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7AE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13365,7 +13917,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE0: L_7AE0: {
         // LD B,0x15
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->b = 0x15;
         ctx->pc = 0x7AE2;
         gb_tick(ctx, 8);
@@ -13374,15 +13926,15 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE2: L_7AE2: {
         // CALL 0x7AFB
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_call(ctx, 0x7AFB, 0x7AE5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[598] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
+        if (!off[600] && gb_rom_bank_of(ctx, 0x7AFB) == 0x03) return func_03_7afb(ctx);
         return;
     }
     case 0x7AE5: L_7AE5: {
         // LD (0xDEDB),A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gb_timed_fast_write8(ctx, 0xDEDB, ctx->a, 16);
         ctx->pc = 0x7AE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13390,7 +13942,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AE8: L_7AE8: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7AEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13398,7 +13950,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEB: L_7AEB: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7AED;
         gb_tick(ctx, 8);
@@ -13407,7 +13959,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AED: L_7AED: {
         // RET Z
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13418,7 +13970,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEE: L_7AEE: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7AEF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13426,7 +13978,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AEF: L_7AEF: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7AF0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13434,7 +13986,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF0: L_7AF0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7AF1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13442,7 +13994,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF1: L_7AF1: {
         // LD HL,0xDEDB
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->hl = 0xDEDB;
         ctx->pc = 0x7AF4;
         gb_tick(ctx, 12);
@@ -13451,7 +14003,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF4: L_7AF4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13461,7 +14013,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF5: L_7AF5: {
         // INC A
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7AF6;
         gb_tick(ctx, 4);
@@ -13470,7 +14022,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF6: L_7AF6: {
         // RST 10H
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_rst(ctx, 0x0010, 0x7AF7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13478,7 +14030,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF7: L_7AF7: {
         // POP BC
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13486,7 +14038,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF8: L_7AF8: {
         // POP DE
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13494,7 +14046,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AF9: L_7AF9: {
         // POP HL
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7AFA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13502,7 +14054,7 @@ static void sound_test_item_handler(gb_context* ctx) {
     }
     case 0x7AFA: L_7AFA: {
         // RET
-        GBRT_COUNT_NATIVE(597);
+        GBRT_COUNT_NATIVE(599);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13523,7 +14075,7 @@ static void step_option_value(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7AFB: L_7AFB: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7AFC;
@@ -13532,7 +14084,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFC: L_7AFC: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7AFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13540,7 +14092,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFE: L_7AFE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         ctx->c = ctx->a;
         ctx->pc = 0x7AFF;
         gb_tick(ctx, 4);
@@ -13549,7 +14101,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7AFF: L_7AFF: {
         // POP AF
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13562,7 +14114,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B00: L_7B00: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x7B02;
         gb_tick(ctx, 8);
@@ -13571,11 +14123,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B02: L_7B02: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B09, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B09) == 0x03) goto L_7B09;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B04, 8);
@@ -13584,19 +14136,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B04: L_7B04: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x7B25, 0x7B07);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[599] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[601] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B07: L_7B07: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B09, 8);
@@ -13605,7 +14157,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B09: L_7B09: {
         // BIT 1,C
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gb_bit(ctx, 1, ctx->c);
         ctx->pc = 0x7B0B;
         gb_tick(ctx, 8);
@@ -13614,11 +14166,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0B: L_7B0B: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B12, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B12) == 0x03) goto L_7B12;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B0D, 8);
@@ -13627,19 +14179,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B0D: L_7B0D: {
         // CALL 0x7B25
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x7B25, 0x7B10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[599] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
+        if (!off[601] && gb_rom_bank_of(ctx, 0x7B25) == 0x03) return func_03_7b25(ctx);
         return;
     }
     case 0x7B10: L_7B10: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B12, 8);
@@ -13648,7 +14200,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B12: L_7B12: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7B14;
         gb_tick(ctx, 8);
@@ -13657,11 +14209,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B14: L_7B14: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B1B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B1B) == 0x03) goto L_7B1B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B16, 8);
@@ -13670,19 +14222,19 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B16: L_7B16: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B19);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[600] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[602] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B19: L_7B19: {
         // JR NC,7
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1B, 8);
@@ -13691,7 +14243,7 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1B: L_7B1B: {
         // BIT 0,C
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gb_bit(ctx, 0, ctx->c);
         ctx->pc = 0x7B1D;
         gb_tick(ctx, 8);
@@ -13700,11 +14252,11 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1D: L_7B1D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B22, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[598] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
+            if (!off[600] && gb_rom_bank_of(ctx, 0x7B22) == 0x03) goto L_7B22;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B1F, 8);
@@ -13713,15 +14265,15 @@ static void step_option_value(gb_context* ctx) {
     }
     case 0x7B1F: L_7B1F: {
         // CALL 0x7B2D
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_call(ctx, 0x7B2D, 0x7B22);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[600] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
+        if (!off[602] && gb_rom_bank_of(ctx, 0x7B2D) == 0x03) return func_03_7b2d(ctx);
         return;
     }
     case 0x7B22: L_7B22: {
         // RET
-        GBRT_COUNT_NATIVE(598);
+        GBRT_COUNT_NATIVE(600);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13749,7 +14301,7 @@ static void step_clamped(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B25: L_7B25: {
         // DEC A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B26;
         gb_tick(ctx, 4);
@@ -13758,7 +14310,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B26: L_7B26: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(601);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7B28;
         gb_tick(ctx, 8);
@@ -13767,11 +14319,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B28: L_7B28: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(601);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[600] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[602] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B2A, 8);
@@ -13780,7 +14332,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2A: L_7B2A: {
         // INC A
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(601);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2B;
         gb_tick(ctx, 4);
@@ -13789,7 +14341,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2B: L_7B2B: {
         // SCF
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(601);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -13800,13 +14352,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2C: L_7B2C: {
         // RET
-        GBRT_COUNT_NATIVE(599);
+        GBRT_COUNT_NATIVE(601);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B2D: L_7B2D: {
         // INC A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7B2E;
         gb_tick(ctx, 4);
@@ -13815,7 +14367,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2E: L_7B2E: {
         // CP B
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7B2F;
         gb_tick(ctx, 4);
@@ -13824,11 +14376,11 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B2F: L_7B2F: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B34, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[600] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
+            if (!off[602] && gb_rom_bank_of(ctx, 0x7B34) == 0x03) goto L_7B34;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B31, 8);
@@ -13837,7 +14389,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B31: L_7B31: {
         // DEC A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B32;
         gb_tick(ctx, 4);
@@ -13846,7 +14398,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B32: L_7B32: {
         // SCF
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -13857,13 +14409,13 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B33: L_7B33: {
         // RET
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7B34: L_7B34: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7B35;
@@ -13872,7 +14424,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B35: L_7B35: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         ctx->a = 0x05;
         ctx->pc = 0x7B37;
         gb_tick(ctx, 8);
@@ -13881,7 +14433,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B37: L_7B37: {
         // RST 10H
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_rst(ctx, 0x0010, 0x7B38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13889,7 +14441,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B38: L_7B38: {
         // POP AF
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -13902,7 +14454,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B39: L_7B39: {
         // AND A
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3A;
         gb_tick(ctx, 4);
@@ -13911,7 +14463,7 @@ static void step_clamped(gb_context* ctx) {
     }
     case 0x7B3A: L_7B3A: {
         // RET
-        GBRT_COUNT_NATIVE(600);
+        GBRT_COUNT_NATIVE(602);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13932,7 +14484,7 @@ static void select_item_record(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7B3B: L_7B3B: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13940,7 +14492,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3E: L_7B3E: {
         // AND A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7B3F;
         gb_tick(ctx, 4);
@@ -13949,7 +14501,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B3F: L_7B3F: {
         // RET Z
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13960,7 +14512,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B40: L_7B40: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         ctx->de = 0x0008;
         ctx->pc = 0x7B43;
         gb_tick(ctx, 12);
@@ -13969,7 +14521,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B43: L_7B43: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7B44;
         gb_tick(ctx, 8);
@@ -13978,7 +14530,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B44: L_7B44: {
         // DEC A
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7B45;
         gb_tick(ctx, 4);
@@ -13987,11 +14539,11 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B45: L_7B45: {
         // JP NZ,0x7B43
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7B43, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[601] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
+            if (!off[603] && gb_rom_bank_of(ctx, 0x7B43) == 0x03) goto L_7B43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7B48, 12);
@@ -14000,7 +14552,7 @@ static void select_item_record(gb_context* ctx) {
     }
     case 0x7B48: L_7B48: {
         // RET
-        GBRT_COUNT_NATIVE(601);
+        GBRT_COUNT_NATIVE(603);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14021,7 +14573,7 @@ static void options_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77AE: L_77AE: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(604);
         ctx->a = 0x05;
         ctx->pc = 0x77B0;
         gb_tick(ctx, 8);
@@ -14030,7 +14582,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B0: L_77B0: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(604);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14038,7 +14590,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B3: L_77B3: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(604);
         ctx->b = 0x04;
         ctx->pc = 0x77B5;
         gb_tick(ctx, 8);
@@ -14047,7 +14599,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B5: L_77B5: {
         // LD HL,0x7728
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(604);
         ctx->hl = 0x7728;
         ctx->pc = 0x77B8;
         gb_tick(ctx, 12);
@@ -14056,29 +14608,29 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x77B8: L_77B8: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x78CD, 0x77BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[607] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[609] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77BB: L_77BB: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_call(ctx, 0x77D6, 0x77BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[607] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77BE: L_77BE: {
         // RET
-        GBRT_COUNT_NATIVE(602);
+        GBRT_COUNT_NATIVE(604);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7822: L_7822: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7824;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14086,7 +14638,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7824: L_7824: {
         // LD C,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->c = ctx->a;
         ctx->pc = 0x7825;
         gb_tick(ctx, 4);
@@ -14095,7 +14647,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7825: L_7825: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7828;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14103,7 +14655,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7828: L_7828: {
         // LD L,A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->l = ctx->a;
         ctx->pc = 0x7829;
         gb_tick(ctx, 4);
@@ -14112,7 +14664,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7829: L_7829: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x782B;
         gb_tick(ctx, 8);
@@ -14121,11 +14673,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782B: L_782B: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7831, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7831) == 0x03) goto L_7831;
             return;
         }
         gbrt_timed_jump(ctx, 0x782D, 8);
@@ -14134,7 +14686,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782D: L_782D: {
         // BIT 7,C
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_bit(ctx, 7, ctx->c);
         ctx->pc = 0x782F;
         gb_tick(ctx, 8);
@@ -14143,11 +14695,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x782F: L_782F: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7831, 8);
@@ -14156,7 +14708,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7831: L_7831: {
         // INC A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7832;
         gb_tick(ctx, 4);
@@ -14165,7 +14717,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7832: L_7832: {
         // CP B
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x7833;
         gb_tick(ctx, 4);
@@ -14174,11 +14726,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7833: L_7833: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7836, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7836) == 0x03) goto L_7836;
             return;
         }
         gbrt_timed_jump(ctx, 0x7835, 8);
@@ -14187,7 +14739,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7835: L_7835: {
         // XOR A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7836;
         gb_tick(ctx, 4);
@@ -14196,7 +14748,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7836: L_7836: {
         // BIT 6,C
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_bit(ctx, 6, ctx->c);
         ctx->pc = 0x7838;
         gb_tick(ctx, 8);
@@ -14205,11 +14757,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7838: L_7838: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783A, 8);
@@ -14218,7 +14770,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783A: L_783A: {
         // DEC A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x783B;
         gb_tick(ctx, 4);
@@ -14227,7 +14779,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783B: L_783B: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x783D;
         gb_tick(ctx, 8);
@@ -14236,11 +14788,11 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783D: L_783D: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7841, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[603] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
+            if (!off[605] && gb_rom_bank_of(ctx, 0x7841) == 0x03) goto L_7841;
             return;
         }
         gbrt_timed_jump(ctx, 0x783F, 8);
@@ -14249,7 +14801,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x783F: L_783F: {
         // LD A,B
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = ctx->b;
         ctx->pc = 0x7840;
         gb_tick(ctx, 4);
@@ -14258,7 +14810,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7840: L_7840: {
         // DEC A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7841;
         gb_tick(ctx, 4);
@@ -14267,7 +14819,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7841: L_7841: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7844;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14275,7 +14827,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7844: L_7844: {
         // CP L
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7845;
         gb_tick(ctx, 4);
@@ -14284,7 +14836,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7845: L_7845: {
         // RET Z
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -14295,7 +14847,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7846: L_7846: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         ctx->a = 0x05;
         ctx->pc = 0x7848;
         gb_tick(ctx, 8);
@@ -14304,7 +14856,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7848: L_7848: {
         // RST 10H
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_rst(ctx, 0x0010, 0x7849);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -14312,7 +14864,7 @@ static void options_menu_region(gb_context* ctx) {
     }
     case 0x7849: L_7849: {
         // RET
-        GBRT_COUNT_NATIVE(603);
+        GBRT_COUNT_NATIVE(605);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14337,7 +14889,7 @@ static void hidden_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77BF: L_77BF: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         ctx->a = 0x06;
         ctx->pc = 0x77C1;
         gb_tick(ctx, 8);
@@ -14346,7 +14898,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C1: L_77C1: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x77C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14354,7 +14906,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C4: L_77C4: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         ctx->b = 0x03;
         ctx->pc = 0x77C6;
         gb_tick(ctx, 8);
@@ -14363,7 +14915,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C6: L_77C6: {
         // LD HL,0x774A
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         ctx->hl = 0x774A;
         ctx->pc = 0x77C9;
         gb_tick(ctx, 12);
@@ -14372,15 +14924,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77C9: L_77C9: {
         // CALL 0x78CD
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x78CD, 0x77CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[607] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
+        if (!off[609] && gb_rom_bank_of(ctx, 0x78CD) == 0x03) return func_03_78cd(ctx);
         return;
     }
     case 0x77CC: L_77CC: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         ctx->de = 0x4053;
         ctx->pc = 0x77CF;
         gb_tick(ctx, 12);
@@ -14389,7 +14941,7 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77CF: L_77CF: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x3FC1, 0x77D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -14397,15 +14949,15 @@ static void hidden_menu_region(gb_context* ctx) {
     }
     case 0x77D2: L_77D2: {
         // CALL 0x77D6
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_call(ctx, 0x77D6, 0x77D5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
+        if (!off[607] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) return func_03_77d6(ctx);
         return;
     }
     case 0x77D5: L_77D5: {
         // RET
-        GBRT_COUNT_NATIVE(604);
+        GBRT_COUNT_NATIVE(606);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14425,7 +14977,7 @@ static void menu_loop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x77D6: L_77D6: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14433,7 +14985,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D7: L_77D7: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14441,7 +14993,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77D8: L_77D8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x14A1, 0x77DB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -14449,7 +15001,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DB: L_77DB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x0B3B, 0x77DE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -14457,7 +15009,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DE: L_77DE: {
         // POP HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14465,7 +15017,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77DF: L_77DF: {
         // POP BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14473,7 +15025,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E0: L_77E0: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14481,7 +15033,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E1: L_77E1: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14489,15 +15041,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E2: L_77E2: {
         // CALL 0x7822
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x7822, 0x77E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[603] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
+        if (!off[605] && gb_rom_bank_of(ctx, 0x7822) == 0x03) return func_03_7822(ctx);
         return;
     }
     case 0x77E5: L_77E5: {
         // POP HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14505,7 +15057,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E6: L_77E6: {
         // POP BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14513,7 +15065,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E7: L_77E7: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14521,7 +15073,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E8: L_77E8: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14529,15 +15081,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77E9: L_77E9: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x784B, 0x77EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[606] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x77EC: L_77EC: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x39CD, 0x77EF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -14545,7 +15097,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77EF: L_77EF: {
         // POP HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14553,7 +15105,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F0: L_77F0: {
         // POP BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x77F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14561,7 +15113,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F1: L_77F1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x77F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14569,7 +15121,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F2: L_77F2: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x77F3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14577,15 +15129,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F3: L_77F3: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x7B3B, 0x77F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x77F6: L_77F6: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->de = 0x0006;
         ctx->pc = 0x77F9;
         gb_tick(ctx, 12);
@@ -14594,7 +15146,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77F9: L_77F9: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x77FA;
         gb_tick(ctx, 8);
@@ -14603,7 +15155,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FA: L_77FA: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x77FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14611,7 +15163,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FB: L_77FB: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -14621,7 +15173,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FC: L_77FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->l = ctx->a;
         ctx->pc = 0x77FD;
         gb_tick(ctx, 4);
@@ -14630,7 +15182,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x77FD: L_77FD: {
         // CALL 0x1496
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x1496, 0x7800);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[164] && gb_rom_bank_of(ctx, 0x1496) == 0x00) return func_1496(ctx);
@@ -14638,15 +15190,15 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7800: L_7800: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x79CD, 0x7803);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[610] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[612] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x7803: L_7803: {
         // POP HL
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7804;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14654,7 +15206,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7804: L_7804: {
         // POP BC
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7805;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14662,7 +15214,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7805: L_7805: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7807;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14670,7 +15222,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7807: L_7807: {
         // INC A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7808;
         gb_tick(ctx, 4);
@@ -14679,7 +15231,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7808: L_7808: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x780A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14687,7 +15239,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780A: L_780A: {
         // LD A,(0xDED6)
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED6, 16);
         ctx->pc = 0x780D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14695,7 +15247,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780D: L_780D: {
         // AND A
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x780E;
         gb_tick(ctx, 4);
@@ -14704,11 +15256,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x780E: L_780E: {
         // JR Z,-58
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x77D6) == 0x03) goto L_77D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7810, 8);
@@ -14717,7 +15269,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7810: L_7810: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x7812;
         gb_tick(ctx, 8);
@@ -14726,11 +15278,11 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7812: L_7812: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7818, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[605] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
+            if (!off[607] && gb_rom_bank_of(ctx, 0x7818) == 0x03) goto L_7818;
             return;
         }
         gbrt_timed_jump(ctx, 0x7814, 8);
@@ -14739,7 +15291,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7814: L_7814: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x148E, 0x7817);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14747,13 +15299,13 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7817: L_7817: {
         // RET
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7818: L_7818: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7819;
@@ -14762,7 +15314,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x7819: L_7819: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x148E, 0x781C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -14770,7 +15322,7 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781C: L_781C: {
         // POP AF
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -14783,18 +15335,18 @@ static void menu_loop_region(gb_context* ctx) {
     }
     case 0x781D: L_781D: {
         // CALL 0x7C45
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_call(ctx, 0x7C45, 0x7820);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
+        if (!off[614] && gb_rom_bank_of(ctx, 0x7C45) == 0x03) return func_03_7c45(ctx);
         return;
     }
     case 0x7820: L_7820: {
         // JR -11
-        GBRT_COUNT_NATIVE(605);
+        GBRT_COUNT_NATIVE(607);
         gbrt_timed_jump(ctx, 0x7817, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[605] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
+        if (!off[607] && gb_rom_bank_of(ctx, 0x7817) == 0x03) goto L_7817;
         return;
     }
     }
@@ -14823,15 +15375,15 @@ void func_03_784b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x784B: L_784B: {
         // CALL 0x7B3B
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_call(ctx, 0x7B3B, 0x784E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[601] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
+        if (!off[603] && gb_rom_bank_of(ctx, 0x7B3B) == 0x03) return func_03_7b3b(ctx);
         return;
     }
     case 0x784E: L_784E: {
         // LD DE,0x0004
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         ctx->de = 0x0004;
         ctx->pc = 0x7851;
         gb_tick(ctx, 12);
@@ -14840,7 +15392,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7851: L_7851: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7852;
         gb_tick(ctx, 8);
@@ -14849,7 +15401,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7852: L_7852: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7853;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14857,7 +15409,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7853: L_7853: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7855;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14865,7 +15417,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7855: L_7855: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7856;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14873,7 +15425,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7856: L_7856: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7858;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14881,7 +15433,7 @@ void func_03_784b(gb_context* ctx) {
     }
     case 0x7858: L_7858: {
         // RET
-        GBRT_COUNT_NATIVE(606);
+        GBRT_COUNT_NATIVE(608);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14900,15 +15452,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78CD: L_78CD: {
         // CALL 0x7915
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x7915, 0x78D0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[609] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
+        if (!off[611] && gb_rom_bank_of(ctx, 0x7915) == 0x03) return func_03_7915(ctx);
         return;
     }
     case 0x78D0: L_78D0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14916,7 +15468,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D1: L_78D1: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14924,7 +15476,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D2: L_78D2: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14932,7 +15484,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D3: L_78D3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->e = ctx->a;
         ctx->pc = 0x78D4;
         gb_tick(ctx, 4);
@@ -14941,7 +15493,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D4: L_78D4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14949,7 +15501,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D5: L_78D5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->d = ctx->a;
         ctx->pc = 0x78D6;
         gb_tick(ctx, 4);
@@ -14958,7 +15510,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D6: L_78D6: {
         // OR E
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gb_or8(ctx, ctx->e);
         ctx->pc = 0x78D7;
         gb_tick(ctx, 4);
@@ -14967,11 +15519,11 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D7: L_78D7: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78EA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[607] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
+            if (!off[609] && gb_rom_bank_of(ctx, 0x78EA) == 0x03) goto L_78EA;
             return;
         }
         gbrt_timed_jump(ctx, 0x78D9, 8);
@@ -14980,7 +15532,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78D9: L_78D9: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14988,7 +15540,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DA: L_78DA: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x78DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14996,7 +15548,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DB: L_78DB: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x78DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15004,7 +15556,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DC: L_78DC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->e = ctx->a;
         ctx->pc = 0x78DD;
         gb_tick(ctx, 4);
@@ -15013,7 +15565,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DD: L_78DD: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15023,7 +15575,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DE: L_78DE: {
         // LD D,A
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->d = ctx->a;
         ctx->pc = 0x78DF;
         gb_tick(ctx, 4);
@@ -15032,7 +15584,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78DF: L_78DF: {
         // POP HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15040,7 +15592,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E0: L_78E0: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x3930, 0x78E3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -15048,7 +15600,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E3: L_78E3: {
         // POP HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15056,7 +15608,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E4: L_78E4: {
         // LD DE,0x0006
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->de = 0x0006;
         ctx->pc = 0x78E7;
         gb_tick(ctx, 12);
@@ -15065,7 +15617,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E7: L_78E7: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x78E8;
         gb_tick(ctx, 8);
@@ -15074,15 +15626,15 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78E8: L_78E8: {
         // JR -24
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_jump(ctx, 0x78D2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[607] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
+        if (!off[609] && gb_rom_bank_of(ctx, 0x78D2) == 0x03) goto L_78D2;
         return;
     }
     case 0x78EA: L_78EA: {
         // POP BC
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15090,7 +15642,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EB: L_78EB: {
         // POP HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15098,7 +15650,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EC: L_78EC: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x78ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15106,7 +15658,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78ED: L_78ED: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x78EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15114,23 +15666,23 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78EE: L_78EE: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x78FA, 0x78F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[608] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[610] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78F1: L_78F1: {
         // CALL 0x79CD
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x79CD, 0x78F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[610] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
+        if (!off[612] && gb_rom_bank_of(ctx, 0x79CD) == 0x03) return func_03_79cd(ctx);
         return;
     }
     case 0x78F4: L_78F4: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_call(ctx, 0x1474, 0x78F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -15138,7 +15690,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F7: L_78F7: {
         // POP BC
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15146,7 +15698,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F8: L_78F8: {
         // POP HL
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x78F9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15154,7 +15706,7 @@ static void setup_menu_screen_region(gb_context* ctx) {
     }
     case 0x78F9: L_78F9: {
         // RET
-        GBRT_COUNT_NATIVE(607);
+        GBRT_COUNT_NATIVE(609);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15180,7 +15732,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78FA: L_78FA: {
         // XOR A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x78FB;
         gb_tick(ctx, 4);
@@ -15189,7 +15741,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FB: L_78FB: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x78FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15197,7 +15749,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x78FE: L_78FE: {
         // LD (0xDED6),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gb_timed_fast_write8(ctx, 0xDED6, ctx->a, 16);
         ctx->pc = 0x7901;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15205,15 +15757,15 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7901: L_7901: {
         // CALL 0x784B
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x784B, 0x7904);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[606] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
+        if (!off[608] && gb_rom_bank_of(ctx, 0x784B) == 0x03) return func_03_784b(ctx);
         return;
     }
     case 0x7904: L_7904: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x39CD, 0x7907);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -15221,7 +15773,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7907: L_7907: {
         // XOR A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7908;
         gb_tick(ctx, 4);
@@ -15230,7 +15782,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7908: L_7908: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -15241,7 +15793,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790A: L_790A: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -15252,7 +15804,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790C: L_790C: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -15263,7 +15815,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x790E: L_790E: {
         // LD DE,0x4089
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         ctx->de = 0x4089;
         ctx->pc = 0x7911;
         gb_tick(ctx, 12);
@@ -15272,7 +15824,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7911: L_7911: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_call(ctx, 0x3FC1, 0x7914);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -15280,7 +15832,7 @@ static void reset_menu_state_region(gb_context* ctx) {
     }
     case 0x7914: L_7914: {
         // RET
-        GBRT_COUNT_NATIVE(608);
+        GBRT_COUNT_NATIVE(610);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15304,7 +15856,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7915: L_7915: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15312,7 +15864,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7916: L_7916: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x7917;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15320,7 +15872,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7917: L_7917: {
         // LD HL,0x60F8
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = 0x60F8;
         ctx->pc = 0x791A;
         gb_tick(ctx, 12);
@@ -15329,7 +15881,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791A: L_791A: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->b = 0x13;
         ctx->pc = 0x791C;
         gb_tick(ctx, 8);
@@ -15338,7 +15890,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791C: L_791C: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->c = 0x40;
         ctx->pc = 0x791E;
         gb_tick(ctx, 8);
@@ -15347,7 +15899,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x791E: L_791E: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->de = 0xD020;
         ctx->pc = 0x7921;
         gb_tick(ctx, 12);
@@ -15356,7 +15908,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7921: L_7921: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x196B, 0x7924);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -15364,7 +15916,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7924: L_7924: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7927;
         gb_tick(ctx, 12);
@@ -15373,7 +15925,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7927: L_7927: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->b = 0x13;
         ctx->pc = 0x7929;
         gb_tick(ctx, 8);
@@ -15382,7 +15934,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7929: L_7929: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->c = 0x40;
         ctx->pc = 0x792B;
         gb_tick(ctx, 8);
@@ -15391,7 +15943,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792B: L_792B: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->de = 0xD060;
         ctx->pc = 0x792E;
         gb_tick(ctx, 12);
@@ -15400,7 +15952,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x792E: L_792E: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x1997, 0x7931);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -15408,7 +15960,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7931: L_7931: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0xBD;
         ctx->pc = 0x7933;
         gb_tick(ctx, 8);
@@ -15417,7 +15969,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7933: L_7933: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x0BDC, 0x7936);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -15425,7 +15977,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // CALL 0x3A06
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x3A06, 0x7939);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[95] && gb_rom_bank_of(ctx, 0x3A06) == 0x00) return func_3a06(ctx);
@@ -15433,7 +15985,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7939: L_7939: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->de = 0x9800;
         ctx->pc = 0x793C;
         gb_tick(ctx, 12);
@@ -15442,7 +15994,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793C: L_793C: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->bc = 0x1214;
         ctx->pc = 0x793F;
         gb_tick(ctx, 12);
@@ -15451,7 +16003,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = 0xC835;
         ctx->pc = 0x7942;
         gb_tick(ctx, 12);
@@ -15460,7 +16012,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7942: L_7942: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x01;
         ctx->pc = 0x7944;
         gb_tick(ctx, 8);
@@ -15469,7 +16021,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7944: L_7944: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x3641, 0x7947);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15477,7 +16029,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7949;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15485,7 +16037,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7949: L_7949: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x794A;
@@ -15494,7 +16046,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794A: L_794A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x01;
         ctx->pc = 0x794C;
         gb_tick(ctx, 8);
@@ -15503,7 +16055,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794C: L_794C: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x794E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15511,7 +16063,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x794E: L_794E: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15522,7 +16074,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7950: L_7950: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->de = 0x9800;
         ctx->pc = 0x7953;
         gb_tick(ctx, 12);
@@ -15531,7 +16083,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7953: L_7953: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->bc = 0x1214;
         ctx->pc = 0x7956;
         gb_tick(ctx, 12);
@@ -15540,7 +16092,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7956: L_7956: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x7959;
         gb_tick(ctx, 12);
@@ -15549,7 +16101,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7959: L_7959: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->a = 0x01;
         ctx->pc = 0x795B;
         gb_tick(ctx, 8);
@@ -15558,7 +16110,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x3641, 0x795E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -15566,7 +16118,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795E: L_795E: {
         // POP AF
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -15579,7 +16131,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7961;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15587,7 +16139,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7961: L_7961: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -15598,7 +16150,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_call(ctx, 0x395A, 0x7966);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -15606,7 +16158,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // POP BC
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7967;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15614,7 +16166,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // POP HL
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7968;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15622,7 +16174,7 @@ static void load_menu_graphics_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // RET
-        GBRT_COUNT_NATIVE(609);
+        GBRT_COUNT_NATIVE(611);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15649,7 +16201,7 @@ static void draw_option_values_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x79CD: L_79CD: {
         // LD A,(0xDED8)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED8, 16);
         ctx->pc = 0x79D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15657,7 +16209,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD HL,0x7B97
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x7B97;
         ctx->pc = 0x79D3;
         gb_tick(ctx, 12);
@@ -15666,7 +16218,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // LD DE,0xD711
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0xD711;
         ctx->pc = 0x79D6;
         gb_tick(ctx, 12);
@@ -15675,15 +16227,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79D6: L_79D6: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7A20, 0x79D9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[592] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79D9: L_79D9: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x79DC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15691,7 +16243,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DC: L_79DC: {
         // LD HL,0x7B9B
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0x7B9B;
         ctx->pc = 0x79DF;
         gb_tick(ctx, 12);
@@ -15700,7 +16252,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79DF: L_79DF: {
         // LD DE,0xD725
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0xD725;
         ctx->pc = 0x79E2;
         gb_tick(ctx, 12);
@@ -15709,15 +16261,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E2: L_79E2: {
         // CALL 0x7A20
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7A20, 0x79E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[590] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
+        if (!off[592] && gb_rom_bank_of(ctx, 0x7A20) == 0x03) return func_03_7a20(ctx);
         return;
     }
     case 0x79E5: L_79E5: {
         // LD A,(0xDEDA)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDA, 16);
         ctx->pc = 0x79E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15725,7 +16277,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x79E9;
         gb_tick(ctx, 4);
@@ -15734,7 +16286,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79E9: L_79E9: {
         // ADD A,0xA1
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gb_add8(ctx, 0xA1);
         ctx->pc = 0x79EB;
         gb_tick(ctx, 8);
@@ -15743,7 +16295,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LD L,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->l = ctx->a;
         ctx->pc = 0x79EC;
         gb_tick(ctx, 4);
@@ -15752,7 +16304,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EC: L_79EC: {
         // ADC A,0x7B
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gb_adc8(ctx, 0x7B);
         ctx->pc = 0x79EE;
         gb_tick(ctx, 8);
@@ -15761,7 +16313,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // SUB L
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x79EF;
         gb_tick(ctx, 4);
@@ -15770,7 +16322,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79EF: L_79EF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->h = ctx->a;
         ctx->pc = 0x79F0;
         gb_tick(ctx, 4);
@@ -15779,7 +16331,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F0: L_79F0: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15787,7 +16339,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -15797,7 +16349,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->l = ctx->a;
         ctx->pc = 0x79F3;
         gb_tick(ctx, 4);
@@ -15806,7 +16358,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F3: L_79F3: {
         // LD DE,0xD739
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->de = 0xD739;
         ctx->pc = 0x79F6;
         gb_tick(ctx, 12);
@@ -15815,15 +16367,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79F6: L_79F6: {
         // CALL 0x7A36
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7A36, 0x79F9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[591] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
+        if (!off[593] && gb_rom_bank_of(ctx, 0x7A36) == 0x03) return func_03_7a36(ctx);
         return;
     }
     case 0x79F9: L_79F9: {
         // LD HL,0xD74D
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->hl = 0xD74D;
         ctx->pc = 0x79FC;
         gb_tick(ctx, 12);
@@ -15832,7 +16384,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FC: L_79FC: {
         // LD A,0xE3
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0xE3;
         ctx->pc = 0x79FE;
         gb_tick(ctx, 8);
@@ -15841,7 +16393,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15849,7 +16401,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x79FF: L_79FF: {
         // LD A,0xF5
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0xF5;
         ctx->pc = 0x7A01;
         gb_tick(ctx, 8);
@@ -15858,7 +16410,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15866,7 +16418,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A02: L_7A02: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = 0xBD;
         ctx->pc = 0x7A04;
         gb_tick(ctx, 8);
@@ -15875,7 +16427,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15883,7 +16435,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A08;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15891,7 +16443,7 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A08: L_7A08: {
         // SWAP A
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x7A0A;
         gb_tick(ctx, 8);
@@ -15900,15 +16452,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A0A: L_7A0A: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7A14, 0x7A0D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[611] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[613] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A0D: L_7A0D: {
         // LD A,(0xDEDB)
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEDB, 16);
         ctx->pc = 0x7A10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -15916,15 +16468,15 @@ static void draw_option_values_region(gb_context* ctx) {
     }
     case 0x7A10: L_7A10: {
         // CALL 0x7A14
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_call(ctx, 0x7A14, 0x7A13);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[611] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
+        if (!off[613] && gb_rom_bank_of(ctx, 0x7A14) == 0x03) return func_03_7a14(ctx);
         return;
     }
     case 0x7A13: L_7A13: {
         // RET
-        GBRT_COUNT_NATIVE(610);
+        GBRT_COUNT_NATIVE(612);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -15948,7 +16500,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7A14: L_7A14: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(613);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7A16;
         gb_tick(ctx, 8);
@@ -15957,7 +16509,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A16: L_7A16: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(613);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x7A18;
         gb_tick(ctx, 8);
@@ -15966,11 +16518,11 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A18: L_7A18: {
         // JR C,2
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(613);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7A1C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[611] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
+            if (!off[613] && gb_rom_bank_of(ctx, 0x7A1C) == 0x03) goto L_7A1C;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A1A, 8);
@@ -15979,7 +16531,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1A: L_7A1A: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(613);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x7A1C;
         gb_tick(ctx, 8);
@@ -15988,7 +16540,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1C: L_7A1C: {
         // ADD A,0xCD
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(613);
         gb_add8(ctx, 0xCD);
         ctx->pc = 0x7A1E;
         gb_tick(ctx, 8);
@@ -15997,7 +16549,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1E: L_7A1E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x7A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16005,7 +16557,7 @@ static void put_hex_digit_tile_region(gb_context* ctx) {
     }
     case 0x7A1F: L_7A1F: {
         // RET
-        GBRT_COUNT_NATIVE(611);
+        GBRT_COUNT_NATIVE(613);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -16025,7 +16577,7 @@ static void mode_screen_loop(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7C45: L_7C45: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x06;
         ctx->pc = 0x7C47;
         gb_tick(ctx, 8);
@@ -16034,7 +16586,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C47: L_7C47: {
         // RST 10H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0010, 0x7C48);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16042,7 +16594,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // CALL 0x0BDA
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x0BDA, 0x7C4B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDA) == 0x00) return func_0bda(ctx);
@@ -16050,7 +16602,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // CALL 0x3A46
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x3A46, 0x7C4E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[96] && gb_rom_bank_of(ctx, 0x3A46) == 0x00) return func_3a46(ctx);
@@ -16058,7 +16610,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // XOR A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C4F;
         gb_tick(ctx, 4);
@@ -16067,7 +16619,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C4F: L_7C4F: {
         // LD HL,0x8800
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0x8800;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 12);
@@ -16076,7 +16628,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // LD B,0x10
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->b = 0x10;
         ctx->pc = 0x7C54;
         gb_tick(ctx, 8);
@@ -16085,7 +16637,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C54: L_7C54: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16095,7 +16647,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // INC HL
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7C56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16103,7 +16655,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C56: L_7C56: {
         // DEC B
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7C57;
         gb_tick(ctx, 4);
@@ -16112,11 +16664,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C57: L_7C57: {
         // JR NZ,-5
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7C54) == 0x03) goto L_7C54;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C59, 8);
@@ -16125,7 +16677,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C59: L_7C59: {
         // RST 08H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0008, 0x7C5A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16133,7 +16685,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x7C61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16141,7 +16693,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C61: L_7C61: {
         // RST 08H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0008, 0x7C62);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16149,7 +16701,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // LD A,0x07
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x07;
         ctx->pc = 0x7C6A;
         gb_tick(ctx, 8);
@@ -16158,7 +16710,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6A: L_7C6A: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7C6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16166,7 +16718,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C6D: L_7C6D: {
         // LD A,(0xC2E4)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E4, 16);
         ctx->pc = 0x7C70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16174,7 +16726,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C70: L_7C70: {
         // LD D,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->d = ctx->a;
         ctx->pc = 0x7C71;
         gb_tick(ctx, 4);
@@ -16183,7 +16735,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C71: L_7C71: {
         // LD A,(0xC2E3)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2E3, 16);
         ctx->pc = 0x7C74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16191,7 +16743,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C74: L_7C74: {
         // LD E,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->e = ctx->a;
         ctx->pc = 0x7C75;
         gb_tick(ctx, 4);
@@ -16200,7 +16752,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C75: L_7C75: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x3FC1, 0x7C78);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -16208,7 +16760,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C78: L_7C78: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x1474, 0x7C7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -16216,7 +16768,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7B: L_7C7B: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x14A1, 0x7C7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -16224,7 +16776,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C7E: L_7C7E: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x0B3B, 0x7C81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -16232,7 +16784,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C81: L_7C81: {
         // LD HL,0xFFDD
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xFFDD;
         ctx->pc = 0x7C84;
         gb_tick(ctx, 12);
@@ -16241,7 +16793,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C84: L_7C84: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16252,15 +16804,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C85: L_7C85: {
         // CALL 0x7CFB
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x7CFB, 0x7C88);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[667] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
+        if (!off[669] && gb_rom_bank_of(ctx, 0x7CFB) == 0x03) return func_03_7cfb(ctx);
         return;
     }
     case 0x7C88: L_7C88: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7C8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16268,7 +16820,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8B: L_7C8B: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x7C8D;
         gb_tick(ctx, 8);
@@ -16277,11 +16829,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8D: L_7C8D: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CA5) == 0x03) goto L_7CA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C8F, 8);
@@ -16290,7 +16842,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C8F: L_7C8F: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7C91;
         gb_tick(ctx, 8);
@@ -16299,11 +16851,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C91: L_7C91: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CAF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CAF) == 0x03) goto L_7CAF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C93, 8);
@@ -16312,7 +16864,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C93: L_7C93: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x7C95;
         gb_tick(ctx, 8);
@@ -16321,11 +16873,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C95: L_7C95: {
         // JR NZ,53
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C97, 8);
@@ -16334,7 +16886,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C97: L_7C97: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7C99;
         gb_tick(ctx, 8);
@@ -16343,11 +16895,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C99: L_7C99: {
         // JR NZ,68
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9B, 8);
@@ -16356,7 +16908,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9B: L_7C9B: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x7C9D;
         gb_tick(ctx, 8);
@@ -16365,11 +16917,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9D: L_7C9D: {
         // JR NZ,45
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CCC) == 0x03) goto L_7CCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C9F, 8);
@@ -16378,7 +16930,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7C9F: L_7C9F: {
         // BIT 1,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 1, ctx->a);
         ctx->pc = 0x7CA1;
         gb_tick(ctx, 8);
@@ -16387,11 +16939,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA1: L_7CA1: {
         // JR NZ,60
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CDF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CDF) == 0x03) goto L_7CDF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CA3, 8);
@@ -16400,15 +16952,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA3: L_7CA3: {
         // JR 22
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[614] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     case 0x7CA5: L_7CA5: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CA8;
         gb_tick(ctx, 12);
@@ -16417,7 +16969,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA8: L_7CA8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16427,7 +16979,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CA9: L_7CA9: {
         // AND A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7CAA;
         gb_tick(ctx, 4);
@@ -16436,11 +16988,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAA: L_7CAA: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CAC, 8);
@@ -16449,7 +17001,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAC: L_7CAC: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16460,15 +17012,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CAD: L_7CAD: {
         // JR 9
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x7CB8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
+        if (!off[614] && gb_rom_bank_of(ctx, 0x7CB8) == 0x03) goto L_7CB8;
         return;
     }
     case 0x7CAF: L_7CAF: {
         // LD HL,0xDF80
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xDF80;
         ctx->pc = 0x7CB2;
         gb_tick(ctx, 12);
@@ -16477,7 +17029,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB2: L_7CB2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16487,7 +17039,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB3: L_7CB3: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x7CB5;
         gb_tick(ctx, 8);
@@ -16496,11 +17048,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB5: L_7CB5: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CBB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CB7, 8);
@@ -16509,7 +17061,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB7: L_7CB7: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -16520,7 +17072,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CB8: L_7CB8: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x05;
         ctx->pc = 0x7CBA;
         gb_tick(ctx, 8);
@@ -16529,7 +17081,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBA: L_7CBA: {
         // RST 10H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0010, 0x7CBB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16537,7 +17089,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBB: L_7CBB: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x7CBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16545,7 +17097,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CBE: L_7CBE: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x7CC0;
         gb_tick(ctx, 8);
@@ -16554,11 +17106,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC0: L_7CC0: {
         // JR Z,-71
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C7B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7C7B) == 0x03) goto L_7C7B;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CC2, 8);
@@ -16567,15 +17119,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC2: L_7CC2: {
         // CALL 0x7D11
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x7D11, 0x7CC5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[669] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
+        if (!off[671] && gb_rom_bank_of(ctx, 0x7D11) == 0x03) return func_03_7d11(ctx);
         return;
     }
     case 0x7CC5: L_7CC5: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x06;
         ctx->pc = 0x7CC7;
         gb_tick(ctx, 8);
@@ -16584,7 +17136,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC7: L_7CC7: {
         // RST 10H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0010, 0x7CC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16592,7 +17144,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CC8: L_7CC8: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_call(ctx, 0x148E, 0x7CCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -16600,13 +17152,13 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCB: L_7CCB: {
         // RET
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7CCC: L_7CCC: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CCF;
         gb_tick(ctx, 12);
@@ -16615,7 +17167,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CCF: L_7CCF: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->d = 0x00;
         ctx->pc = 0x7CD1;
         gb_tick(ctx, 8);
@@ -16624,7 +17176,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD1: L_7CD1: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CD4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16632,7 +17184,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD4: L_7CD4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->e = ctx->a;
         ctx->pc = 0x7CD5;
         gb_tick(ctx, 4);
@@ -16641,7 +17193,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD5: L_7CD5: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CD6;
         gb_tick(ctx, 8);
@@ -16650,7 +17202,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD6: L_7CD6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16660,7 +17212,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD7: L_7CD7: {
         // INC A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7CD8;
         gb_tick(ctx, 4);
@@ -16669,7 +17221,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CD8: L_7CD8: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x7CDA;
         gb_tick(ctx, 8);
@@ -16678,11 +17230,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDA: L_7CDA: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CDC, 8);
@@ -16691,7 +17243,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDC: L_7CDC: {
         // XOR A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7CDD;
         gb_tick(ctx, 4);
@@ -16700,15 +17252,15 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CDD: L_7CDD: {
         // JR 18
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x7CF1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+        if (!off[614] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
         return;
     }
     case 0x7CDF: L_7CDF: {
         // LD HL,0xDEE1
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->hl = 0xDEE1;
         ctx->pc = 0x7CE2;
         gb_tick(ctx, 12);
@@ -16717,7 +17269,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE2: L_7CE2: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->d = 0x00;
         ctx->pc = 0x7CE4;
         gb_tick(ctx, 8);
@@ -16726,7 +17278,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE4: L_7CE4: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7CE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16734,7 +17286,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE7: L_7CE7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->e = ctx->a;
         ctx->pc = 0x7CE8;
         gb_tick(ctx, 4);
@@ -16743,7 +17295,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE8: L_7CE8: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7CE9;
         gb_tick(ctx, 8);
@@ -16752,7 +17304,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CE9: L_7CE9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -16762,7 +17314,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEA: L_7CEA: {
         // DEC A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7CEB;
         gb_tick(ctx, 4);
@@ -16771,7 +17323,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEB: L_7CEB: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7CED;
         gb_tick(ctx, 8);
@@ -16780,11 +17332,11 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CED: L_7CED: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7CF1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[612] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
+            if (!off[614] && gb_rom_bank_of(ctx, 0x7CF1) == 0x03) goto L_7CF1;
             return;
         }
         gbrt_timed_jump(ctx, 0x7CEF, 8);
@@ -16793,7 +17345,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CEF: L_7CEF: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x04;
         ctx->pc = 0x7CF1;
         gb_tick(ctx, 8);
@@ -16802,7 +17354,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF1: L_7CF1: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -16812,7 +17364,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF2: L_7CF2: {
         // RST 08H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0008, 0x7CF3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -16820,7 +17372,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF6: L_7CF6: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         ctx->a = 0x05;
         ctx->pc = 0x7CF8;
         gb_tick(ctx, 8);
@@ -16829,7 +17381,7 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF8: L_7CF8: {
         // RST 10H
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_rst(ctx, 0x0010, 0x7CF9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -16837,10 +17389,10 @@ static void mode_screen_loop(gb_context* ctx) {
     }
     case 0x7CF9: L_7CF9: {
         // JR -64
-        GBRT_COUNT_NATIVE(612);
+        GBRT_COUNT_NATIVE(614);
         gbrt_timed_jump(ctx, 0x7CBB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[612] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
+        if (!off[614] && gb_rom_bank_of(ctx, 0x7CBB) == 0x03) goto L_7CBB;
         return;
     }
     }
@@ -16878,7 +17430,7 @@ static void landing_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6E7A: L_6E7A: {
         // LD A,0x5A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = 0x5A;
         ctx->pc = 0x6E7C;
         gb_tick(ctx, 8);
@@ -16887,7 +17439,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7C: L_6E7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6E7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16895,7 +17447,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E7E: L_6E7E: {
         // LD A,0x6E
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = 0x6E;
         ctx->pc = 0x6E80;
         gb_tick(ctx, 8);
@@ -16904,7 +17456,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E80: L_6E80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x6E82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16912,7 +17464,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E82: L_6E82: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6E84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16920,7 +17472,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E84: L_6E84: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6E86;
         gb_tick(ctx, 8);
@@ -16929,7 +17481,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E86: L_6E86: {
         // RET NZ
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16940,7 +17492,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E87: L_6E87: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x6E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -16948,7 +17500,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E89: L_6E89: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6E8B;
         gb_tick(ctx, 8);
@@ -16957,7 +17509,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8B: L_6E8B: {
         // RET NZ
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -16968,7 +17520,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8C: L_6E8C: {
         // LD B,H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->b = ctx->h;
         ctx->pc = 0x6E8D;
         gb_tick(ctx, 4);
@@ -16977,7 +17529,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8D: L_6E8D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = ctx->l;
         ctx->pc = 0x6E8E;
         gb_tick(ctx, 4);
@@ -16986,7 +17538,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E8E: L_6E8E: {
         // ADD A,0x0C
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_add8(ctx, 0x0C);
         ctx->pc = 0x6E90;
         gb_tick(ctx, 8);
@@ -16995,7 +17547,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E90: L_6E90: {
         // LD C,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->c = ctx->a;
         ctx->pc = 0x6E91;
         gb_tick(ctx, 4);
@@ -17004,7 +17556,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E91: L_6E91: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -17014,7 +17566,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E92: L_6E92: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x6E94;
         gb_tick(ctx, 8);
@@ -17023,7 +17575,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E94: L_6E94: {
         // RET Z
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17034,7 +17586,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E95: L_6E95: {
         // LD B,H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->b = ctx->h;
         ctx->pc = 0x6E96;
         gb_tick(ctx, 4);
@@ -17043,7 +17595,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E96: L_6E96: {
         // LD C,L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->c = ctx->l;
         ctx->pc = 0x6E97;
         gb_tick(ctx, 4);
@@ -17052,7 +17604,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E97: L_6E97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17060,7 +17612,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E98: L_6E98: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6E9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17068,7 +17620,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9A: L_6E9A: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17076,7 +17628,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9B: L_6E9B: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6E9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17084,7 +17636,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9D: L_6E9D: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x6E9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17092,7 +17644,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9E: L_6E9E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->e = ctx->a;
         ctx->pc = 0x6E9F;
         gb_tick(ctx, 4);
@@ -17101,7 +17653,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6E9F: L_6E9F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17111,7 +17663,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA0: L_6EA0: {
         // LD D,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA1;
         gb_tick(ctx, 4);
@@ -17120,7 +17672,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA1: L_6EA1: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6EA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17128,7 +17680,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA3: L_6EA3: {
         // SUB E
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EA4;
         gb_tick(ctx, 4);
@@ -17137,7 +17689,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA4: L_6EA4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->e = ctx->a;
         ctx->pc = 0x6EA5;
         gb_tick(ctx, 4);
@@ -17146,7 +17698,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA5: L_6EA5: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6EA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17154,7 +17706,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA7: L_6EA7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EA8;
         gb_tick(ctx, 4);
@@ -17163,7 +17715,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA8: L_6EA8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->d = ctx->a;
         ctx->pc = 0x6EA9;
         gb_tick(ctx, 4);
@@ -17172,7 +17724,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EA9: L_6EA9: {
         // LD HL,0x0010
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->hl = 0x0010;
         ctx->pc = 0x6EAC;
         gb_tick(ctx, 12);
@@ -17181,7 +17733,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAC: L_6EAC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EAD;
         gb_tick(ctx, 8);
@@ -17190,7 +17742,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAD: L_6EAD: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x6EAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17198,7 +17750,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EAF: L_6EAF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB0;
         gb_tick(ctx, 4);
@@ -17207,7 +17759,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB0: L_6EB0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x6EB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17215,7 +17767,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB2: L_6EB2: {
         // LD D,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->d = ctx->a;
         ctx->pc = 0x6EB3;
         gb_tick(ctx, 4);
@@ -17224,7 +17776,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB3: L_6EB3: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6EB4;
         gb_tick(ctx, 8);
@@ -17233,7 +17785,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB4: L_6EB4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -17243,7 +17795,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB5: L_6EB5: {
         // SUB 0x02
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sub8(ctx, 0x02);
         ctx->pc = 0x6EB7;
         gb_tick(ctx, 8);
@@ -17252,7 +17804,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB7: L_6EB7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->e = ctx->a;
         ctx->pc = 0x6EB8;
         gb_tick(ctx, 4);
@@ -17261,7 +17813,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EB8: L_6EB8: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->d = 0x00;
         ctx->pc = 0x6EBA;
         gb_tick(ctx, 8);
@@ -17270,7 +17822,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBA: L_6EBA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6EBC;
         gb_tick(ctx, 8);
@@ -17279,11 +17831,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBC: L_6EBC: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EC0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[613] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x6EC0) == 0x03) goto L_6EC0;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EBE, 8);
@@ -17292,7 +17844,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EBE: L_6EBE: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->d = 0xFF;
         ctx->pc = 0x6EC0;
         gb_tick(ctx, 8);
@@ -17301,7 +17853,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC0: L_6EC0: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6EC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17309,7 +17861,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC2: L_6EC2: {
         // SUB E
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6EC3;
         gb_tick(ctx, 4);
@@ -17318,7 +17870,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC3: L_6EC3: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x6EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17326,7 +17878,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC5: L_6EC5: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6EC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17334,7 +17886,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC7: L_6EC7: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6EC8;
         gb_tick(ctx, 4);
@@ -17343,7 +17895,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EC8: L_6EC8: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x6ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17351,7 +17903,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECA: L_6ECA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6ECC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17359,7 +17911,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECC: L_6ECC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->e = ctx->a;
         ctx->pc = 0x6ECD;
         gb_tick(ctx, 4);
@@ -17368,7 +17920,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECD: L_6ECD: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17376,7 +17928,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ECF: L_6ECF: {
         // SUB E
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x6ED0;
         gb_tick(ctx, 4);
@@ -17385,7 +17937,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED0: L_6ED0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = ctx->a;
         ctx->pc = 0x6ED1;
         gb_tick(ctx, 4);
@@ -17394,7 +17946,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED1: L_6ED1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6ED3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17402,7 +17954,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED3: L_6ED3: {
         // LD D,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->d = ctx->a;
         ctx->pc = 0x6ED4;
         gb_tick(ctx, 4);
@@ -17411,7 +17963,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED4: L_6ED4: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x6ED6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17419,7 +17971,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED6: L_6ED6: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6ED7;
         gb_tick(ctx, 4);
@@ -17428,7 +17980,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED7: L_6ED7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6ED9;
         gb_tick(ctx, 8);
@@ -17437,11 +17989,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6ED9: L_6ED9: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6EDC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[613] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x6EDC) == 0x03) goto L_6EDC;
             return;
         }
         gbrt_timed_jump(ctx, 0x6EDB, 8);
@@ -17450,7 +18002,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDB: L_6EDB: {
         // INC L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x6EDC;
         gb_tick(ctx, 4);
@@ -17459,7 +18011,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDC: L_6EDC: {
         // LD A,L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = ctx->l;
         ctx->pc = 0x6EDD;
         gb_tick(ctx, 4);
@@ -17468,7 +18020,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDD: L_6EDD: {
         // CP 0x04
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_cp8(ctx, 0x04);
         ctx->pc = 0x6EDF;
         gb_tick(ctx, 8);
@@ -17477,7 +18029,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EDF: L_6EDF: {
         // RET NC
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17488,7 +18040,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE0: L_6EE0: {
         // LD A,C
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = ctx->c;
         ctx->pc = 0x6EE1;
         gb_tick(ctx, 4);
@@ -17497,7 +18049,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE1: L_6EE1: {
         // SUB 0x42
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sub8(ctx, 0x42);
         ctx->pc = 0x6EE3;
         gb_tick(ctx, 8);
@@ -17506,7 +18058,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE3: L_6EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = ctx->a;
         ctx->pc = 0x6EE4;
         gb_tick(ctx, 4);
@@ -17515,7 +18067,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE4: L_6EE4: {
         // LD A,B
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = ctx->b;
         ctx->pc = 0x6EE5;
         gb_tick(ctx, 4);
@@ -17524,7 +18076,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE5: L_6EE5: {
         // SBC A,0xDD
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_sbc8(ctx, 0xDD);
         ctx->pc = 0x6EE7;
         gb_tick(ctx, 8);
@@ -17533,7 +18085,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE7: L_6EE7: {
         // LD H,A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->h = ctx->a;
         ctx->pc = 0x6EE8;
         gb_tick(ctx, 4);
@@ -17542,7 +18094,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EE8: L_6EE8: {
         // SRL H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEA;
         gb_tick(ctx, 8);
@@ -17551,7 +18103,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEA: L_6EEA: {
         // RR L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EEC;
         gb_tick(ctx, 8);
@@ -17560,7 +18112,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEC: L_6EEC: {
         // SRL H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EEE;
         gb_tick(ctx, 8);
@@ -17569,7 +18121,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EEE: L_6EEE: {
         // RR L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF0;
         gb_tick(ctx, 8);
@@ -17578,7 +18130,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF0: L_6EF0: {
         // SRL H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF2;
         gb_tick(ctx, 8);
@@ -17587,7 +18139,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF2: L_6EF2: {
         // RR L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF4;
         gb_tick(ctx, 8);
@@ -17596,7 +18148,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF4: L_6EF4: {
         // SRL H
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x6EF6;
         gb_tick(ctx, 8);
@@ -17605,7 +18157,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF6: L_6EF6: {
         // RR L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->l = gb_rr(ctx, ctx->l);
         ctx->pc = 0x6EF8;
         gb_tick(ctx, 8);
@@ -17614,7 +18166,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF8: L_6EF8: {
         // LD A,L
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = ctx->l;
         ctx->pc = 0x6EF9;
         gb_tick(ctx, 4);
@@ -17623,7 +18175,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EF9: L_6EF9: {
         // LDH (0xFFDC),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFDC, ctx->a, 12);
         ctx->pc = 0x6EFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17631,7 +18183,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFB: L_6EFB: {
         // XOR A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6EFC;
         gb_tick(ctx, 4);
@@ -17640,7 +18192,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFC: L_6EFC: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x6EFE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17648,7 +18200,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6EFE: L_6EFE: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x6F00;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17656,7 +18208,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F00: L_6F00: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x6F02;
         gb_tick(ctx, 8);
@@ -17665,11 +18217,11 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F02: L_6F02: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F0E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[613] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
+            if (!off[615] && gb_rom_bank_of(ctx, 0x6F0E) == 0x03) goto L_6F0E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F04, 8);
@@ -17678,7 +18230,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F04: L_6F04: {
         // LD HL,0x000C
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->hl = 0x000C;
         ctx->pc = 0x6F07;
         gb_tick(ctx, 12);
@@ -17687,7 +18239,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F07: L_6F07: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F08;
         gb_tick(ctx, 8);
@@ -17696,7 +18248,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F08: L_6F08: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = 0x01;
         ctx->pc = 0x6F0A;
         gb_tick(ctx, 8);
@@ -17705,7 +18257,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0A: L_6F0A: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x6F0B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17713,7 +18265,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0B: L_6F0B: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = 0x20;
         ctx->pc = 0x6F0D;
         gb_tick(ctx, 8);
@@ -17722,7 +18274,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0D: L_6F0D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -17732,7 +18284,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F0E: L_6F0E: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x6F10;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17740,7 +18292,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F10: L_6F10: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x6F12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17748,7 +18300,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F12: L_6F12: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x6F14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17756,7 +18308,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F14: L_6F14: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x6F16;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17764,7 +18316,7 @@ static void landing_test_region(gb_context* ctx) {
     }
     case 0x6F16: L_6F16: {
         // RET
-        GBRT_COUNT_NATIVE(613);
+        GBRT_COUNT_NATIVE(615);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17786,7 +18338,7 @@ static void health_pickups_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F73: L_6F73: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = 0x00;
         ctx->pc = 0x6F75;
         gb_tick(ctx, 8);
@@ -17795,15 +18347,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F75: L_6F75: {
         // JR 10
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[616] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F77: L_6F77: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = 0x01;
         ctx->pc = 0x6F79;
         gb_tick(ctx, 8);
@@ -17812,15 +18364,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F79: L_6F79: {
         // JR 6
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[616] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7B: L_6F7B: {
         // LD C,0x02
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = 0x02;
         ctx->pc = 0x6F7D;
         gb_tick(ctx, 8);
@@ -17829,15 +18381,15 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F7D: L_6F7D: {
         // JR 2
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_jump(ctx, 0x6F81, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[614] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
+        if (!off[616] && gb_rom_bank_of(ctx, 0x6F81) == 0x03) goto L_6F81;
         return;
     }
     case 0x6F7F: L_6F7F: {
         // LD C,0x03
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->c = 0x03;
         ctx->pc = 0x6F81;
         gb_tick(ctx, 8);
@@ -17846,7 +18398,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F81: L_6F81: {
         // LD A,(0xDEF1)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF1, 16);
         ctx->pc = 0x6F84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17854,7 +18406,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F84: L_6F84: {
         // LD B,A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = ctx->a;
         ctx->pc = 0x6F85;
         gb_tick(ctx, 4);
@@ -17863,7 +18415,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F85: L_6F85: {
         // LD A,(0xDF86)
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF86, 16);
         ctx->pc = 0x6F88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17871,7 +18423,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F88: L_6F88: {
         // CP B
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x6F89;
         gb_tick(ctx, 4);
@@ -17880,7 +18432,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F89: L_6F89: {
         // RET Z
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -17891,7 +18443,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8A: L_6F8A: {
         // INC A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6F8B;
         gb_tick(ctx, 4);
@@ -17900,7 +18452,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8B: L_6F8B: {
         // LD (0xDF86),A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gb_timed_fast_write8(ctx, 0xDF86, ctx->a, 16);
         ctx->pc = 0x6F8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -17908,7 +18460,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F8E: L_6F8E: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6F91;
         gb_tick(ctx, 12);
@@ -17917,7 +18469,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F91: L_6F91: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->b = 0x00;
         ctx->pc = 0x6F93;
         gb_tick(ctx, 8);
@@ -17926,7 +18478,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F93: L_6F93: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x6F94;
         gb_tick(ctx, 8);
@@ -17935,7 +18487,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F94: L_6F94: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -17945,7 +18497,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F96: L_6F96: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         ctx->a = 0x0A;
         ctx->pc = 0x6F98;
         gb_tick(ctx, 8);
@@ -17954,7 +18506,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F98: L_6F98: {
         // RST 10H
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_rst(ctx, 0x0010, 0x6F99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -17962,7 +18514,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F99: L_6F99: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -17970,7 +18522,7 @@ static void health_pickups_region(gb_context* ctx) {
     }
     case 0x6F9C: L_6F9C: {
         // RET
-        GBRT_COUNT_NATIVE(614);
+        GBRT_COUNT_NATIVE(616);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -17993,7 +18545,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7171: L_7171: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7173;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18001,7 +18553,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7173: L_7173: {
         // LD C,A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->c = ctx->a;
         ctx->pc = 0x7174;
         gb_tick(ctx, 4);
@@ -18010,7 +18562,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7174: L_7174: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7176;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18018,7 +18570,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7176: L_7176: {
         // LD B,A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->b = ctx->a;
         ctx->pc = 0x7177;
         gb_tick(ctx, 4);
@@ -18027,7 +18579,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7177: L_7177: {
         // INC HL
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7178;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18035,7 +18587,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7178: L_7178: {
         // INC HL
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7179;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18043,7 +18595,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7179: L_7179: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x717A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18051,7 +18603,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717A: L_717A: {
         // SUB C
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x717B;
         gb_tick(ctx, 4);
@@ -18060,7 +18612,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717B: L_717B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18070,7 +18622,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717C: L_717C: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x717D;
         gb_tick(ctx, 4);
@@ -18079,7 +18631,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717D: L_717D: {
         // LD B,A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->b = ctx->a;
         ctx->pc = 0x717E;
         gb_tick(ctx, 4);
@@ -18088,7 +18640,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x717E: L_717E: {
         // LD A,(0xC48F)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xC48F, 16);
         ctx->pc = 0x7181;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18096,7 +18648,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7181: L_7181: {
         // AND A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7182;
         gb_tick(ctx, 4);
@@ -18105,11 +18657,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7182: L_7182: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x718A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x718A) == 0x03) goto L_718A;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x718A) == 0x03) goto L_718A;
             return;
         }
         gbrt_timed_jump(ctx, 0x7184, 8);
@@ -18118,7 +18670,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7184: L_7184: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x7186;
         gb_tick(ctx, 8);
@@ -18127,11 +18679,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7186: L_7186: {
         // JR NZ,40
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7188, 8);
@@ -18140,15 +18692,15 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7188: L_7188: {
         // JR 4
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_jump(ctx, 0x718E, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[615] && gb_rom_bank_of(ctx, 0x718E) == 0x03) goto L_718E;
+        if (!off[617] && gb_rom_bank_of(ctx, 0x718E) == 0x03) goto L_718E;
         return;
     }
     case 0x718A: L_718A: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x718C;
         gb_tick(ctx, 8);
@@ -18157,11 +18709,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x718C: L_718C: {
         // JR Z,34
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x718E, 8);
@@ -18170,7 +18722,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x718E: L_718E: {
         // LDH A,(0xFFE1)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
         ctx->pc = 0x7190;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18178,7 +18730,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7190: L_7190: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7192;
         gb_tick(ctx, 8);
@@ -18187,11 +18739,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7192: L_7192: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x7194, 8);
@@ -18200,7 +18752,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7194: L_7194: {
         // LDH A,(0xFFDC)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
         ctx->pc = 0x7196;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18208,7 +18760,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7196: L_7196: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7198;
         gb_tick(ctx, 8);
@@ -18217,11 +18769,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x7198: L_7198: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x719A, 8);
@@ -18230,7 +18782,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x719A: L_719A: {
         // LD A,(0xDFA4)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA4, 16);
         ctx->pc = 0x719D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18238,7 +18790,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x719D: L_719D: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x719F;
         gb_tick(ctx, 8);
@@ -18247,11 +18799,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x719F: L_719F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71A1, 8);
@@ -18260,7 +18812,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A1: L_71A1: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x71A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18268,7 +18820,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A3: L_71A3: {
         // AND A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x71A4;
         gb_tick(ctx, 4);
@@ -18277,11 +18829,11 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A4: L_71A4: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x71B0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[615] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
+            if (!off[617] && gb_rom_bank_of(ctx, 0x71B0) == 0x03) goto L_71B0;
             return;
         }
         gbrt_timed_jump(ctx, 0x71A6, 8);
@@ -18290,7 +18842,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A6: L_71A6: {
         // XOR A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x71A7;
         gb_tick(ctx, 4);
@@ -18299,7 +18851,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71A7: L_71A7: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x71AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18307,7 +18859,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AA: L_71AA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x71AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18315,7 +18867,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AC: L_71AC: {
         // LDH (0xFFE1),A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_timed_fast_write8(ctx, 0xFFE1, ctx->a, 12);
         ctx->pc = 0x71AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18323,7 +18875,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AE: L_71AE: {
         // SCF
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -18334,13 +18886,13 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71AF: L_71AF: {
         // RET
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x71B0: L_71B0: {
         // AND A
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x71B1;
         gb_tick(ctx, 4);
@@ -18349,7 +18901,7 @@ static void test_pick_up_object_region(gb_context* ctx) {
     }
     case 0x71B1: L_71B1: {
         // RET
-        GBRT_COUNT_NATIVE(615);
+        GBRT_COUNT_NATIVE(617);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18371,7 +18923,7 @@ void func_03_7586(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7586: L_7586: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18379,7 +18931,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7588: L_7588: {
         // LD H,A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->h = ctx->a;
         ctx->pc = 0x7589;
         gb_tick(ctx, 4);
@@ -18388,7 +18940,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7589: L_7589: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x758B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18396,7 +18948,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x758B: L_758B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->l = ctx->a;
         ctx->pc = 0x758C;
         gb_tick(ctx, 4);
@@ -18405,7 +18957,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x758C: L_758C: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->de = 0x000E;
         ctx->pc = 0x758F;
         gb_tick(ctx, 12);
@@ -18414,7 +18966,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x758F: L_758F: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7590;
         gb_tick(ctx, 8);
@@ -18423,7 +18975,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7590: L_7590: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18431,7 +18983,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7592: L_7592: {
         // ADD A,(HL)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18442,7 +18994,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7593: L_7593: {
         // LD E,A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->e = ctx->a;
         ctx->pc = 0x7594;
         gb_tick(ctx, 4);
@@ -18451,7 +19003,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7594: L_7594: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18459,7 +19011,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7596: L_7596: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7598;
         gb_tick(ctx, 8);
@@ -18468,7 +19020,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7598: L_7598: {
         // LD D,A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->d = ctx->a;
         ctx->pc = 0x7599;
         gb_tick(ctx, 4);
@@ -18477,7 +19029,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x7599: L_7599: {
         // DEC DE
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18485,7 +19037,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759A: L_759A: {
         // DEC DE
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18493,7 +19045,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759B: L_759B: {
         // DEC DE
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18501,7 +19053,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759C: L_759C: {
         // DEC DE
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x759D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18509,7 +19061,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759D: L_759D: {
         // LD A,D
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->d;
         ctx->pc = 0x759E;
         gb_tick(ctx, 4);
@@ -18518,7 +19070,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x759E: L_759E: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x75A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18526,7 +19078,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x75A0: L_75A0: {
         // LD A,E
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         ctx->a = ctx->e;
         ctx->pc = 0x75A1;
         gb_tick(ctx, 4);
@@ -18535,7 +19087,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x75A1: L_75A1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x75A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18543,7 +19095,7 @@ void func_03_7586(gb_context* ctx) {
     }
     case 0x75A3: L_75A3: {
         // RET
-        GBRT_COUNT_NATIVE(616);
+        GBRT_COUNT_NATIVE(618);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18561,7 +19113,7 @@ void func_03_75a4(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75A4: L_75A4: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x75A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18569,7 +19121,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75A6: L_75A6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->h = ctx->a;
         ctx->pc = 0x75A7;
         gb_tick(ctx, 4);
@@ -18578,7 +19130,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75A7: L_75A7: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x75A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18586,7 +19138,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75A9: L_75A9: {
         // LD L,A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->l = ctx->a;
         ctx->pc = 0x75AA;
         gb_tick(ctx, 4);
@@ -18595,7 +19147,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75AA: L_75AA: {
         // LD DE,0x000E
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->de = 0x000E;
         ctx->pc = 0x75AD;
         gb_tick(ctx, 12);
@@ -18604,7 +19156,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75AD: L_75AD: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x75AE;
         gb_tick(ctx, 8);
@@ -18613,7 +19165,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75AE: L_75AE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x75B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18621,7 +19173,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B0: L_75B0: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -18632,7 +19184,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B1: L_75B1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->e = ctx->a;
         ctx->pc = 0x75B2;
         gb_tick(ctx, 4);
@@ -18641,7 +19193,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B2: L_75B2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x75B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18649,7 +19201,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B4: L_75B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x75B6;
         gb_tick(ctx, 8);
@@ -18658,7 +19210,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B6: L_75B6: {
         // LD D,A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->d = ctx->a;
         ctx->pc = 0x75B7;
         gb_tick(ctx, 4);
@@ -18667,7 +19219,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B7: L_75B7: {
         // INC DE
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18675,7 +19227,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B8: L_75B8: {
         // INC DE
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18683,7 +19235,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75B9: L_75B9: {
         // INC DE
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18691,7 +19243,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BA: L_75BA: {
         // INC DE
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x75BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18699,7 +19251,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BB: L_75BB: {
         // LD A,D
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = ctx->d;
         ctx->pc = 0x75BC;
         gb_tick(ctx, 4);
@@ -18708,7 +19260,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BC: L_75BC: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x75BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18716,7 +19268,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BE: L_75BE: {
         // LD A,E
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         ctx->a = ctx->e;
         ctx->pc = 0x75BF;
         gb_tick(ctx, 4);
@@ -18725,7 +19277,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75BF: L_75BF: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x75C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18733,7 +19285,7 @@ void func_03_75a4(gb_context* ctx) {
     }
     case 0x75C1: L_75C1: {
         // RET
-        GBRT_COUNT_NATIVE(617);
+        GBRT_COUNT_NATIVE(619);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -18753,7 +19305,7 @@ static void test_object_approach_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x75C2: L_75C2: {
         // LD C,A
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(620);
         ctx->c = ctx->a;
         ctx->pc = 0x75C3;
         gb_tick(ctx, 4);
@@ -18762,15 +19314,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75C3: L_75C3: {
         // JR 12
-        GBRT_COUNT_NATIVE(618);
+        GBRT_COUNT_NATIVE(620);
         gbrt_timed_jump(ctx, 0x75D1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[619] && gb_rom_bank_of(ctx, 0x75D1) == 0x03) goto L_75D1;
+        if (!off[621] && gb_rom_bank_of(ctx, 0x75D1) == 0x03) goto L_75D1;
         return;
     }
     case 0x75D1: L_75D1: {
         // LD A,(0xDF81)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF81, 16);
         ctx->pc = 0x75D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18778,7 +19330,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75D4: L_75D4: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x75D6;
         gb_tick(ctx, 8);
@@ -18787,7 +19339,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75D6: L_75D6: {
         // RET C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18798,7 +19350,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75D7: L_75D7: {
         // LD A,(0xDF75)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF75, 16);
         ctx->pc = 0x75DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18806,7 +19358,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75DA: L_75DA: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x75DC;
         gb_tick(ctx, 8);
@@ -18815,7 +19367,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75DC: L_75DC: {
         // RET C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -18826,7 +19378,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75DD: L_75DD: {
         // LD A,(0xDED3)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED3, 16);
         ctx->pc = 0x75E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18834,7 +19386,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E0: L_75E0: {
         // AND A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x75E1;
         gb_tick(ctx, 4);
@@ -18843,11 +19395,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E1: L_75E1: {
         // JP NZ,0x7632
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x75E4, 12);
@@ -18856,7 +19408,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E4: L_75E4: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x75E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18864,7 +19416,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E6: L_75E6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->l = ctx->a;
         ctx->pc = 0x75E7;
         gb_tick(ctx, 4);
@@ -18873,7 +19425,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E7: L_75E7: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x75E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18881,7 +19433,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75E9: L_75E9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->h = ctx->a;
         ctx->pc = 0x75EA;
         gb_tick(ctx, 4);
@@ -18890,7 +19442,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75EA: L_75EA: {
         // LD A,C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = ctx->c;
         ctx->pc = 0x75EB;
         gb_tick(ctx, 4);
@@ -18899,7 +19451,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75EB: L_75EB: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x75ED;
         gb_tick(ctx, 8);
@@ -18908,11 +19460,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75ED: L_75ED: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x75F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x75F4) == 0x03) goto L_75F4;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x75F4) == 0x03) goto L_75F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x75EF, 8);
@@ -18921,7 +19473,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75EF: L_75EF: {
         // LD DE,0x0008
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->de = 0x0008;
         ctx->pc = 0x75F2;
         gb_tick(ctx, 12);
@@ -18930,15 +19482,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75F2: L_75F2: {
         // JR 12
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_jump(ctx, 0x7600, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[619] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
+        if (!off[621] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
         return;
     }
     case 0x75F4: L_75F4: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x75F6;
         gb_tick(ctx, 8);
@@ -18947,11 +19499,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75F6: L_75F6: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x75FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x75FD) == 0x03) goto L_75FD;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x75FD) == 0x03) goto L_75FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x75F8, 8);
@@ -18960,7 +19512,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75F8: L_75F8: {
         // LD DE,0xFFF8
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->de = 0xFFF8;
         ctx->pc = 0x75FB;
         gb_tick(ctx, 12);
@@ -18969,15 +19521,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x75FB: L_75FB: {
         // JR 3
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_jump(ctx, 0x7600, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[619] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
+        if (!off[621] && gb_rom_bank_of(ctx, 0x7600) == 0x03) goto L_7600;
         return;
     }
     case 0x75FD: L_75FD: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->de = 0x0000;
         ctx->pc = 0x7600;
         gb_tick(ctx, 12);
@@ -18986,7 +19538,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7600: L_7600: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7602;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -18994,7 +19546,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7602: L_7602: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x7603;
         gb_tick(ctx, 4);
@@ -19003,7 +19555,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7603: L_7603: {
         // LD E,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->e = ctx->a;
         ctx->pc = 0x7604;
         gb_tick(ctx, 4);
@@ -19012,7 +19564,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7604: L_7604: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7606;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19020,7 +19572,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7606: L_7606: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x7607;
         gb_tick(ctx, 4);
@@ -19029,7 +19581,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7607: L_7607: {
         // LD D,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->d = ctx->a;
         ctx->pc = 0x7608;
         gb_tick(ctx, 4);
@@ -19038,7 +19590,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7608: L_7608: {
         // LD A,D
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = ctx->d;
         ctx->pc = 0x7609;
         gb_tick(ctx, 4);
@@ -19047,7 +19599,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7609: L_7609: {
         // CP H
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x760A;
         gb_tick(ctx, 4);
@@ -19056,11 +19608,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760A: L_760A: {
         // JR C,6
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7612, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7612) == 0x03) goto L_7612;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7612) == 0x03) goto L_7612;
             return;
         }
         gbrt_timed_jump(ctx, 0x760C, 8);
@@ -19069,11 +19621,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760C: L_760C: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
             return;
         }
         gbrt_timed_jump(ctx, 0x760E, 8);
@@ -19082,7 +19634,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760E: L_760E: {
         // LD A,E
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = ctx->e;
         ctx->pc = 0x760F;
         gb_tick(ctx, 4);
@@ -19091,7 +19643,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x760F: L_760F: {
         // CP L
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7610;
         gb_tick(ctx, 4);
@@ -19100,11 +19652,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7610: L_7610: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7620, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7620) == 0x03) goto L_7620;
             return;
         }
         gbrt_timed_jump(ctx, 0x7612, 8);
@@ -19113,7 +19665,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7612: L_7612: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x7614;
         gb_tick(ctx, 8);
@@ -19122,11 +19674,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7614: L_7614: {
         // JR NZ,28
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x7616, 8);
@@ -19135,7 +19687,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7616: L_7616: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x7619;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19143,7 +19695,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7619: L_7619: {
         // BIT 5,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 5, ctx->a);
         ctx->pc = 0x761B;
         gb_tick(ctx, 8);
@@ -19152,11 +19704,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x761B: L_761B: {
         // JR Z,21
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x761D, 8);
@@ -19165,15 +19717,15 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x761D: L_761D: {
         // JP 0x762B
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_jump(ctx, 0x762B, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[619] && gb_rom_bank_of(ctx, 0x762B) == 0x03) goto L_762B;
+        if (!off[621] && gb_rom_bank_of(ctx, 0x762B) == 0x03) goto L_762B;
         return;
     }
     case 0x7620: L_7620: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7622;
         gb_tick(ctx, 8);
@@ -19182,11 +19734,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7622: L_7622: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x7624, 8);
@@ -19195,7 +19747,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7624: L_7624: {
         // LD A,(0xDFAC)
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAC, 16);
         ctx->pc = 0x7627;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19203,7 +19755,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7627: L_7627: {
         // BIT 4,A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_bit(ctx, 4, ctx->a);
         ctx->pc = 0x7629;
         gb_tick(ctx, 8);
@@ -19212,11 +19764,11 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7629: L_7629: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[619] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
+            if (!off[621] && gb_rom_bank_of(ctx, 0x7632) == 0x03) goto L_7632;
             return;
         }
         gbrt_timed_jump(ctx, 0x762B, 8);
@@ -19225,7 +19777,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x762B: L_762B: {
         // LD A,0x64
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->a = 0x64;
         ctx->pc = 0x762D;
         gb_tick(ctx, 8);
@@ -19234,7 +19786,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x762D: L_762D: {
         // LD (0xDED3),A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_timed_fast_write8(ctx, 0xDED3, ctx->a, 16);
         ctx->pc = 0x7630;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19242,7 +19794,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7630: L_7630: {
         // AND A
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7631;
         gb_tick(ctx, 4);
@@ -19251,13 +19803,13 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7631: L_7631: {
         // RET
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7632: L_7632: {
         // SCF
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -19268,7 +19820,7 @@ static void test_object_approach_region(gb_context* ctx) {
     }
     case 0x7633: L_7633: {
         // RET
-        GBRT_COUNT_NATIVE(619);
+        GBRT_COUNT_NATIVE(621);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19297,7 +19849,7 @@ static void text_variant_select_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7696: L_7696: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x0B2F, 0x7699);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -19305,7 +19857,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7699: L_7699: {
         // CALL 0x3981
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x3981, 0x769C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[94] && gb_rom_bank_of(ctx, 0x3981) == 0x00) return func_3981(ctx);
@@ -19313,7 +19865,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769C: L_769C: {
         // LD HL,0x6038
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->hl = 0x6038;
         ctx->pc = 0x769F;
         gb_tick(ctx, 12);
@@ -19322,7 +19874,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x769F: L_769F: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->b = 0x13;
         ctx->pc = 0x76A1;
         gb_tick(ctx, 8);
@@ -19331,7 +19883,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A1: L_76A1: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->c = 0x40;
         ctx->pc = 0x76A3;
         gb_tick(ctx, 8);
@@ -19340,7 +19892,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A3: L_76A3: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->de = 0xD020;
         ctx->pc = 0x76A6;
         gb_tick(ctx, 12);
@@ -19349,7 +19901,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A6: L_76A6: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x196B, 0x76A9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -19357,7 +19909,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76A9: L_76A9: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->hl = 0x4F38;
         ctx->pc = 0x76AC;
         gb_tick(ctx, 12);
@@ -19366,7 +19918,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AC: L_76AC: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->b = 0x13;
         ctx->pc = 0x76AE;
         gb_tick(ctx, 8);
@@ -19375,7 +19927,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76AE: L_76AE: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->c = 0x40;
         ctx->pc = 0x76B0;
         gb_tick(ctx, 8);
@@ -19384,7 +19936,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B0: L_76B0: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->de = 0xD060;
         ctx->pc = 0x76B3;
         gb_tick(ctx, 12);
@@ -19393,7 +19945,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B3: L_76B3: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x1997, 0x76B6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -19401,7 +19953,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B6: L_76B6: {
         // XOR A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76B7;
         gb_tick(ctx, 4);
@@ -19410,7 +19962,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76B7: L_76B7: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x76BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19418,7 +19970,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BA: L_76BA: {
         // XOR A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76BB;
         gb_tick(ctx, 4);
@@ -19427,7 +19979,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BB: L_76BB: {
         // LDH (0xFFDB),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
         ctx->pc = 0x76BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19435,7 +19987,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76BD: L_76BD: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x0B2F, 0x76C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -19443,7 +19995,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C0: L_76C0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = 0x00;
         ctx->pc = 0x76C2;
         gb_tick(ctx, 8);
@@ -19452,7 +20004,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C2: L_76C2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x76C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19460,7 +20012,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C5: L_76C5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->de = 0x9800;
         ctx->pc = 0x76C8;
         gb_tick(ctx, 12);
@@ -19469,7 +20021,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76C8: L_76C8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->b = 0x12;
         ctx->pc = 0x76CA;
         gb_tick(ctx, 8);
@@ -19478,7 +20030,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CA: L_76CA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->c = 0x14;
         ctx->pc = 0x76CC;
         gb_tick(ctx, 8);
@@ -19487,7 +20039,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CC: L_76CC: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->hl = 0xC835;
         ctx->pc = 0x76CF;
         gb_tick(ctx, 12);
@@ -19496,7 +20048,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76CF: L_76CF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = 0x01;
         ctx->pc = 0x76D1;
         gb_tick(ctx, 8);
@@ -19505,7 +20057,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D1: L_76D1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x3641, 0x76D4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -19513,7 +20065,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D4: L_76D4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = 0x01;
         ctx->pc = 0x76D6;
         gb_tick(ctx, 8);
@@ -19522,7 +20074,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D6: L_76D6: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76D8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19530,7 +20082,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76D8: L_76D8: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -19541,7 +20093,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DA: L_76DA: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->de = 0x9800;
         ctx->pc = 0x76DD;
         gb_tick(ctx, 12);
@@ -19550,7 +20102,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DD: L_76DD: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->b = 0x12;
         ctx->pc = 0x76DF;
         gb_tick(ctx, 8);
@@ -19559,7 +20111,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76DF: L_76DF: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->c = 0x14;
         ctx->pc = 0x76E1;
         gb_tick(ctx, 8);
@@ -19568,7 +20120,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E1: L_76E1: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x76E4;
         gb_tick(ctx, 12);
@@ -19577,7 +20129,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E4: L_76E4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = 0x01;
         ctx->pc = 0x76E6;
         gb_tick(ctx, 8);
@@ -19586,7 +20138,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E6: L_76E6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x3641, 0x76E9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -19594,7 +20146,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76E9: L_76E9: {
         // XOR A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x76EA;
         gb_tick(ctx, 4);
@@ -19603,7 +20155,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EA: L_76EA: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x76EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19611,7 +20163,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EC: L_76EC: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -19622,7 +20174,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76EE: L_76EE: {
         // CALL 0x3FE9
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x3FE9, 0x76F1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[104] && gb_rom_bank_of(ctx, 0x3FE9) == 0x00) return func_3fe9(ctx);
@@ -19630,15 +20182,15 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F1: L_76F1: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x7897, 0x76F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[624] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[626] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x76F4: L_76F4: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x39CD, 0x76F7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -19646,7 +20198,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76F7: L_76F7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x1474, 0x76FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -19654,7 +20206,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FA: L_76FA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x14A1, 0x76FD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -19662,7 +20214,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x76FD: L_76FD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x0B3B, 0x7700);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -19670,7 +20222,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7700: L_7700: {
         // LD B,0x03
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->b = 0x03;
         ctx->pc = 0x7702;
         gb_tick(ctx, 8);
@@ -19679,23 +20231,23 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7702: L_7702: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x7859, 0x7705);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x7705: L_7705: {
         // CALL 0x7897
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x7897, 0x7708);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[624] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
+        if (!off[626] && gb_rom_bank_of(ctx, 0x7897) == 0x03) return func_03_7897(ctx);
         return;
     }
     case 0x7708: L_7708: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x39CD, 0x770B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -19703,7 +20255,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770B: L_770B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x770D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19711,7 +20263,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770D: L_770D: {
         // INC A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x770E;
         gb_tick(ctx, 4);
@@ -19720,7 +20272,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x770E: L_770E: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7710;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19728,7 +20280,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7710: L_7710: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7712;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19736,7 +20288,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7712: L_7712: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7714;
         gb_tick(ctx, 8);
@@ -19745,11 +20297,11 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7714: L_7714: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x76FA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[620] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
+            if (!off[622] && gb_rom_bank_of(ctx, 0x76FA) == 0x03) goto L_76FA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7716, 8);
@@ -19758,7 +20310,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7716: L_7716: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = 0x06;
         ctx->pc = 0x7718;
         gb_tick(ctx, 8);
@@ -19767,7 +20319,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7718: L_7718: {
         // RST 10H
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_rst(ctx, 0x0010, 0x7719);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -19775,7 +20327,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7719: L_7719: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_call(ctx, 0x148E, 0x771C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -19783,7 +20335,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771C: L_771C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = 0x01;
         ctx->pc = 0x771E;
         gb_tick(ctx, 8);
@@ -19792,7 +20344,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x771E: L_771E: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7721;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19800,7 +20352,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7721: L_7721: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7724;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19808,7 +20360,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7724: L_7724: {
         // LD (0xDEF6),A
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gb_timed_fast_write8(ctx, 0xDEF6, ctx->a, 16);
         ctx->pc = 0x7727;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19816,7 +20368,7 @@ static void text_variant_select_region(gb_context* ctx) {
     }
     case 0x7727: L_7727: {
         // RET
-        GBRT_COUNT_NATIVE(620);
+        GBRT_COUNT_NATIVE(622);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -19842,7 +20394,7 @@ static void title_menu_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7764: L_7764: {
         // CALL 0x0B2F
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x0B2F, 0x7767);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[167] && gb_rom_bank_of(ctx, 0x0B2F) == 0x00) return func_0b2f(ctx);
@@ -19850,7 +20402,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7767: L_7767: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = 0x00;
         ctx->pc = 0x7769;
         gb_tick(ctx, 8);
@@ -19859,7 +20411,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7769: L_7769: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x776C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19867,7 +20419,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776C: L_776C: {
         // LD A,(0xDEE6)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEE6, 16);
         ctx->pc = 0x776F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19875,7 +20427,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x776F: L_776F: {
         // AND A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7770;
         gb_tick(ctx, 4);
@@ -19884,7 +20436,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7770: L_7770: {
         // RET NZ
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -19895,15 +20447,15 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7771: L_7771: {
         // CALL 0x78B4
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x78B4, 0x7774);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[625] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
+        if (!off[627] && gb_rom_bank_of(ctx, 0x78B4) == 0x03) return func_03_78b4(ctx);
         return;
     }
     case 0x7774: L_7774: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x14A1, 0x7777);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -19911,7 +20463,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7777: L_7777: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x0B3B, 0x777A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -19919,7 +20471,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777A: L_777A: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->b = 0x02;
         ctx->pc = 0x777C;
         gb_tick(ctx, 8);
@@ -19928,23 +20480,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x777C: L_777C: {
         // CALL 0x7859
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x7859, 0x777F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[622] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
+        if (!off[624] && gb_rom_bank_of(ctx, 0x7859) == 0x03) return func_03_7859(ctx);
         return;
     }
     case 0x777F: L_777F: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x7882, 0x7782);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[623] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[625] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x7782: L_7782: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x39CD, 0x7785);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -19952,7 +20504,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7785: L_7785: {
         // LD A,(0xFFDD)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 16);
         ctx->pc = 0x7788;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19960,7 +20512,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7788: L_7788: {
         // INC A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7789;
         gb_tick(ctx, 4);
@@ -19969,7 +20521,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7789: L_7789: {
         // LD (0xFFDD),A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 16);
         ctx->pc = 0x778C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19977,7 +20529,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778C: L_778C: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x778F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -19985,7 +20537,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x778F: L_778F: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7791;
         gb_tick(ctx, 8);
@@ -19994,11 +20546,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7791: L_7791: {
         // JR Z,-31
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7774, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[621] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
+            if (!off[623] && gb_rom_bank_of(ctx, 0x7774) == 0x03) goto L_7774;
             return;
         }
         gbrt_timed_jump(ctx, 0x7793, 8);
@@ -20007,7 +20559,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7793: L_7793: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = 0x06;
         ctx->pc = 0x7795;
         gb_tick(ctx, 8);
@@ -20016,7 +20568,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7795: L_7795: {
         // RST 10H
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_rst(ctx, 0x0010, 0x7796);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -20024,7 +20576,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7796: L_7796: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x148E, 0x7799);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -20032,7 +20584,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x7799: L_7799: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x779C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20040,7 +20592,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779C: L_779C: {
         // AND A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x779D;
         gb_tick(ctx, 4);
@@ -20049,11 +20601,11 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779D: L_779D: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x77A4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[621] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
+            if (!off[623] && gb_rom_bank_of(ctx, 0x77A4) == 0x03) goto L_77A4;
             return;
         }
         gbrt_timed_jump(ctx, 0x779F, 8);
@@ -20062,23 +20614,23 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x779F: L_779F: {
         // CALL 0x77AE
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x77AE, 0x77A2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[602] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
+        if (!off[604] && gb_rom_bank_of(ctx, 0x77AE) == 0x03) return func_03_77ae(ctx);
         return;
     }
     case 0x77A2: L_77A2: {
         // JR -61
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[623] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     case 0x77A4: L_77A4: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x77A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20086,7 +20638,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A6: L_77A6: {
         // BIT 6,A
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gb_bit(ctx, 6, ctx->a);
         ctx->pc = 0x77A8;
         gb_tick(ctx, 8);
@@ -20095,7 +20647,7 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A8: L_77A8: {
         // RET Z
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20106,18 +20658,18 @@ static void title_menu_region(gb_context* ctx) {
     }
     case 0x77A9: L_77A9: {
         // CALL 0x77BF
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_call(ctx, 0x77BF, 0x77AC);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[604] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
+        if (!off[606] && gb_rom_bank_of(ctx, 0x77BF) == 0x03) return func_03_77bf(ctx);
         return;
     }
     case 0x77AC: L_77AC: {
         // JR -71
-        GBRT_COUNT_NATIVE(621);
+        GBRT_COUNT_NATIVE(623);
         gbrt_timed_jump(ctx, 0x7767, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[621] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
+        if (!off[623] && gb_rom_bank_of(ctx, 0x7767) == 0x03) goto L_7767;
         return;
     }
     }
@@ -20141,7 +20693,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7859: L_7859: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x785B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20149,7 +20701,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785B: L_785B: {
         // LD C,A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->c = ctx->a;
         ctx->pc = 0x785C;
         gb_tick(ctx, 4);
@@ -20158,7 +20710,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785C: L_785C: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x785F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20166,7 +20718,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x785F: L_785F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->l = ctx->a;
         ctx->pc = 0x7860;
         gb_tick(ctx, 4);
@@ -20175,7 +20727,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7860: L_7860: {
         // BIT 4,C
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_bit(ctx, 4, ctx->c);
         ctx->pc = 0x7862;
         gb_tick(ctx, 8);
@@ -20184,11 +20736,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7862: L_7862: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7868, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x7868) == 0x03) goto L_7868;
             return;
         }
         gbrt_timed_jump(ctx, 0x7864, 8);
@@ -20197,7 +20749,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7864: L_7864: {
         // BIT 2,C
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_bit(ctx, 2, ctx->c);
         ctx->pc = 0x7866;
         gb_tick(ctx, 8);
@@ -20206,11 +20758,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7866: L_7866: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7868, 8);
@@ -20219,7 +20771,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7868: L_7868: {
         // INC A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7869;
         gb_tick(ctx, 4);
@@ -20228,7 +20780,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7869: L_7869: {
         // CP B
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x786A;
         gb_tick(ctx, 4);
@@ -20237,11 +20789,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786A: L_786A: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x786D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x786D) == 0x03) goto L_786D;
             return;
         }
         gbrt_timed_jump(ctx, 0x786C, 8);
@@ -20250,7 +20802,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786C: L_786C: {
         // XOR A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x786D;
         gb_tick(ctx, 4);
@@ -20259,7 +20811,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786D: L_786D: {
         // BIT 5,C
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_bit(ctx, 5, ctx->c);
         ctx->pc = 0x786F;
         gb_tick(ctx, 8);
@@ -20268,11 +20820,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x786F: L_786F: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7871, 8);
@@ -20281,7 +20833,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7871: L_7871: {
         // DEC A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7872;
         gb_tick(ctx, 4);
@@ -20290,7 +20842,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7872: L_7872: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7874;
         gb_tick(ctx, 8);
@@ -20299,11 +20851,11 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7874: L_7874: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[622] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
+            if (!off[624] && gb_rom_bank_of(ctx, 0x7878) == 0x03) goto L_7878;
             return;
         }
         gbrt_timed_jump(ctx, 0x7876, 8);
@@ -20312,7 +20864,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7876: L_7876: {
         // LD A,B
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = ctx->b;
         ctx->pc = 0x7877;
         gb_tick(ctx, 4);
@@ -20321,7 +20873,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7877: L_7877: {
         // DEC A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7878;
         gb_tick(ctx, 4);
@@ -20330,7 +20882,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7878: L_7878: {
         // LD (0xDF80),A
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_timed_fast_write8(ctx, 0xDF80, ctx->a, 16);
         ctx->pc = 0x787B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20338,7 +20890,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787B: L_787B: {
         // CP L
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x787C;
         gb_tick(ctx, 4);
@@ -20347,7 +20899,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787C: L_787C: {
         // RET Z
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -20358,7 +20910,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787D: L_787D: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         ctx->a = 0x05;
         ctx->pc = 0x787F;
         gb_tick(ctx, 8);
@@ -20367,7 +20919,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x787F: L_787F: {
         // RST 10H
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_rst(ctx, 0x0010, 0x7880);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -20375,7 +20927,7 @@ static void step_menu_cursor_horizontal_region(gb_context* ctx) {
     }
     case 0x7880: L_7880: {
         // RET
-        GBRT_COUNT_NATIVE(622);
+        GBRT_COUNT_NATIVE(624);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20398,7 +20950,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7882: L_7882: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x7885;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20406,7 +20958,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7885: L_7885: {
         // AND A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7886;
         gb_tick(ctx, 4);
@@ -20415,11 +20967,11 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7886: L_7886: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x788D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[623] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
+            if (!off[625] && gb_rom_bank_of(ctx, 0x788D) == 0x03) goto L_788D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7888, 8);
@@ -20428,7 +20980,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7888: L_7888: {
         // LD HL,0x9050
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0x9050;
         ctx->pc = 0x788B;
         gb_tick(ctx, 12);
@@ -20437,15 +20989,15 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x788B: L_788B: {
         // JR 3
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_jump(ctx, 0x7890, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[623] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
+        if (!off[625] && gb_rom_bank_of(ctx, 0x7890) == 0x03) goto L_7890;
         return;
     }
     case 0x788D: L_788D: {
         // LD HL,0x9008
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         ctx->hl = 0x9008;
         ctx->pc = 0x7890;
         gb_tick(ctx, 12);
@@ -20454,7 +21006,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7890: L_7890: {
         // LD A,H
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = ctx->h;
         ctx->pc = 0x7891;
         gb_tick(ctx, 4);
@@ -20463,7 +21015,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7891: L_7891: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x7893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20471,7 +21023,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7893: L_7893: {
         // LD A,L
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         ctx->a = ctx->l;
         ctx->pc = 0x7894;
         gb_tick(ctx, 4);
@@ -20480,7 +21032,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7894: L_7894: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x7896;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20488,7 +21040,7 @@ static void place_title_cursor_region(gb_context* ctx) {
     }
     case 0x7896: L_7896: {
         // RET
-        GBRT_COUNT_NATIVE(623);
+        GBRT_COUNT_NATIVE(625);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20510,7 +21062,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7897: L_7897: {
         // LD A,(0xDF80)
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF80, 16);
         ctx->pc = 0x789A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20518,7 +21070,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789A: L_789A: {
         // LD HL,0x5820
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0x5820;
         ctx->pc = 0x789D;
         gb_tick(ctx, 12);
@@ -20527,7 +21079,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789D: L_789D: {
         // AND A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x789E;
         gb_tick(ctx, 4);
@@ -20536,11 +21088,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x789E: L_789E: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[624] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[626] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A0, 8);
@@ -20549,7 +21101,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A0: L_78A0: {
         // LD HL,0x5850
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0x5850;
         ctx->pc = 0x78A3;
         gb_tick(ctx, 12);
@@ -20558,7 +21110,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A3: L_78A3: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x78A5;
         gb_tick(ctx, 8);
@@ -20567,11 +21119,11 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A5: L_78A5: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x78AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[624] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+            if (!off[626] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x78A7, 8);
@@ -20580,7 +21132,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78A7: L_78A7: {
         // LD HL,0x5880
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         ctx->hl = 0x5880;
         ctx->pc = 0x78AA;
         gb_tick(ctx, 12);
@@ -20589,15 +21141,15 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AA: L_78AA: {
         // JP 0x78AD
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_jump(ctx, 0x78AD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[624] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
+        if (!off[626] && gb_rom_bank_of(ctx, 0x78AD) == 0x03) goto L_78AD;
         return;
     }
     case 0x78AD: L_78AD: {
         // LD A,H
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = ctx->h;
         ctx->pc = 0x78AE;
         gb_tick(ctx, 4);
@@ -20606,7 +21158,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78AE: L_78AE: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x78B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20614,7 +21166,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B0: L_78B0: {
         // LD A,L
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         ctx->a = ctx->l;
         ctx->pc = 0x78B1;
         gb_tick(ctx, 4);
@@ -20623,7 +21175,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B1: L_78B1: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x78B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20631,7 +21183,7 @@ static void place_text_variant_cursor_region(gb_context* ctx) {
     }
     case 0x78B3: L_78B3: {
         // RET
-        GBRT_COUNT_NATIVE(624);
+        GBRT_COUNT_NATIVE(626);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20655,15 +21207,15 @@ static void setup_title_screen_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x78B4: L_78B4: {
         // CALL 0x7969
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x7969, 0x78B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[626] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
+        if (!off[628] && gb_rom_bank_of(ctx, 0x7969) == 0x03) return func_03_7969(ctx);
         return;
     }
     case 0x78B7: L_78B7: {
         // LD HL,0x9A20
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         ctx->hl = 0x9A20;
         ctx->pc = 0x78BA;
         gb_tick(ctx, 12);
@@ -20672,7 +21224,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BA: L_78BA: {
         // LD DE,0x7B49
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         ctx->de = 0x7B49;
         ctx->pc = 0x78BD;
         gb_tick(ctx, 12);
@@ -20681,7 +21233,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78BD: L_78BD: {
         // CALL 0x3930
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x3930, 0x78C0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[119] && gb_rom_bank_of(ctx, 0x3930) == 0x00) return func_3930(ctx);
@@ -20689,23 +21241,23 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C0: L_78C0: {
         // CALL 0x78FA
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x78FA, 0x78C3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[608] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
+        if (!off[610] && gb_rom_bank_of(ctx, 0x78FA) == 0x03) return func_03_78fa(ctx);
         return;
     }
     case 0x78C3: L_78C3: {
         // CALL 0x7882
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x7882, 0x78C6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[623] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
+        if (!off[625] && gb_rom_bank_of(ctx, 0x7882) == 0x03) return func_03_7882(ctx);
         return;
     }
     case 0x78C6: L_78C6: {
         // CALL 0x39CD
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x39CD, 0x78C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[112] && gb_rom_bank_of(ctx, 0x39CD) == 0x00) return func_39cd(ctx);
@@ -20713,7 +21265,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78C9: L_78C9: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_call(ctx, 0x1474, 0x78CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -20721,7 +21273,7 @@ static void setup_title_screen_region(gb_context* ctx) {
     }
     case 0x78CC: L_78CC: {
         // RET
-        GBRT_COUNT_NATIVE(625);
+        GBRT_COUNT_NATIVE(627);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -20742,7 +21294,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7969: L_7969: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x796A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20750,7 +21302,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x796B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20758,7 +21310,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796B: L_796B: {
         // LD A,0xBD
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0xBD;
         ctx->pc = 0x796D;
         gb_tick(ctx, 8);
@@ -20767,7 +21319,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x0BDC, 0x7970);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -20775,7 +21327,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // CALL 0x3E3E
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x3E3E, 0x7973);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[100] && gb_rom_bank_of(ctx, 0x3E3E) == 0x00) return func_3e3e(ctx);
@@ -20783,7 +21335,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->de = 0x9800;
         ctx->pc = 0x7976;
         gb_tick(ctx, 12);
@@ -20792,7 +21344,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->b = 0x12;
         ctx->pc = 0x7978;
         gb_tick(ctx, 8);
@@ -20801,7 +21353,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->c = 0x14;
         ctx->pc = 0x797A;
         gb_tick(ctx, 8);
@@ -20810,7 +21362,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x797D;
         gb_tick(ctx, 12);
@@ -20819,7 +21371,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797D: L_797D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x01;
         ctx->pc = 0x797F;
         gb_tick(ctx, 8);
@@ -20828,7 +21380,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x797F: L_797F: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x3641, 0x7982);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -20836,7 +21388,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7982: L_7982: {
         // LD HL,0x61B8
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->hl = 0x61B8;
         ctx->pc = 0x7985;
         gb_tick(ctx, 12);
@@ -20845,7 +21397,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7985: L_7985: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->b = 0x13;
         ctx->pc = 0x7987;
         gb_tick(ctx, 8);
@@ -20854,7 +21406,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7987: L_7987: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->c = 0x40;
         ctx->pc = 0x7989;
         gb_tick(ctx, 8);
@@ -20863,7 +21415,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7989: L_7989: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->de = 0xD020;
         ctx->pc = 0x798C;
         gb_tick(ctx, 12);
@@ -20872,7 +21424,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798C: L_798C: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x196B, 0x798F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -20880,7 +21432,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x798F: L_798F: {
         // LD HL,0x4F38
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->hl = 0x4F38;
         ctx->pc = 0x7992;
         gb_tick(ctx, 12);
@@ -20889,7 +21441,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7992: L_7992: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->b = 0x13;
         ctx->pc = 0x7994;
         gb_tick(ctx, 8);
@@ -20898,7 +21450,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->c = 0x40;
         ctx->pc = 0x7996;
         gb_tick(ctx, 8);
@@ -20907,7 +21459,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7996: L_7996: {
         // LD DE,0xD060
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->de = 0xD060;
         ctx->pc = 0x7999;
         gb_tick(ctx, 12);
@@ -20916,7 +21468,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x7999: L_7999: {
         // CALL 0x1997
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x1997, 0x799C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[69] && gb_rom_bank_of(ctx, 0x1997) == 0x00) return func_1997(ctx);
@@ -20924,7 +21476,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x799E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20932,7 +21484,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799E: L_799E: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x799F;
@@ -20941,7 +21493,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x01;
         ctx->pc = 0x79A1;
         gb_tick(ctx, 8);
@@ -20950,7 +21502,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A1: L_79A1: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79A3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -20958,7 +21510,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A3: L_79A3: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -20969,7 +21521,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->de = 0x9800;
         ctx->pc = 0x79A8;
         gb_tick(ctx, 12);
@@ -20978,7 +21530,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79A8: L_79A8: {
         // LD B,0x12
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->b = 0x12;
         ctx->pc = 0x79AA;
         gb_tick(ctx, 8);
@@ -20987,7 +21539,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LD C,0x14
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->c = 0x14;
         ctx->pc = 0x79AC;
         gb_tick(ctx, 8);
@@ -20996,7 +21548,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->hl = 0xD005;
         ctx->pc = 0x79AF;
         gb_tick(ctx, 12);
@@ -21005,7 +21557,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = 0x01;
         ctx->pc = 0x79B1;
         gb_tick(ctx, 8);
@@ -21014,7 +21566,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B1: L_79B1: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x3641, 0x79B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -21022,7 +21574,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // POP AF
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -21035,7 +21587,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B5: L_79B5: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x79B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21043,7 +21595,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B7: L_79B7: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -21054,7 +21606,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // CALL 0x395A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_call(ctx, 0x395A, 0x79BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[93] && gb_rom_bank_of(ctx, 0x395A) == 0x00) return func_395a(ctx);
@@ -21062,7 +21614,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BC: L_79BC: {
         // LD HL,0x8BD0
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->hl = 0x8BD0;
         ctx->pc = 0x79BF;
         gb_tick(ctx, 12);
@@ -21071,7 +21623,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79BF: L_79BF: {
         // LD BC,0x0430
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->bc = 0x0430;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 12);
@@ -21080,7 +21632,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21090,7 +21642,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C3: L_79C3: {
         // CPL
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -21101,7 +21653,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C4: L_79C4: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x79C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21109,7 +21661,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // DEC BC
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x79C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21117,7 +21669,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C6: L_79C6: {
         // LD A,B
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->a = ctx->b;
         ctx->pc = 0x79C7;
         gb_tick(ctx, 4);
@@ -21126,7 +21678,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // OR C
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gb_or8(ctx, ctx->c);
         ctx->pc = 0x79C8;
         gb_tick(ctx, 4);
@@ -21135,11 +21687,11 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // JR NZ,-8
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[626] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
+            if (!off[628] && gb_rom_bank_of(ctx, 0x79C2) == 0x03) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CA, 8);
@@ -21148,7 +21700,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // POP BC
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21156,7 +21708,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // POP HL
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x79CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21164,7 +21716,7 @@ static void load_title_graphics_region(gb_context* ctx) {
     }
     case 0x79CC: L_79CC: {
         // RET
-        GBRT_COUNT_NATIVE(626);
+        GBRT_COUNT_NATIVE(628);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21183,7 +21735,7 @@ void func_03_79cb(gb_context* ctx) { load_title_graphics_region(ctx); }
 // ---------------------------------------------------------------------------
 void func_03_6e39(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(627);
+    GBRT_COUNT_NATIVE(629);
     gbrt_timed_ret(ctx);
 }
 
@@ -21193,7 +21745,7 @@ void func_03_6e39(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_03_6f9f(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(628);
+    GBRT_COUNT_NATIVE(630);
     gbrt_timed_ret(ctx);
 }
 
@@ -21213,7 +21765,7 @@ static void damage_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F17: L_6F17: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         ctx->a = 0x06;
         ctx->pc = 0x6F19;
         gb_tick(ctx, 8);
@@ -21222,7 +21774,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F19: L_6F19: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F1A;
         gb_tick(ctx, 4);
@@ -21231,7 +21783,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1A: L_6F1A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         ctx->l = ctx->a;
         ctx->pc = 0x6F1B;
         gb_tick(ctx, 4);
@@ -21240,7 +21792,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1B: L_6F1B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21250,7 +21802,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1C: L_6F1C: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x6F1E;
         gb_tick(ctx, 8);
@@ -21259,7 +21811,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F1E: L_6F1E: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6F20;
         gb_tick(ctx, 8);
@@ -21268,11 +21820,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F20: L_6F20: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F48, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+            if (!off[635] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F22, 8);
@@ -21281,13 +21833,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F22: L_6F22: {
         // RET
-        GBRT_COUNT_NATIVE(629);
+        GBRT_COUNT_NATIVE(631);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F23: L_6F23: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(632);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21295,7 +21847,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F26: L_6F26: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(632);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F28;
         gb_tick(ctx, 8);
@@ -21304,7 +21856,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F28: L_6F28: {
         // RET NZ
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(632);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -21315,7 +21867,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F29: L_6F29: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(632);
         ctx->c = 0x01;
         ctx->pc = 0x6F2B;
         gb_tick(ctx, 8);
@@ -21324,7 +21876,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2B: L_6F2B: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_call(ctx, 0x370A, 0x6F2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -21332,13 +21884,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F2E: L_6F2E: {
         // RET
-        GBRT_COUNT_NATIVE(630);
+        GBRT_COUNT_NATIVE(632);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F2F: L_6F2F: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21346,7 +21898,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F32: L_6F32: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F34;
         gb_tick(ctx, 8);
@@ -21355,11 +21907,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F34: L_6F34: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[633] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F36, 8);
@@ -21368,13 +21920,13 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F36: L_6F36: {
         // RET
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F37: L_6F37: {
         // LD A,(0xDFD7)
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD7, 16);
         ctx->pc = 0x6F3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21382,7 +21934,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3A: L_6F3A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6F3C;
         gb_tick(ctx, 8);
@@ -21391,11 +21943,11 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3C: L_6F3C: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6F3F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[631] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
+            if (!off[633] && gb_rom_bank_of(ctx, 0x6F3F) == 0x03) goto L_6F3F;
             return;
         }
         gbrt_timed_jump(ctx, 0x6F3E, 8);
@@ -21404,21 +21956,21 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F3E: L_6F3E: {
         // RET
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6F3F: L_6F3F: {
         // JR 7
-        GBRT_COUNT_NATIVE(631);
+        GBRT_COUNT_NATIVE(633);
         gbrt_timed_jump(ctx, 0x6F48, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[633] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
+        if (!off[635] && gb_rom_bank_of(ctx, 0x6F48) == 0x03) goto L_6F48;
         return;
     }
     case 0x6F41: L_6F41: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(634);
         ctx->a = 0x0D;
         ctx->pc = 0x6F43;
         gb_tick(ctx, 8);
@@ -21427,7 +21979,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F43: L_6F43: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(634);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6F44;
         gb_tick(ctx, 4);
@@ -21436,7 +21988,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F44: L_6F44: {
         // LD L,A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(634);
         ctx->l = ctx->a;
         ctx->pc = 0x6F45;
         gb_tick(ctx, 4);
@@ -21445,7 +21997,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F45: L_6F45: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(634);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21455,7 +22007,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F46: L_6F46: {
         // AND A
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(634);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6F47;
         gb_tick(ctx, 4);
@@ -21464,19 +22016,19 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F47: L_6F47: {
         // RET Z
-        GBRT_COUNT_NATIVE(632);
+        GBRT_COUNT_NATIVE(634);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
         }
         gbrt_timed_jump(ctx, 0x6F48, 8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[633]) return;
+        if (off[635]) return;
         [[fallthrough]];
     }
     case 0x6F48: L_6F48: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(635);
         ctx->c = 0x01;
         ctx->pc = 0x6F4A;
         gb_tick(ctx, 8);
@@ -21485,7 +22037,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4A: L_6F4A: {
         // CALL 0x370A
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_call(ctx, 0x370A, 0x6F4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[37] && gb_rom_bank_of(ctx, 0x370A) == 0x00) return func_370a(ctx);
@@ -21493,7 +22045,7 @@ static void damage_handlers_region(gb_context* ctx) {
     }
     case 0x6F4D: L_6F4D: {
         // RET
-        GBRT_COUNT_NATIVE(633);
+        GBRT_COUNT_NATIVE(635);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21517,7 +22069,7 @@ void func_03_6fa0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6FA0: L_6FA0: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x6FA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21525,7 +22077,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA1: L_6FA1: {
         // LD DE,0x0009
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         ctx->de = 0x0009;
         ctx->pc = 0x6FA4;
         gb_tick(ctx, 12);
@@ -21534,7 +22086,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA4: L_6FA4: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x6FA5;
         gb_tick(ctx, 8);
@@ -21543,7 +22095,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA5: L_6FA5: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -21553,7 +22105,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA6: L_6FA6: {
         // POP HL
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6FA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21561,7 +22113,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA7: L_6FA7: {
         // AND A
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6FA8;
         gb_tick(ctx, 4);
@@ -21570,7 +22122,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA8: L_6FA8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -21581,7 +22133,7 @@ void func_03_6fa0(gb_context* ctx) {
     }
     case 0x6FA9: L_6FA9: {
         // JP 0x6F48
-        GBRT_COUNT_NATIVE(634);
+        GBRT_COUNT_NATIVE(636);
         gbrt_timed_jump(ctx, 0x6F48, 16);
         return;
     }
@@ -21599,7 +22151,7 @@ void func_03_6f4e(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F4E: L_6F4E: {
         // LD HL,0xDF87
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         ctx->hl = 0xDF87;
         ctx->pc = 0x6F51;
         gb_tick(ctx, 12);
@@ -21608,7 +22160,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F51: L_6F51: {
         // INC (HL)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         u16 addr = ctx->hl;
         u8 v = gb_inc8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -21619,7 +22171,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F52: L_6F52: {
         // LD A,(0xFFE8)
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
         ctx->pc = 0x6F55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21627,7 +22179,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F55: L_6F55: {
         // ADD A,0x9A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         gb_add8(ctx, 0x9A);
         ctx->pc = 0x6F57;
         gb_tick(ctx, 8);
@@ -21636,7 +22188,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F57: L_6F57: {
         // LD L,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         ctx->l = ctx->a;
         ctx->pc = 0x6F58;
         gb_tick(ctx, 4);
@@ -21645,7 +22197,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F58: L_6F58: {
         // LD A,0xDC
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = 0xDC;
         ctx->pc = 0x6F5A;
         gb_tick(ctx, 8);
@@ -21654,7 +22206,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5A: L_6F5A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6F5C;
         gb_tick(ctx, 8);
@@ -21663,7 +22215,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5C: L_6F5C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         ctx->h = ctx->a;
         ctx->pc = 0x6F5D;
         gb_tick(ctx, 4);
@@ -21672,7 +22224,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5D: L_6F5D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = 0x01;
         ctx->pc = 0x6F5F;
         gb_tick(ctx, 8);
@@ -21681,7 +22233,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F5F: L_6F5F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -21691,7 +22243,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F60: L_6F60: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         ctx->a = 0x0A;
         ctx->pc = 0x6F62;
         gb_tick(ctx, 8);
@@ -21700,7 +22252,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F62: L_6F62: {
         // RST 10H
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_rst(ctx, 0x0010, 0x6F63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -21708,7 +22260,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F63: L_6F63: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F66);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -21716,7 +22268,7 @@ void func_03_6f4e(gb_context* ctx) {
     }
     case 0x6F66: L_6F66: {
         // RET
-        GBRT_COUNT_NATIVE(635);
+        GBRT_COUNT_NATIVE(637);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21734,7 +22286,7 @@ void func_03_6f67(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6F67: L_6F67: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(638);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x6F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21742,7 +22294,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6A: L_6F6A: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(638);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x6F6C;
         gb_tick(ctx, 8);
@@ -21751,7 +22303,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6C: L_6F6C: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(638);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x6F6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21759,7 +22311,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F6F: L_6F6F: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_call(ctx, 0x2F9A, 0x6F72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -21767,7 +22319,7 @@ void func_03_6f67(gb_context* ctx) {
     }
     case 0x6F72: L_6F72: {
         // RET
-        GBRT_COUNT_NATIVE(636);
+        GBRT_COUNT_NATIVE(638);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -21792,7 +22344,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6D0F: L_6D0F: {
         // CALL 0x6CBF
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_call(ctx, 0x6CBF, 0x6D12);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[556] && gb_rom_bank_of(ctx, 0x6CBF) == 0x03) return func_03_6cbf(ctx);
@@ -21800,7 +22352,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21808,7 +22360,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D16;
         gb_tick(ctx, 8);
@@ -21817,11 +22369,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D16: L_6D16: {
         // JR C,30
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D36, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[643] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
+            if (!off[645] && gb_rom_bank_of(ctx, 0x6D36) == 0x03) goto L_6D36;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D18, 8);
@@ -21830,7 +22382,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x6D1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21838,7 +22390,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1A: L_6D1A: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x6D1C;
         gb_tick(ctx, 8);
@@ -21847,11 +22399,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1C: L_6D1C: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D2A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[643] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
+            if (!off[645] && gb_rom_bank_of(ctx, 0x6D2A) == 0x03) goto L_6D2A;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1E, 8);
@@ -21860,7 +22412,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D1E: L_6D1E: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->c = 0x00;
         ctx->pc = 0x6D20;
         gb_tick(ctx, 8);
@@ -21869,7 +22421,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D20: L_6D20: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21877,7 +22429,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D22: L_6D22: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D24;
         gb_tick(ctx, 8);
@@ -21886,11 +22438,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D24: L_6D24: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[645] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D26, 8);
@@ -21899,7 +22451,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D26: L_6D26: {
         // LD C,0x10
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->c = 0x10;
         ctx->pc = 0x6D28;
         gb_tick(ctx, 8);
@@ -21908,15 +22460,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D28: L_6D28: {
         // JR 14
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[645] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D2A: L_6D2A: {
         // LD C,0x30
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->c = 0x30;
         ctx->pc = 0x6D2C;
         gb_tick(ctx, 8);
@@ -21925,7 +22477,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2C: L_6D2C: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x6D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21933,7 +22485,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D2E: L_6D2E: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x6D30;
         gb_tick(ctx, 8);
@@ -21942,11 +22494,11 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D30: L_6D30: {
         // JR C,6
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6D38, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+            if (!off[645] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D32, 8);
@@ -21955,7 +22507,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D32: L_6D32: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->c = 0x40;
         ctx->pc = 0x6D34;
         gb_tick(ctx, 8);
@@ -21964,15 +22516,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D34: L_6D34: {
         // JR 2
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_jump(ctx, 0x6D38, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[643] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
+        if (!off[645] && gb_rom_bank_of(ctx, 0x6D38) == 0x03) goto L_6D38;
         return;
     }
     case 0x6D36: L_6D36: {
         // LD C,0x20
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->c = 0x20;
         ctx->pc = 0x6D38;
         gb_tick(ctx, 8);
@@ -21981,7 +22533,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D38: L_6D38: {
         // LD A,C
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         ctx->a = ctx->c;
         ctx->pc = 0x6D39;
         gb_tick(ctx, 4);
@@ -21990,7 +22542,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D39: L_6D39: {
         // LDH (0xFFC7),A
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gb_timed_fast_write8(ctx, 0xFFC7, ctx->a, 12);
         ctx->pc = 0x6D3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -21998,13 +22550,13 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3B: L_6D3B: {
         // RET
-        GBRT_COUNT_NATIVE(643);
+        GBRT_COUNT_NATIVE(645);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D3C: L_6D3C: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22012,7 +22564,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D40;
         gb_tick(ctx, 8);
@@ -22021,7 +22573,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // RET Z
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22032,7 +22584,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D41: L_6D41: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D43;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22040,7 +22592,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D43: L_6D43: {
         // AND A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 4);
@@ -22049,7 +22601,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // RET NZ
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22060,7 +22612,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D45: L_6D45: {
         // XOR A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D46;
         gb_tick(ctx, 4);
@@ -22069,7 +22621,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22077,7 +22629,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22085,7 +22637,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D4F;
         gb_tick(ctx, 12);
@@ -22094,7 +22646,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D4F: L_6D4F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22104,7 +22656,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D50: L_6D50: {
         // AND A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D51;
         gb_tick(ctx, 4);
@@ -22113,7 +22665,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // RET NZ
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22124,7 +22676,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         ctx->a = 0x3C;
         ctx->pc = 0x6D54;
         gb_tick(ctx, 8);
@@ -22133,7 +22685,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22141,7 +22693,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D57: L_6D57: {
         // LD HL,0xDCCF
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         ctx->hl = 0xDCCF;
         ctx->pc = 0x6D5A;
         gb_tick(ctx, 12);
@@ -22150,15 +22702,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(637);
+        GBRT_COUNT_NATIVE(639);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[644] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D5D: L_6D5D: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22166,7 +22718,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D5F: L_6D5F: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D61;
         gb_tick(ctx, 8);
@@ -22175,7 +22727,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D61: L_6D61: {
         // RET Z
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22186,7 +22738,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22194,7 +22746,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // AND A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -22203,7 +22755,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // RET NZ
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22214,7 +22766,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D66: L_6D66: {
         // XOR A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D67;
         gb_tick(ctx, 4);
@@ -22223,7 +22775,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22231,7 +22783,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22239,7 +22791,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D70;
         gb_tick(ctx, 12);
@@ -22248,7 +22800,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D70: L_6D70: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22258,7 +22810,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // AND A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D72;
         gb_tick(ctx, 4);
@@ -22267,7 +22819,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D72: L_6D72: {
         // RET NZ
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22278,7 +22830,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         ctx->a = 0x3C;
         ctx->pc = 0x6D75;
         gb_tick(ctx, 8);
@@ -22287,7 +22839,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6D78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22295,7 +22847,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D78: L_6D78: {
         // LD HL,0x495D
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0x495D;
         ctx->pc = 0x6D7B;
         gb_tick(ctx, 12);
@@ -22304,7 +22856,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x371E, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -22312,7 +22864,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_call(ctx, 0x1AC6, 0x6D81);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -22320,7 +22872,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D81: L_6D81: {
         // LD HL,0xDCD0
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         ctx->hl = 0xDCD0;
         ctx->pc = 0x6D84;
         gb_tick(ctx, 12);
@@ -22329,15 +22881,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // JP 0x6DF7
-        GBRT_COUNT_NATIVE(638);
+        GBRT_COUNT_NATIVE(640);
         gbrt_timed_jump(ctx, 0x6DF7, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[644] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6D87: L_6D87: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6D89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22345,7 +22897,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D89: L_6D89: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6D8B;
         gb_tick(ctx, 8);
@@ -22354,7 +22906,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8B: L_6D8B: {
         // RET Z
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22365,7 +22917,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8C: L_6D8C: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6D8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22373,7 +22925,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // AND A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D8F;
         gb_tick(ctx, 4);
@@ -22382,7 +22934,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D8F: L_6D8F: {
         // RET NZ
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22393,7 +22945,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // XOR A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6D91;
         gb_tick(ctx, 4);
@@ -22402,7 +22954,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D91: L_6D91: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6D94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22410,7 +22962,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D94: L_6D94: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6D97;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22418,7 +22970,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D97: L_6D97: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6D9A;
         gb_tick(ctx, 12);
@@ -22427,7 +22979,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22437,7 +22989,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9B: L_6D9B: {
         // AND A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 4);
@@ -22446,7 +22998,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // RET NZ
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22457,7 +23009,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9D: L_6D9D: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         ctx->a = 0x3C;
         ctx->pc = 0x6D9F;
         gb_tick(ctx, 8);
@@ -22466,7 +23018,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6D9F: L_6D9F: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22474,7 +23026,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LD HL,0xDCD1
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         ctx->hl = 0xDCD1;
         ctx->pc = 0x6DA5;
         gb_tick(ctx, 12);
@@ -22483,15 +23035,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA5: L_6DA5: {
         // JR 80
-        GBRT_COUNT_NATIVE(639);
+        GBRT_COUNT_NATIVE(641);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[644] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DA7: L_6DA7: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DA9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22499,7 +23051,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DA9: L_6DA9: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DAB;
         gb_tick(ctx, 8);
@@ -22508,7 +23060,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAB: L_6DAB: {
         // RET Z
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22519,7 +23071,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAC: L_6DAC: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22527,7 +23079,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAE: L_6DAE: {
         // AND A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DAF;
         gb_tick(ctx, 4);
@@ -22536,7 +23088,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DAF: L_6DAF: {
         // RET NZ
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22547,7 +23099,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB0: L_6DB0: {
         // XOR A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DB1;
         gb_tick(ctx, 4);
@@ -22556,7 +23108,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB1: L_6DB1: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22564,7 +23116,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB4: L_6DB4: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22572,7 +23124,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DB7: L_6DB7: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DBA;
         gb_tick(ctx, 12);
@@ -22581,7 +23133,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBA: L_6DBA: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22591,7 +23143,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBB: L_6DBB: {
         // AND A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DBC;
         gb_tick(ctx, 4);
@@ -22600,7 +23152,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBC: L_6DBC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22611,7 +23163,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBD: L_6DBD: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         ctx->a = 0x3C;
         ctx->pc = 0x6DBF;
         gb_tick(ctx, 8);
@@ -22620,7 +23172,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DBF: L_6DBF: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22628,7 +23180,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC2: L_6DC2: {
         // LD HL,0x4961
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         ctx->hl = 0x4961;
         ctx->pc = 0x6DC5;
         gb_tick(ctx, 12);
@@ -22637,7 +23189,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC5: L_6DC5: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_call(ctx, 0x371E, 0x6DC8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -22645,7 +23197,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DC8: L_6DC8: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -22653,7 +23205,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCB: L_6DCB: {
         // LD HL,0xDCD2
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         ctx->hl = 0xDCD2;
         ctx->pc = 0x6DCE;
         gb_tick(ctx, 12);
@@ -22662,15 +23214,15 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DCE: L_6DCE: {
         // JR 39
-        GBRT_COUNT_NATIVE(640);
+        GBRT_COUNT_NATIVE(642);
         gbrt_timed_jump(ctx, 0x6DF7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[642] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
+        if (!off[644] && gb_rom_bank_of(ctx, 0x6DF7) == 0x03) goto L_6DF7;
         return;
     }
     case 0x6DD0: L_6DD0: {
         // LDH A,(0xFF8A)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
         ctx->pc = 0x6DD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22678,7 +23230,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD2: L_6DD2: {
         // AND 0x40
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_and8(ctx, 0x40);
         ctx->pc = 0x6DD4;
         gb_tick(ctx, 8);
@@ -22687,7 +23239,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD4: L_6DD4: {
         // RET Z
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22698,7 +23250,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD5: L_6DD5: {
         // LDH A,(0xFFDB)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDB, 12);
         ctx->pc = 0x6DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22706,7 +23258,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD7: L_6DD7: {
         // AND A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DD8;
         gb_tick(ctx, 4);
@@ -22715,7 +23267,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD8: L_6DD8: {
         // RET NZ
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22726,7 +23278,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DD9: L_6DD9: {
         // XOR A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6DDA;
         gb_tick(ctx, 4);
@@ -22735,7 +23287,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDA: L_6DDA: {
         // LD (0xDF7E),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_timed_fast_write8(ctx, 0xDF7E, ctx->a, 16);
         ctx->pc = 0x6DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22743,7 +23295,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DDD: L_6DDD: {
         // LD (0xDF7F),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_timed_fast_write8(ctx, 0xDF7F, ctx->a, 16);
         ctx->pc = 0x6DE0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22751,7 +23303,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE0: L_6DE0: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DE3;
         gb_tick(ctx, 12);
@@ -22760,7 +23312,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE3: L_6DE3: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -22770,7 +23322,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE4: L_6DE4: {
         // AND A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6DE5;
         gb_tick(ctx, 4);
@@ -22779,7 +23331,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE5: L_6DE5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -22790,7 +23342,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE6: L_6DE6: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         ctx->a = 0x3C;
         ctx->pc = 0x6DE8;
         gb_tick(ctx, 8);
@@ -22799,7 +23351,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DE8: L_6DE8: {
         // LD (0xDFB4),A
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gb_timed_fast_write8(ctx, 0xDFB4, ctx->a, 16);
         ctx->pc = 0x6DEB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -22807,7 +23359,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEB: L_6DEB: {
         // LD HL,0x4963
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         ctx->hl = 0x4963;
         ctx->pc = 0x6DEE;
         gb_tick(ctx, 12);
@@ -22816,7 +23368,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DEE: L_6DEE: {
         // CALL 0x371E
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x371E, 0x6DF1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[21] && gb_rom_bank_of(ctx, 0x371E) == 0x00) return func_371e(ctx);
@@ -22824,7 +23376,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF1: L_6DF1: {
         // CALL 0x1AC6
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         gbrt_timed_call(ctx, 0x1AC6, 0x6DF4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1AC6) == 0x00) return func_1ac6(ctx);
@@ -22832,17 +23384,17 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF4: L_6DF4: {
         // LD HL,0xDCD3
-        GBRT_COUNT_NATIVE(641);
+        GBRT_COUNT_NATIVE(643);
         ctx->hl = 0xDCD3;
         ctx->pc = 0x6DF7;
         gb_tick(ctx, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (off[642]) return;
+        if (off[644]) return;
         [[fallthrough]];
     }
     case 0x6DF7: L_6DF7: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(644);
         ctx->a = 0x01;
         ctx->pc = 0x6DF9;
         gb_tick(ctx, 8);
@@ -22851,7 +23403,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DF9: L_6DF9: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(644);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -22861,7 +23413,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFA: L_6DFA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(644);
         ctx->a = 0x02;
         ctx->pc = 0x6DFC;
         gb_tick(ctx, 8);
@@ -22870,7 +23422,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFC: L_6DFC: {
         // RST 10H
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(644);
         gbrt_timed_rst(ctx, 0x0010, 0x6DFD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -22878,7 +23430,7 @@ static void up_action_handlers_region(gb_context* ctx) {
     }
     case 0x6DFD: L_6DFD: {
         // RET
-        GBRT_COUNT_NATIVE(642);
+        GBRT_COUNT_NATIVE(644);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -65,7 +65,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7EFC: L_7EFC: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0x0A;
         ctx->pc = 0x7EFE;
         gb_tick(ctx, 8);
@@ -74,7 +74,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7EFE: L_7EFE: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -82,7 +82,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F01: L_7F01: {
         // CALL 0x3B9A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x3B9A, 0x7F04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[99] && gb_rom_bank_of(ctx, 0x3B9A) == 0x00) return func_3b9a(ctx);
@@ -90,7 +90,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F04: L_7F04: {
         // LD HL,0x5FF8
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->hl = 0x5FF8;
         ctx->pc = 0x7F07;
         gb_tick(ctx, 12);
@@ -99,7 +99,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F07: L_7F07: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->b = 0x13;
         ctx->pc = 0x7F09;
         gb_tick(ctx, 8);
@@ -108,7 +108,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F09: L_7F09: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x196B, 0x7F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -116,7 +116,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F0C: L_7F0C: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->hl = 0x9800;
         ctx->pc = 0x7F0F;
         gb_tick(ctx, 12);
@@ -125,7 +125,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F0F: L_7F0F: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->de = 0x9801;
         ctx->pc = 0x7F12;
         gb_tick(ctx, 12);
@@ -134,7 +134,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F12: L_7F12: {
         // LD (HL),0xC5
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC5);
         gb_tick(ctx, 1);
@@ -144,7 +144,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F14: L_7F14: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->bc = 0x03FF;
         ctx->pc = 0x7F17;
         gb_tick(ctx, 12);
@@ -153,7 +153,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F17: L_7F17: {
         // RST 00H
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_rst(ctx, 0x0000, 0x7F18);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -161,7 +161,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F18: L_7F18: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7F1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -169,7 +169,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1A: L_7F1A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7F1B;
@@ -178,7 +178,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1B: L_7F1B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0x01;
         ctx->pc = 0x7F1D;
         gb_tick(ctx, 8);
@@ -187,7 +187,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1D: L_7F1D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7F1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -195,7 +195,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1F: L_7F1F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -206,7 +206,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F21: L_7F21: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->hl = 0x9800;
         ctx->pc = 0x7F24;
         gb_tick(ctx, 12);
@@ -215,7 +215,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F24: L_7F24: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->de = 0x9801;
         ctx->pc = 0x7F27;
         gb_tick(ctx, 12);
@@ -224,7 +224,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F27: L_7F27: {
         // LD (HL),0x07
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x07);
         gb_tick(ctx, 1);
@@ -234,7 +234,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F29: L_7F29: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->bc = 0x03FF;
         ctx->pc = 0x7F2C;
         gb_tick(ctx, 12);
@@ -243,7 +243,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2C: L_7F2C: {
         // RST 00H
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_rst(ctx, 0x0000, 0x7F2D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -251,7 +251,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2D: L_7F2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -264,7 +264,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2E: L_7F2E: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -272,7 +272,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F30: L_7F30: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -283,7 +283,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F32: L_7F32: {
         // CALL 0x3BC9
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x3BC9, 0x7F35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[123] && gb_rom_bank_of(ctx, 0x3BC9) == 0x00) return func_3bc9(ctx);
@@ -291,7 +291,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F35: L_7F35: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0xFF;
         ctx->pc = 0x7F37;
         gb_tick(ctx, 8);
@@ -300,7 +300,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -310,7 +310,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F38: L_7F38: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->hl = 0xC835;
         ctx->pc = 0x7F3B;
         gb_tick(ctx, 12);
@@ -319,7 +319,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->de = 0x9800;
         ctx->pc = 0x7F3E;
         gb_tick(ctx, 12);
@@ -328,7 +328,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD C,0x13
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->c = 0x13;
         ctx->pc = 0x7F40;
         gb_tick(ctx, 8);
@@ -337,7 +337,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F40: L_7F40: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -345,7 +345,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F41: L_7F41: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->b = 0x14;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 8);
@@ -354,7 +354,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7F44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -362,7 +362,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F44: L_7F44: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -372,7 +372,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F45: L_7F45: {
         // INC DE
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7F46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -380,7 +380,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // DEC B
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -389,11 +389,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F43, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7F43) == 0x03) goto L_7F43;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7F43) == 0x03) goto L_7F43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F49, 8);
@@ -402,7 +402,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F49: L_7F49: {
         // POP DE
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7F4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -410,7 +410,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4A: L_7F4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7F4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -418,7 +418,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD HL,0x0020
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->hl = 0x0020;
         ctx->pc = 0x7F4E;
         gb_tick(ctx, 12);
@@ -427,7 +427,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4E: L_7F4E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7F4F;
         gb_tick(ctx, 8);
@@ -436,7 +436,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // LD D,H
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->d = ctx->h;
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -445,7 +445,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LD E,L
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->e = ctx->l;
         ctx->pc = 0x7F51;
         gb_tick(ctx, 4);
@@ -454,7 +454,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F51: L_7F51: {
         // POP HL
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -462,7 +462,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // DEC C
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x7F53;
         gb_tick(ctx, 4);
@@ -471,11 +471,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F53: L_7F53: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F40, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7F40) == 0x03) goto L_7F40;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7F40) == 0x03) goto L_7F40;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F55, 8);
@@ -484,7 +484,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0x00;
         ctx->pc = 0x7F57;
         gb_tick(ctx, 8);
@@ -493,7 +493,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // LD (0xFF43),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -504,7 +504,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5A: L_7F5A: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -515,7 +515,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0x60;
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -524,7 +524,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -532,7 +532,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // LD A,0x9A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0x9A;
         ctx->pc = 0x7F63;
         gb_tick(ctx, 8);
@@ -541,7 +541,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F63: L_7F63: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -549,7 +549,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // LD A,0xB1
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0xB1;
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -558,7 +558,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -566,7 +566,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F69: L_7F69: {
         // LD A,0xC9
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0xC9;
         ctx->pc = 0x7F6B;
         gb_tick(ctx, 8);
@@ -575,7 +575,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6B: L_7F6B: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -583,7 +583,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // XOR A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F6E;
         gb_tick(ctx, 4);
@@ -592,7 +592,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6E: L_7F6E: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -600,7 +600,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -608,7 +608,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F72: L_7F72: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -616,7 +616,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F74: L_7F74: {
         // LD HL,0xC2E3
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->hl = 0xC2E3;
         ctx->pc = 0x7F77;
         gb_tick(ctx, 12);
@@ -625,7 +625,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F77: L_7F77: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -635,7 +635,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F78: L_7F78: {
         // INC HL
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7F79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -643,7 +643,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F79: L_7F79: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -653,7 +653,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F7A: L_7F7A: {
         // LD (0xDECB),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xDECB, ctx->a, 16);
         ctx->pc = 0x7F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -661,7 +661,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F7D: L_7F7D: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x3FC1, 0x7F80);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -669,7 +669,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F80: L_7F80: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x1474, 0x7F83);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -677,7 +677,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F83: L_7F83: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x0B3B, 0x7F86);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -685,7 +685,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F86: L_7F86: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -695,7 +695,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F88: L_7F88: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7F8A;
         gb_tick(ctx, 8);
@@ -704,11 +704,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8A: L_7F8A: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7F98) == 0x03) goto L_7F98;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7F98) == 0x03) goto L_7F98;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F8C, 8);
@@ -717,7 +717,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8C: L_7F8C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0x00;
         ctx->pc = 0x7F8E;
         gb_tick(ctx, 8);
@@ -726,7 +726,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8E: L_7F8E: {
         // LD (0xFF8C),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 16);
         ctx->pc = 0x7F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -734,13 +734,13 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // HALT
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_execute_halt(ctx, 0x7F92, 4);
         return;
     }
     case 0x7F92: L_7F92: {
         // LD A,(0xFF8C)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 16);
         ctx->pc = 0x7F95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -748,7 +748,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F95: L_7F95: {
         // AND A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7F96;
         gb_tick(ctx, 4);
@@ -757,11 +757,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F96: L_7F96: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7F91) == 0x03) goto L_7F91;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7F91) == 0x03) goto L_7F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F98, 8);
@@ -770,7 +770,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F98: L_7F98: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -778,7 +778,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // INC A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -787,7 +787,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -795,7 +795,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9D: L_7F9D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 8);
@@ -804,11 +804,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F83, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA1, 8);
@@ -817,7 +817,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -825,7 +825,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA3: L_7FA3: {
         // INC A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FA4;
         gb_tick(ctx, 4);
@@ -834,7 +834,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 8);
@@ -843,7 +843,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -851,11 +851,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7FBF) == 0x03) goto L_7FBF;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7FBF) == 0x03) goto L_7FBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FAA, 8);
@@ -864,7 +864,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -872,7 +872,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->l = ctx->a;
         ctx->pc = 0x7FAD;
         gb_tick(ctx, 4);
@@ -881,7 +881,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAD: L_7FAD: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x7FAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -889,7 +889,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAF: L_7FAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->h = ctx->a;
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 4);
@@ -898,7 +898,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -908,7 +908,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB1: L_7FB1: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7FB3;
         gb_tick(ctx, 8);
@@ -917,11 +917,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB3: L_7FB3: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB5, 8);
@@ -930,7 +930,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB5: L_7FB5: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -938,7 +938,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // INC A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FB8;
         gb_tick(ctx, 4);
@@ -947,7 +947,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB8: L_7FB8: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -955,7 +955,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBA: L_7FBA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = 0x02;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 8);
@@ -964,7 +964,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD (0xDECB),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_timed_fast_write8(ctx, 0xDECB, ctx->a, 16);
         ctx->pc = 0x7FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -972,7 +972,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBF: L_7FBF: {
         // LD A,(0xFF42)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 15);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x42] : gb_read8(ctx, 0xFF42));
         gb_tick(ctx, 1);
@@ -982,7 +982,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // INC A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FC3;
         gb_tick(ctx, 4);
@@ -991,7 +991,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC3: L_7FC3: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -1002,15 +1002,15 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC6: L_7FC6: {
         // JR -69
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_jump(ctx, 0x7F83, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[668] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
+        if (!off[670] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
         return;
     }
     case 0x7FC8: L_7FC8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x14A1, 0x7FCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1018,7 +1018,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x0B3B, 0x7FCE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1026,7 +1026,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FCE: L_7FCE: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1034,7 +1034,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD0: L_7FD0: {
         // AND A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7FD1;
         gb_tick(ctx, 4);
@@ -1043,11 +1043,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // JR Z,-11
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
+            if (!off[670] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FD3, 8);
@@ -1056,7 +1056,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD3: L_7FD3: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_call(ctx, 0x148E, 0x7FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -1064,7 +1064,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD6: L_7FD6: {
         // POP AF
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1077,7 +1077,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1088,7 +1088,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD9: L_7FD9: {
         // RET
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(670);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1119,7 +1119,7 @@ static void password_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D11: L_7D11: {
         // LD HL,0x7D4C
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->hl = 0x7D4C;
         ctx->pc = 0x7D14;
         gb_tick(ctx, 12);
@@ -1128,7 +1128,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D14: L_7D14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1138,7 +1138,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D15: L_7D15: {
         // INC A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7D16;
         gb_tick(ctx, 4);
@@ -1147,11 +1147,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D16: L_7D16: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D40, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[669] && gb_rom_bank_of(ctx, 0x7D40) == 0x03) goto L_7D40;
+            if (!off[671] && gb_rom_bank_of(ctx, 0x7D40) == 0x03) goto L_7D40;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D18, 8);
@@ -1160,7 +1160,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D18: L_7D18: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7D19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1168,7 +1168,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D19: L_7D19: {
         // LD DE,0xDEE1
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->de = 0xDEE1;
         ctx->pc = 0x7D1C;
         gb_tick(ctx, 12);
@@ -1177,7 +1177,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1C: L_7D1C: {
         // LD B,0x05
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->b = 0x05;
         ctx->pc = 0x7D1E;
         gb_tick(ctx, 8);
@@ -1186,7 +1186,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1E: L_7D1E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1196,7 +1196,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1F: L_7D1F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1207,11 +1207,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D20: L_7D20: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D39, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[669] && gb_rom_bank_of(ctx, 0x7D39) == 0x03) goto L_7D39;
+            if (!off[671] && gb_rom_bank_of(ctx, 0x7D39) == 0x03) goto L_7D39;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D22, 8);
@@ -1220,7 +1220,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D22: L_7D22: {
         // INC DE
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1228,7 +1228,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D23: L_7D23: {
         // INC HL
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1236,7 +1236,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D24: L_7D24: {
         // DEC B
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7D25;
         gb_tick(ctx, 4);
@@ -1245,11 +1245,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D25: L_7D25: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D1E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[669] && gb_rom_bank_of(ctx, 0x7D1E) == 0x03) goto L_7D1E;
+            if (!off[671] && gb_rom_bank_of(ctx, 0x7D1E) == 0x03) goto L_7D1E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D27, 8);
@@ -1258,7 +1258,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D27: L_7D27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7D28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1266,7 +1266,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D28: L_7D28: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1274,7 +1274,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2B: L_7D2B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1284,7 +1284,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2C: L_7D2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x7D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1292,7 +1292,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2E: L_7D2E: {
         // DEC A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7D2F;
         gb_tick(ctx, 4);
@@ -1301,7 +1301,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2F: L_7D2F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x7D32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1309,7 +1309,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D32: L_7D32: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = 0x01;
         ctx->pc = 0x7D34;
         gb_tick(ctx, 8);
@@ -1318,7 +1318,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D34: L_7D34: {
         // LD (0xDEE6),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_timed_fast_write8(ctx, 0xDEE6, ctx->a, 16);
         ctx->pc = 0x7D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1326,7 +1326,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D37: L_7D37: {
         // POP HL
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1334,13 +1334,13 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D38: L_7D38: {
         // RET
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D39: L_7D39: {
         // POP HL
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7D3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1348,7 +1348,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3A: L_7D3A: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->de = 0x0007;
         ctx->pc = 0x7D3D;
         gb_tick(ctx, 12);
@@ -1357,7 +1357,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3D: L_7D3D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7D3E;
         gb_tick(ctx, 8);
@@ -1366,15 +1366,15 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3E: L_7D3E: {
         // JR -44
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gbrt_timed_jump(ctx, 0x7D14, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[669] && gb_rom_bank_of(ctx, 0x7D14) == 0x03) goto L_7D14;
+        if (!off[671] && gb_rom_bank_of(ctx, 0x7D14) == 0x03) goto L_7D14;
         return;
     }
     case 0x7D40: L_7D40: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = 0x00;
         ctx->pc = 0x7D42;
         gb_tick(ctx, 8);
@@ -1383,7 +1383,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D42: L_7D42: {
         // LD (0xFFE8),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 16);
         ctx->pc = 0x7D45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1391,7 +1391,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D45: L_7D45: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x7D47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1399,7 +1399,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D47: L_7D47: {
         // DEC A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7D48;
         gb_tick(ctx, 4);
@@ -1408,7 +1408,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D48: L_7D48: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x7D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1416,7 +1416,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D4B: L_7D4B: {
         // RET
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(671);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1447,7 +1447,7 @@ static void init_screen_sprites(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E86: L_7E86: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x3AC1, 0x7E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
@@ -1455,7 +1455,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E89: L_7E89: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         ctx->a = 0x00;
         ctx->pc = 0x7E8B;
         gb_tick(ctx, 8);
@@ -1464,7 +1464,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8B: L_7E8B: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1472,7 +1472,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8D: L_7E8D: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         ctx->a = 0xC0;
         ctx->pc = 0x7E8F;
         gb_tick(ctx, 8);
@@ -1481,7 +1481,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8F: L_7E8F: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7E91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1489,7 +1489,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E91: L_7E91: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x1548, 0x7E94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -1497,7 +1497,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E94: L_7E94: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         ctx->a = 0x00;
         ctx->pc = 0x7E96;
         gb_tick(ctx, 8);
@@ -1506,7 +1506,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E96: L_7E96: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7E99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1514,7 +1514,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E99: L_7E99: {
         // LD DE,0x408C
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         ctx->de = 0x408C;
         ctx->pc = 0x7E9C;
         gb_tick(ctx, 12);
@@ -1523,7 +1523,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E9C: L_7E9C: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x3FC1, 0x7E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -1531,7 +1531,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E9F: L_7E9F: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x1474, 0x7EA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -1539,7 +1539,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA2: L_7EA2: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x14A1, 0x7EA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1547,7 +1547,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA5: L_7EA5: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x0B3B, 0x7EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1555,7 +1555,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA8: L_7EA8: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1563,7 +1563,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAA: L_7EAA: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7EAC;
         gb_tick(ctx, 8);
@@ -1572,11 +1572,11 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAC: L_7EAC: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EA2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[670] && gb_rom_bank_of(ctx, 0x7EA2) == 0x03) goto L_7EA2;
+            if (!off[672] && gb_rom_bank_of(ctx, 0x7EA2) == 0x03) goto L_7EA2;
             return;
         }
         gbrt_timed_jump(ctx, 0x7EAE, 8);
@@ -1585,7 +1585,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAE: L_7EAE: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_call(ctx, 0x148E, 0x7EB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -1593,7 +1593,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EB1: L_7EB1: {
         // RET
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(672);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1613,7 +1613,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7EB2: L_7EB2: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_call(ctx, 0x3AC1, 0x7EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
@@ -1621,7 +1621,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB5: L_7EB5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = 0x00;
         ctx->pc = 0x7EB7;
         gb_tick(ctx, 8);
@@ -1630,7 +1630,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB7: L_7EB7: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1638,7 +1638,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB9: L_7EB9: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = 0xC0;
         ctx->pc = 0x7EBB;
         gb_tick(ctx, 8);
@@ -1647,7 +1647,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EBB: L_7EBB: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1655,7 +1655,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EBD: L_7EBD: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_call(ctx, 0x1548, 0x7EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -1663,7 +1663,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC0: L_7EC0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = 0x00;
         ctx->pc = 0x7EC2;
         gb_tick(ctx, 8);
@@ -1672,7 +1672,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC2: L_7EC2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1680,7 +1680,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC5: L_7EC5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = 0x00;
         ctx->pc = 0x7EC7;
         gb_tick(ctx, 8);
@@ -1689,7 +1689,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC7: L_7EC7: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x7ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1697,7 +1697,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECA: L_7ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = 0x00;
         ctx->pc = 0x7ECC;
         gb_tick(ctx, 8);
@@ -1706,7 +1706,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECC: L_7ECC: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x7ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1714,7 +1714,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECF: L_7ECF: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->c = 0x00;
         ctx->pc = 0x7ED1;
         gb_tick(ctx, 8);
@@ -1723,7 +1723,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED1: L_7ED1: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->de = 0x4053;
         ctx->pc = 0x7ED4;
         gb_tick(ctx, 12);
@@ -1732,7 +1732,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED4: L_7ED4: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_call(ctx, 0x3FC1, 0x7ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -1740,7 +1740,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED7: L_7ED7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_call(ctx, 0x1474, 0x7EDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -1748,7 +1748,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EDA: L_7EDA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_call(ctx, 0x14A1, 0x7EDD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1756,7 +1756,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EDD: L_7EDD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_call(ctx, 0x0B3B, 0x7EE0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1764,7 +1764,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE0: L_7EE0: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7EE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1772,7 +1772,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE2: L_7EE2: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7EE4;
         gb_tick(ctx, 8);
@@ -1781,11 +1781,11 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE4: L_7EE4: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EDA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[671] && gb_rom_bank_of(ctx, 0x7EDA) == 0x03) goto L_7EDA;
+            if (!off[673] && gb_rom_bank_of(ctx, 0x7EDA) == 0x03) goto L_7EDA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7EE6, 8);
@@ -1794,7 +1794,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE6: L_7EE6: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_call(ctx, 0x0B98, 0x7EE9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -1802,7 +1802,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE9: L_7EE9: {
         // RET
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(673);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1827,7 +1827,7 @@ static void map_cell_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42EC: L_42EC: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x42EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1835,7 +1835,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->h = ctx->a;
         ctx->pc = 0x42EF;
         gb_tick(ctx, 4);
@@ -1844,7 +1844,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EF: L_42EF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x42F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1852,7 +1852,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F1: L_42F1: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x42F3;
         gb_tick(ctx, 8);
@@ -1861,7 +1861,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F3: L_42F3: {
         // SRL H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F5;
         gb_tick(ctx, 8);
@@ -1870,7 +1870,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // RRA
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_rra(ctx);
         ctx->pc = 0x42F6;
         gb_tick(ctx, 4);
@@ -1879,7 +1879,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F6: L_42F6: {
         // SRL H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F8;
         gb_tick(ctx, 8);
@@ -1888,7 +1888,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F8: L_42F8: {
         // RRA
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_rra(ctx);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 4);
@@ -1897,7 +1897,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // SRL H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42FB;
         gb_tick(ctx, 8);
@@ -1906,7 +1906,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // RRA
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_rra(ctx);
         ctx->pc = 0x42FC;
         gb_tick(ctx, 4);
@@ -1915,7 +1915,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->l = ctx->a;
         ctx->pc = 0x42FD;
         gb_tick(ctx, 4);
@@ -1924,7 +1924,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->de = 0xC4B7;
         ctx->pc = 0x4300;
         gb_tick(ctx, 12);
@@ -1933,7 +1933,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4301;
         gb_tick(ctx, 8);
@@ -1942,7 +1942,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1950,7 +1950,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1960,7 +1960,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // LD L,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->l = ctx->a;
         ctx->pc = 0x4304;
         gb_tick(ctx, 4);
@@ -1969,7 +1969,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4304: L_4304: {
         // LD A,(0xDFA9)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA9, 16);
         ctx->pc = 0x4307;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1977,7 +1977,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4307: L_4307: {
         // LD E,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->e = ctx->a;
         ctx->pc = 0x4308;
         gb_tick(ctx, 4);
@@ -1986,7 +1986,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1994,7 +1994,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x430B;
         gb_tick(ctx, 4);
@@ -2003,7 +2003,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->e = ctx->a;
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -2012,7 +2012,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2020,7 +2020,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->d = ctx->a;
         ctx->pc = 0x430F;
         gb_tick(ctx, 4);
@@ -2029,7 +2029,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD A,(0xDFAA)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAA, 16);
         ctx->pc = 0x4312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2037,7 +2037,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4312: L_4312: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4313;
         gb_tick(ctx, 4);
@@ -2046,7 +2046,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4313: L_4313: {
         // LD D,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         ctx->d = ctx->a;
         ctx->pc = 0x4314;
         gb_tick(ctx, 4);
@@ -2055,15 +2055,15 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // JR 30
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(674);
         gbrt_timed_jump(ctx, 0x4334, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[673] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
+        if (!off[675] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
         return;
     }
     case 0x4316: L_4316: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2071,7 +2071,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // LD H,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->h = ctx->a;
         ctx->pc = 0x4319;
         gb_tick(ctx, 4);
@@ -2080,7 +2080,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4319: L_4319: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x431B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2088,7 +2088,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431B: L_431B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x431D;
         gb_tick(ctx, 8);
@@ -2097,7 +2097,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431D: L_431D: {
         // SRL H
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x431F;
         gb_tick(ctx, 8);
@@ -2106,7 +2106,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // RRA
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_rra(ctx);
         ctx->pc = 0x4320;
         gb_tick(ctx, 4);
@@ -2115,7 +2115,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // SRL H
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -2124,7 +2124,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // RRA
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_rra(ctx);
         ctx->pc = 0x4323;
         gb_tick(ctx, 4);
@@ -2133,7 +2133,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4323: L_4323: {
         // SRL H
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4325;
         gb_tick(ctx, 8);
@@ -2142,7 +2142,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4325: L_4325: {
         // RRA
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_rra(ctx);
         ctx->pc = 0x4326;
         gb_tick(ctx, 4);
@@ -2151,7 +2151,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD L,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->l = ctx->a;
         ctx->pc = 0x4327;
         gb_tick(ctx, 4);
@@ -2160,7 +2160,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4327: L_4327: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->de = 0xC4B7;
         ctx->pc = 0x432A;
         gb_tick(ctx, 12);
@@ -2169,7 +2169,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432A: L_432A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x432B;
         gb_tick(ctx, 8);
@@ -2178,7 +2178,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432B: L_432B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x432C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2186,7 +2186,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432C: L_432C: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2196,7 +2196,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432D: L_432D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->l = ctx->a;
         ctx->pc = 0x432E;
         gb_tick(ctx, 4);
@@ -2205,7 +2205,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2213,7 +2213,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LD E,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->e = ctx->a;
         ctx->pc = 0x4331;
         gb_tick(ctx, 4);
@@ -2222,7 +2222,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4331: L_4331: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2230,7 +2230,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // LD D,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->d = ctx->a;
         ctx->pc = 0x4334;
         gb_tick(ctx, 4);
@@ -2239,7 +2239,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gbrt_timed_call(ctx, 0x14B3, 0x4337);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2247,7 +2247,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // LD A,L
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = ctx->l;
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -2256,7 +2256,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4339;
         gb_tick(ctx, 4);
@@ -2265,7 +2265,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4339: L_4339: {
         // LD L,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->l = ctx->a;
         ctx->pc = 0x433A;
         gb_tick(ctx, 4);
@@ -2274,7 +2274,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = ctx->h;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -2283,7 +2283,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -2292,7 +2292,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->h = ctx->a;
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -2301,7 +2301,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->bc = 0xC835;
         ctx->pc = 0x4341;
         gb_tick(ctx, 12);
@@ -2310,7 +2310,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4342;
         gb_tick(ctx, 8);
@@ -2319,7 +2319,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // LD A,L
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = ctx->l;
         ctx->pc = 0x4343;
         gb_tick(ctx, 4);
@@ -2328,7 +2328,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x4345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2336,7 +2336,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4345: L_4345: {
         // LD A,H
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         ctx->a = ctx->h;
         ctx->pc = 0x4346;
         gb_tick(ctx, 4);
@@ -2345,7 +2345,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x4348;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2353,7 +2353,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4348: L_4348: {
         // RET
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(675);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2378,7 +2378,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4349: L_4349: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gbrt_timed_call(ctx, 0x14B3, 0x434C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2386,7 +2386,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434C: L_434C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = ctx->l;
         ctx->pc = 0x434D;
         gb_tick(ctx, 4);
@@ -2395,7 +2395,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434D: L_434D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x434E;
         gb_tick(ctx, 4);
@@ -2404,7 +2404,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->l = ctx->a;
         ctx->pc = 0x434F;
         gb_tick(ctx, 4);
@@ -2413,7 +2413,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434F: L_434F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = ctx->h;
         ctx->pc = 0x4350;
         gb_tick(ctx, 4);
@@ -2422,7 +2422,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4350: L_4350: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -2431,7 +2431,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD H,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->h = ctx->a;
         ctx->pc = 0x4353;
         gb_tick(ctx, 4);
@@ -2440,7 +2440,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4353: L_4353: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->bc = 0xC835;
         ctx->pc = 0x4356;
         gb_tick(ctx, 12);
@@ -2449,7 +2449,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4357;
         gb_tick(ctx, 8);
@@ -2458,7 +2458,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4357: L_4357: {
         // LD A,L
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = ctx->l;
         ctx->pc = 0x4358;
         gb_tick(ctx, 4);
@@ -2467,7 +2467,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x435A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2475,7 +2475,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435A: L_435A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = ctx->h;
         ctx->pc = 0x435B;
         gb_tick(ctx, 4);
@@ -2484,7 +2484,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x435D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2492,7 +2492,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435D: L_435D: {
         // RET
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2512,7 +2512,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x429C: L_429C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x429D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2520,7 +2520,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x429E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2528,7 +2528,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // CALL 0x2F23
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_call(ctx, 0x2F23, 0x42A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F23) == 0x00) return func_2f23(ctx);
@@ -2536,7 +2536,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // POP DE
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2544,15 +2544,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // CALL 0x4349
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_call(ctx, 0x4349, 0x42A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[674] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
+        if (!off[676] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
         return;
     }
     case 0x42A5: L_42A5: {
         // POP DE
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2560,7 +2560,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = 0x28;
         ctx->pc = 0x42A8;
         gb_tick(ctx, 8);
@@ -2569,7 +2569,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2580,11 +2580,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // JR NC,53
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[675] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[677] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42AB, 8);
@@ -2593,7 +2593,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->e;
         ctx->pc = 0x42AC;
         gb_tick(ctx, 4);
@@ -2602,7 +2602,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42AE;
         gb_tick(ctx, 8);
@@ -2611,7 +2611,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->c = ctx->a;
         ctx->pc = 0x42AF;
         gb_tick(ctx, 4);
@@ -2620,7 +2620,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // LD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->e;
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -2629,7 +2629,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x42B2;
         gb_tick(ctx, 8);
@@ -2638,7 +2638,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->e = ctx->a;
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -2647,7 +2647,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->d;
         ctx->pc = 0x42B4;
         gb_tick(ctx, 4);
@@ -2656,7 +2656,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 8);
@@ -2665,7 +2665,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x42B8;
         gb_tick(ctx, 8);
@@ -2674,11 +2674,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[675] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
+            if (!off[677] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x42BA, 8);
@@ -2687,7 +2687,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->e;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -2696,7 +2696,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42BD;
         gb_tick(ctx, 8);
@@ -2705,7 +2705,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // CP C
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 4);
@@ -2714,11 +2714,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // JR C,22
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[675] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+            if (!off[677] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C0, 8);
@@ -2727,7 +2727,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x42C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2735,7 +2735,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // CPL
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2746,7 +2746,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->c = ctx->a;
         ctx->pc = 0x42C5;
         gb_tick(ctx, 4);
@@ -2755,7 +2755,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C5: L_42C5: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x42C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2763,7 +2763,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C8: L_42C8: {
         // CPL
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2774,7 +2774,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C9: L_42C9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->b = ctx->a;
         ctx->pc = 0x42CA;
         gb_tick(ctx, 4);
@@ -2783,7 +2783,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // INC BC
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x42CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2791,7 +2791,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x42CC;
         gb_tick(ctx, 8);
@@ -2800,15 +2800,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CC: L_42CC: {
         // JR 5
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_jump(ctx, 0x42D3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
+        if (!off[677] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
         return;
     }
     case 0x42CE: L_42CE: {
         // XOR A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -2817,7 +2817,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->d = ctx->a;
         ctx->pc = 0x42D0;
         gb_tick(ctx, 4);
@@ -2826,7 +2826,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->e = ctx->a;
         ctx->pc = 0x42D1;
         gb_tick(ctx, 4);
@@ -2835,15 +2835,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D1: L_42D1: {
         // JR 3
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_jump(ctx, 0x42D6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+        if (!off[677] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
         return;
     }
     case 0x42D3: L_42D3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->e;
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -2852,7 +2852,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -2861,7 +2861,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x42D8;
         gb_tick(ctx, 8);
@@ -2870,7 +2870,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D8: L_42D8: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 8);
@@ -2879,11 +2879,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // JR C,4
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[675] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[677] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42DC, 8);
@@ -2892,7 +2892,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = 0x02;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 8);
@@ -2901,15 +2901,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // JR 2
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_jump(ctx, 0x42E2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
+        if (!off[677] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
         return;
     }
     case 0x42E0: L_42E0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = 0x01;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 8);
@@ -2918,7 +2918,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // LD (0xC2EB),A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_timed_fast_write8(ctx, 0xC2EB, ctx->a, 16);
         ctx->pc = 0x42E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2926,7 +2926,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E5: L_42E5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->l;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 4);
@@ -2935,7 +2935,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x42E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2943,7 +2943,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->h;
         ctx->pc = 0x42E9;
         gb_tick(ctx, 4);
@@ -2952,7 +2952,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E9: L_42E9: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x42EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2960,7 +2960,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42EB: L_42EB: {
         // RET
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2984,7 +2984,7 @@ void func_04_423c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x423C: L_423C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2992,7 +2992,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->h = ctx->a;
         ctx->pc = 0x423F;
         gb_tick(ctx, 4);
@@ -3001,7 +3001,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3009,7 +3009,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD L,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->l = ctx->a;
         ctx->pc = 0x4242;
         gb_tick(ctx, 4);
@@ -3018,7 +3018,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x4244;
         gb_tick(ctx, 8);
@@ -3027,7 +3027,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD C,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->c = ctx->a;
         ctx->pc = 0x4245;
         gb_tick(ctx, 4);
@@ -3036,7 +3036,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // LD B,H
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->b = ctx->h;
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -3045,7 +3045,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // INC HL
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3053,7 +3053,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // INC HL
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3061,7 +3061,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x424B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3069,7 +3069,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->e = ctx->a;
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -3078,7 +3078,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3088,7 +3088,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // SUB E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x424E;
         gb_tick(ctx, 4);
@@ -3097,7 +3097,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->e = ctx->a;
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -3106,7 +3106,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3116,7 +3116,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD D,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->d = ctx->a;
         ctx->pc = 0x4251;
         gb_tick(ctx, 4);
@@ -3125,7 +3125,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // LD A,E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = ctx->e;
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -3134,7 +3134,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // SUB D
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4253;
         gb_tick(ctx, 4);
@@ -3143,7 +3143,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4255;
         gb_tick(ctx, 8);
@@ -3152,7 +3152,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD D,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->d = ctx->a;
         ctx->pc = 0x4256;
         gb_tick(ctx, 4);
@@ -3161,7 +3161,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD A,(0xDC78)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC78, 16);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3169,7 +3169,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // CP D
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x425A;
         gb_tick(ctx, 4);
@@ -3178,7 +3178,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // RET C
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3189,7 +3189,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3199,7 +3199,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x425D;
         gb_tick(ctx, 4);
@@ -3208,7 +3208,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x425F;
         gb_tick(ctx, 8);
@@ -3217,7 +3217,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->d = ctx->a;
         ctx->pc = 0x4260;
         gb_tick(ctx, 4);
@@ -3226,7 +3226,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // LD A,(0xDC79)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC79, 16);
         ctx->pc = 0x4263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3234,7 +3234,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // CP D
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -3243,7 +3243,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // RET NC
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3254,7 +3254,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4267;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3262,7 +3262,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // LD L,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->l = ctx->a;
         ctx->pc = 0x4268;
         gb_tick(ctx, 4);
@@ -3271,7 +3271,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x426A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3279,7 +3279,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426A: L_426A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->h = ctx->a;
         ctx->pc = 0x426B;
         gb_tick(ctx, 4);
@@ -3288,7 +3288,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3296,7 +3296,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->e = ctx->a;
         ctx->pc = 0x426F;
         gb_tick(ctx, 4);
@@ -3305,7 +3305,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426F: L_426F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3315,7 +3315,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // SUB E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4271;
         gb_tick(ctx, 4);
@@ -3324,7 +3324,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4271: L_4271: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4273;
         gb_tick(ctx, 8);
@@ -3333,7 +3333,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // LD E,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->e = ctx->a;
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -3342,7 +3342,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // INC C
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4275;
         gb_tick(ctx, 4);
@@ -3351,7 +3351,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4275: L_4275: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3361,7 +3361,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD D,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->d = ctx->a;
         ctx->pc = 0x4277;
         gb_tick(ctx, 4);
@@ -3370,7 +3370,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // LD A,E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = ctx->e;
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -3379,7 +3379,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // SUB D
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4279;
         gb_tick(ctx, 4);
@@ -3388,7 +3388,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4279: L_4279: {
         // LD D,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->d = ctx->a;
         ctx->pc = 0x427A;
         gb_tick(ctx, 4);
@@ -3397,7 +3397,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(0xDC7A)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7A, 16);
         ctx->pc = 0x427D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3405,7 +3405,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // CP D
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x427E;
         gb_tick(ctx, 4);
@@ -3414,7 +3414,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // RET C
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3425,7 +3425,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // LD A,(0xDC7B)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7B, 16);
         ctx->pc = 0x4282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3433,7 +3433,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // CP E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -3442,7 +3442,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // RET NC
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3453,7 +3453,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3461,7 +3461,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD E,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->e = ctx->a;
         ctx->pc = 0x4287;
         gb_tick(ctx, 4);
@@ -3470,7 +3470,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x4289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3478,7 +3478,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD D,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->d = ctx->a;
         ctx->pc = 0x428A;
         gb_tick(ctx, 4);
@@ -3487,7 +3487,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // CALL 0x2F67
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_call(ctx, 0x2F67, 0x428D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
@@ -3495,7 +3495,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x428F;
         gb_tick(ctx, 8);
@@ -3504,7 +3504,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->e = ctx->a;
         ctx->pc = 0x4290;
         gb_tick(ctx, 4);
@@ -3513,7 +3513,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // ADC A,0xC2
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_adc8(ctx, 0xC2);
         ctx->pc = 0x4292;
         gb_tick(ctx, 8);
@@ -3522,7 +3522,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // SUB E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4293;
         gb_tick(ctx, 4);
@@ -3531,7 +3531,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD D,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->d = ctx->a;
         ctx->pc = 0x4294;
         gb_tick(ctx, 4);
@@ -3540,7 +3540,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // LD H,D
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->h = ctx->d;
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -3549,7 +3549,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD L,E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->l = ctx->e;
         ctx->pc = 0x4296;
         gb_tick(ctx, 4);
@@ -3558,7 +3558,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -3568,7 +3568,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // CALL 0x304D
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_call(ctx, 0x304D, 0x429B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[230] && gb_rom_bank_of(ctx, 0x304D) == 0x00) return func_304d(ctx);
@@ -3576,7 +3576,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // RET
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3595,19 +3595,19 @@ static void hit_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4943: L_4943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[686] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[688] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[679] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x4948, 8);
@@ -3616,15 +3616,15 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[690] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[692] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
         // AND A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x494C;
         gb_tick(ctx, 4);
@@ -3633,11 +3633,11 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[679] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x494E, 8);
@@ -3646,7 +3646,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494E: L_494E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = 0x02;
         ctx->pc = 0x4950;
         gb_tick(ctx, 8);
@@ -3655,7 +3655,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4950: L_4950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3663,7 +3663,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4952: L_4952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = 0x06;
         ctx->pc = 0x4954;
         gb_tick(ctx, 8);
@@ -3672,7 +3672,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4954: L_4954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3680,7 +3680,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4956: L_4956: {
         // SCF
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -3691,13 +3691,13 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4957: L_4957: {
         // RET
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4958: L_4958: {
         // AND A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4959;
         gb_tick(ctx, 4);
@@ -3706,7 +3706,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4959: L_4959: {
         // RET
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3726,21 +3726,21 @@ static void patrol_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4849: L_4849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         return;
     }
     case 0x484C: L_484C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x423C, 0x484F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[676] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x484F: L_484F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x3416, 0x4852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3748,7 +3748,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = 0x01;
         ctx->pc = 0x4854;
         gb_tick(ctx, 8);
@@ -3757,7 +3757,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x4857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3765,7 +3765,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4857: L_4857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x485A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3773,7 +3773,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485A: L_485A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x485C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3781,7 +3781,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // AND A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x485D;
         gb_tick(ctx, 4);
@@ -3790,11 +3790,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485D: L_485D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[678] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
+            if (!off[680] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
             return;
         }
         gbrt_timed_jump(ctx, 0x485F, 8);
@@ -3803,7 +3803,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485F: L_485F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->e = 0x06;
         ctx->pc = 0x4861;
         gb_tick(ctx, 8);
@@ -3812,7 +3812,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4861: L_4861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x2F74, 0x4864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -3820,7 +3820,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = 0x02;
         ctx->pc = 0x4866;
         gb_tick(ctx, 8);
@@ -3829,7 +3829,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3839,15 +3839,15 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // JR 30
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_jump(ctx, 0x4887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[678] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
+        if (!off[680] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
         return;
     }
     case 0x4869: L_4869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->de = 0x0001;
         ctx->pc = 0x486C;
         gb_tick(ctx, 12);
@@ -3856,7 +3856,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x486E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3864,7 +3864,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // AND A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x486F;
         gb_tick(ctx, 4);
@@ -3873,11 +3873,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486F: L_486F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[678] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
+            if (!off[680] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
             return;
         }
         gbrt_timed_jump(ctx, 0x4871, 8);
@@ -3886,7 +3886,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4871: L_4871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->de = 0xFFFF;
         ctx->pc = 0x4874;
         gb_tick(ctx, 12);
@@ -3895,7 +3895,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x2F46, 0x4877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3903,7 +3903,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3911,7 +3911,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4879: L_4879: {
         // INC A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x487A;
         gb_tick(ctx, 4);
@@ -3920,7 +3920,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x487C;
         gb_tick(ctx, 8);
@@ -3929,11 +3929,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487C: L_487C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[678] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
+            if (!off[680] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
             return;
         }
         gbrt_timed_jump(ctx, 0x487E, 8);
@@ -3942,7 +3942,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3950,7 +3950,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x4882;
         gb_tick(ctx, 8);
@@ -3959,7 +3959,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4882: L_4882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3967,7 +3967,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4884: L_4884: {
         // XOR A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4885;
         gb_tick(ctx, 4);
@@ -3976,7 +3976,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3984,13 +3984,13 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4887: L_4887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         return;
     }
     case 0x488A: L_488A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x3457, 0x488D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3998,7 +3998,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // RET
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4021,13 +4021,13 @@ static void move_left_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x488E: L_488E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         return;
     }
     case 0x4891: L_4891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4035,7 +4035,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x4895;
         gb_tick(ctx, 8);
@@ -4044,7 +4044,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4052,7 +4052,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4060,7 +4060,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4899: L_4899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x489B;
         gb_tick(ctx, 8);
@@ -4069,11 +4069,11 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489B: L_489B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
+            if (!off[681] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x489D, 8);
@@ -4082,7 +4082,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489D: L_489D: {
         // INC A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x489E;
         gb_tick(ctx, 4);
@@ -4091,7 +4091,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489E: L_489E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x48A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4099,7 +4099,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A0: L_48A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x48A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4107,7 +4107,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A2: L_48A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x48A4;
         gb_tick(ctx, 8);
@@ -4116,7 +4116,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A4: L_48A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x48A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4124,7 +4124,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A6: L_48A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x48A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4132,7 +4132,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A8: L_48A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x48AA;
         gb_tick(ctx, 8);
@@ -4141,7 +4141,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x48AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4149,15 +4149,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AC: L_48AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_jump(ctx, 0x48B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[679] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
+        if (!off[681] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
         return;
     }
     case 0x48AE: L_48AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->e = 0x06;
         ctx->pc = 0x48B0;
         gb_tick(ctx, 8);
@@ -4166,7 +4166,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B0: L_48B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x2F74, 0x48B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4174,7 +4174,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = 0x02;
         ctx->pc = 0x48B5;
         gb_tick(ctx, 8);
@@ -4183,7 +4183,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B5: L_48B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4193,15 +4193,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_jump(ctx, 0x48BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[679] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
+        if (!off[681] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
         return;
     }
     case 0x48B8: L_48B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x3416, 0x48BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4209,13 +4209,13 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         return;
     }
     case 0x48BE: L_48BE: {
         // RET
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4238,7 +4238,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48BF: L_48BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x3416, 0x48C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4246,13 +4246,13 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         return;
     }
     case 0x48C5: L_48C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = 0x01;
         ctx->pc = 0x48C7;
         gb_tick(ctx, 8);
@@ -4261,7 +4261,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4269,7 +4269,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4277,7 +4277,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // AND A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48CC;
         gb_tick(ctx, 4);
@@ -4286,11 +4286,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CC: L_48CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x48CE, 8);
@@ -4299,7 +4299,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CE: L_48CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48CF;
         gb_tick(ctx, 4);
@@ -4308,11 +4308,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x48D1, 8);
@@ -4321,7 +4321,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->e = 0x06;
         ctx->pc = 0x48D3;
         gb_tick(ctx, 8);
@@ -4330,7 +4330,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x2F74, 0x48D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4338,7 +4338,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D6: L_48D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D7;
         gb_tick(ctx, 4);
@@ -4347,7 +4347,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4357,7 +4357,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x48DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4365,7 +4365,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DA: L_48DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48DB;
         gb_tick(ctx, 4);
@@ -4374,11 +4374,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
             return;
         }
         gbrt_timed_jump(ctx, 0x48DD, 8);
@@ -4387,7 +4387,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x48DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4395,7 +4395,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->l = ctx->a;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 4);
@@ -4404,7 +4404,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x48E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4412,7 +4412,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->h = ctx->a;
         ctx->pc = 0x48E3;
         gb_tick(ctx, 4);
@@ -4421,7 +4421,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x3376, 0x48E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -4429,27 +4429,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E6: L_48E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_jump(ctx, 0x4939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[680] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
+        if (!off[682] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
         return;
     }
     case 0x48E8: L_48E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x4943, 0x48EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[677] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[679] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48EB: L_48EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48ED, 8);
@@ -4458,7 +4458,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x48F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4466,7 +4466,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F0: L_48F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x48F2;
         gb_tick(ctx, 8);
@@ -4475,7 +4475,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x48F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4483,27 +4483,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F5: L_48F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_jump(ctx, 0x491B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[680] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
+        if (!off[682] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
         return;
     }
     case 0x48F7: L_48F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x4943, 0x48FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[677] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[679] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48FA: L_48FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48FC, 8);
@@ -4512,7 +4512,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FC: L_48FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = 0x01;
         ctx->pc = 0x48FE;
         gb_tick(ctx, 8);
@@ -4521,7 +4521,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4529,7 +4529,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4537,7 +4537,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -4546,11 +4546,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4907, 8);
@@ -4559,7 +4559,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4907: L_4907: {
         // SRL A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4909;
         gb_tick(ctx, 8);
@@ -4568,7 +4568,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // SRL A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -4577,7 +4577,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // SRL A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490D;
         gb_tick(ctx, 8);
@@ -4586,7 +4586,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490D: L_490D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->hl = 0x493D;
         ctx->pc = 0x4910;
         gb_tick(ctx, 12);
@@ -4595,7 +4595,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_rst(ctx, 0x0018, 0x4911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -4603,7 +4603,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4911: L_4911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->e = 0x06;
         ctx->pc = 0x4913;
         gb_tick(ctx, 8);
@@ -4612,7 +4612,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x2F74, 0x4916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4620,7 +4620,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4916: L_4916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4630,7 +4630,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4640,15 +4640,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x423C, 0x491B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[676] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x491B: L_491B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x491D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4656,7 +4656,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // AND A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x491E;
         gb_tick(ctx, 4);
@@ -4665,11 +4665,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491E: L_491E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
             return;
         }
         gbrt_timed_jump(ctx, 0x4920, 8);
@@ -4678,7 +4678,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // DEC A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4921;
         gb_tick(ctx, 4);
@@ -4687,15 +4687,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4921: L_4921: {
         // JR 17
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_jump(ctx, 0x4934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[680] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+        if (!off[682] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
         return;
     }
     case 0x4923: L_4923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4703,7 +4703,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // INC A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4926;
         gb_tick(ctx, 4);
@@ -4712,7 +4712,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4926: L_4926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4928;
         gb_tick(ctx, 8);
@@ -4721,11 +4721,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x492B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
             return;
         }
         gbrt_timed_jump(ctx, 0x492A, 8);
@@ -4734,7 +4734,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492A: L_492A: {
         // XOR A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x492B;
         gb_tick(ctx, 4);
@@ -4743,7 +4743,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492B: L_492B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x492D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4751,7 +4751,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492D: L_492D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x1497, 0x4930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -4759,7 +4759,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4932;
         gb_tick(ctx, 8);
@@ -4768,7 +4768,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -4777,7 +4777,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4785,13 +4785,13 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         return;
     }
     case 0x4939: L_4939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x3457, 0x493C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4799,7 +4799,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x493C: L_493C: {
         // RET
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4832,7 +4832,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x466D: L_466D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x3416, 0x4670);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4840,13 +4840,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         return;
     }
     case 0x4673: L_4673: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4854,7 +4854,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // ADD A,0x98
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_add8(ctx, 0x98);
         ctx->pc = 0x4678;
         gb_tick(ctx, 8);
@@ -4863,7 +4863,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4678: L_4678: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x467A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4871,7 +4871,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467A: L_467A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x467D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4879,7 +4879,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x467F;
         gb_tick(ctx, 8);
@@ -4888,7 +4888,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4681;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4896,7 +4896,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4681: L_4681: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4683;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4904,7 +4904,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4683: L_4683: {
         // AND A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4684;
         gb_tick(ctx, 4);
@@ -4913,11 +4913,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4692, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[681] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
             return;
         }
         gbrt_timed_jump(ctx, 0x4686, 8);
@@ -4926,7 +4926,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4934,7 +4934,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD L,A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->l = ctx->a;
         ctx->pc = 0x4689;
         gb_tick(ctx, 4);
@@ -4943,7 +4943,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4689: L_4689: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x468B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4951,7 +4951,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468B: L_468B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->h = ctx->a;
         ctx->pc = 0x468C;
         gb_tick(ctx, 4);
@@ -4960,7 +4960,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468C: L_468C: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x3376, 0x468F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -4968,13 +4968,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468F: L_468F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x4692: L_4692: {
         // DEC A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4693;
         gb_tick(ctx, 4);
@@ -4983,7 +4983,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4693: L_4693: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4991,7 +4991,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4695: L_4695: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x4697;
         gb_tick(ctx, 8);
@@ -5000,11 +5000,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4697: L_4697: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x469C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[681] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4699, 8);
@@ -5013,7 +5013,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4699: L_4699: {
         // XOR A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x469A;
         gb_tick(ctx, 4);
@@ -5022,7 +5022,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469A: L_469A: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x469C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5030,13 +5030,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469C: L_469C: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         return;
     }
     case 0x469F: L_469F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -5057,13 +5057,13 @@ static void phase_y_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46A2: L_46A2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         return;
     }
     case 0x46A5: L_46A5: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         ctx->c = 0x00;
         ctx->pc = 0x46A7;
         gb_tick(ctx, 8);
@@ -5072,29 +5072,29 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x46BE, 0x46AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[685] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46AA: L_46AA: {
         // JR 8
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_jump(ctx, 0x46B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
         return;
     }
     case 0x46AC: L_46AC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         return;
     }
     case 0x46AF: L_46AF: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         ctx->c = 0x18;
         ctx->pc = 0x46B1;
         gb_tick(ctx, 8);
@@ -5103,29 +5103,29 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x46BE, 0x46B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[685] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46B4: L_46B4: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x423C, 0x46B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[676] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x46B7: L_46B7: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         return;
     }
     case 0x46BA: L_46BA: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x3457, 0x46BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5133,7 +5133,7 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46BD: L_46BD: {
         // RET
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5156,7 +5156,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46BE: L_46BE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5164,7 +5164,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C0: L_46C0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->l = ctx->a;
         ctx->pc = 0x46C1;
         gb_tick(ctx, 4);
@@ -5173,7 +5173,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C1: L_46C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5181,7 +5181,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C3: L_46C3: {
         // OR L
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x46C4;
         gb_tick(ctx, 4);
@@ -5190,11 +5190,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C4: L_46C4: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[683] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x46C6, 8);
@@ -5203,7 +5203,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C6: L_46C6: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x46C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5211,7 +5211,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C8: L_46C8: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x46CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5219,7 +5219,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CA: L_46CA: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x46CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5227,7 +5227,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x46CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5235,7 +5235,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CE: L_46CE: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x46D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5243,7 +5243,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D1: L_46D1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46D2;
         gb_tick(ctx, 4);
@@ -5252,7 +5252,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D2: L_46D2: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x46D4;
         gb_tick(ctx, 8);
@@ -5261,11 +5261,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D4: L_46D4: {
         // JR C,2
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[683] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x46D6, 8);
@@ -5274,7 +5274,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D6: L_46D6: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46D8;
         gb_tick(ctx, 8);
@@ -5283,7 +5283,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->c = ctx->a;
         ctx->pc = 0x46D9;
         gb_tick(ctx, 4);
@@ -5292,7 +5292,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D9: L_46D9: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->b = 0x00;
         ctx->pc = 0x46DB;
         gb_tick(ctx, 8);
@@ -5301,7 +5301,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DB: L_46DB: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x46DD;
         gb_tick(ctx, 8);
@@ -5310,11 +5310,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DD: L_46DD: {
         // JR C,4
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[683] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x46DF, 8);
@@ -5323,7 +5323,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DF: L_46DF: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46E1;
         gb_tick(ctx, 8);
@@ -5332,7 +5332,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CPL
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5343,7 +5343,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E2: L_46E2: {
         // INC A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x46E3;
         gb_tick(ctx, 4);
@@ -5352,7 +5352,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E3: L_46E3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->c = ctx->a;
         ctx->pc = 0x46E4;
         gb_tick(ctx, 4);
@@ -5361,7 +5361,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E4: L_46E4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5369,7 +5369,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E6: L_46E6: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46E7;
         gb_tick(ctx, 4);
@@ -5378,7 +5378,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x46E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5386,7 +5386,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E9: L_46E9: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5394,7 +5394,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EB: L_46EB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x46EC;
         gb_tick(ctx, 4);
@@ -5403,7 +5403,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EC: L_46EC: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x46EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5411,13 +5411,13 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EE: L_46EE: {
         // RET
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x615D: L_615D: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6160;
         gb_tick(ctx, 12);
@@ -5426,7 +5426,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // RST 18H
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_rst(ctx, 0x0018, 0x6161);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -5434,15 +5434,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6161: L_6161: {
         // JR 4
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[684] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x6163: L_6163: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x03;
         ctx->pc = 0x6165;
         gb_tick(ctx, 8);
@@ -5451,15 +5451,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // JR -10
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x615D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[684] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
         return;
     }
     case 0x6167: L_6167: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5469,7 +5469,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // AND A
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6169;
         gb_tick(ctx, 4);
@@ -5478,11 +5478,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6169: L_6169: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x616F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[684] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
             return;
         }
         gbrt_timed_jump(ctx, 0x616B, 8);
@@ -5491,7 +5491,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x2F9A, 0x616E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -5499,27 +5499,27 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616E: L_616E: {
         // RET
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x616F: L_616F: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x423C, 0x6172);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[676] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6172: L_6172: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x617B: L_617B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(687);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x617D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +5527,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x617D: L_617D: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(687);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x6180;
         gb_tick(ctx, 12);
@@ -5536,7 +5536,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6180: L_6180: {
         // RST 18H
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_rst(ctx, 0x0018, 0x6181);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -5544,10 +5544,10 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6181: L_6181: {
         // JR -28
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[684] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     }
@@ -5576,7 +5576,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5584,7 +5584,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -5593,7 +5593,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -5602,7 +5602,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -5611,11 +5611,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[686] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -5624,7 +5624,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5632,7 +5632,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -5641,11 +5641,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[686] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -5654,7 +5654,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -5663,13 +5663,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -5680,13 +5680,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5694,7 +5694,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -5703,7 +5703,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -5712,7 +5712,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -5721,11 +5721,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[687] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -5734,7 +5734,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5742,7 +5742,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -5751,11 +5751,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[686] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -5764,7 +5764,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -5773,7 +5773,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5800,7 +5800,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5808,7 +5808,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -5817,11 +5817,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -5830,7 +5830,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5838,7 +5838,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -5847,7 +5847,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5855,7 +5855,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -5864,11 +5864,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -5877,7 +5877,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -5886,11 +5886,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -5899,7 +5899,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5907,7 +5907,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -5916,7 +5916,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5924,7 +5924,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5932,7 +5932,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -5941,7 +5941,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5949,7 +5949,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5957,7 +5957,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -5966,7 +5966,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5974,7 +5974,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5982,7 +5982,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -5991,7 +5991,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5999,15 +5999,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[673] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6015,7 +6015,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -6024,7 +6024,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6032,7 +6032,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6040,7 +6040,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -6049,7 +6049,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6057,7 +6057,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6065,7 +6065,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6076,11 +6076,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -6089,11 +6089,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -6102,7 +6102,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6110,7 +6110,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6121,11 +6121,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -6134,7 +6134,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6142,7 +6142,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -6151,7 +6151,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6159,7 +6159,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6167,7 +6167,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -6176,7 +6176,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6184,15 +6184,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6200,7 +6200,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -6209,7 +6209,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6217,7 +6217,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -6226,7 +6226,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6234,7 +6234,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -6243,7 +6243,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6251,7 +6251,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -6260,7 +6260,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6268,7 +6268,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6276,7 +6276,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -6285,7 +6285,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6293,7 +6293,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6301,7 +6301,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -6310,7 +6310,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6318,15 +6318,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[673] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6334,7 +6334,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -6343,7 +6343,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6351,7 +6351,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6359,7 +6359,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -6368,7 +6368,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6376,7 +6376,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6384,7 +6384,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6395,11 +6395,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -6408,11 +6408,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -6421,7 +6421,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6429,7 +6429,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6440,11 +6440,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -6453,7 +6453,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6461,7 +6461,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -6470,7 +6470,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6478,7 +6478,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6486,7 +6486,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -6495,7 +6495,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6503,13 +6503,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6517,7 +6517,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -6526,11 +6526,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -6539,7 +6539,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6547,7 +6547,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -6556,7 +6556,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6564,7 +6564,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -6573,11 +6573,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -6586,7 +6586,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -6595,11 +6595,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -6608,7 +6608,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6616,7 +6616,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -6625,7 +6625,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6633,7 +6633,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6641,7 +6641,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -6650,7 +6650,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6658,7 +6658,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6666,7 +6666,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -6675,7 +6675,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6683,7 +6683,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6691,7 +6691,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -6700,7 +6700,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6708,15 +6708,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[673] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6724,7 +6724,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -6733,7 +6733,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6741,7 +6741,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6749,7 +6749,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -6758,7 +6758,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6766,7 +6766,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6774,7 +6774,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6785,11 +6785,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -6798,11 +6798,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -6811,7 +6811,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6819,7 +6819,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6830,11 +6830,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -6843,7 +6843,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6851,7 +6851,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -6860,7 +6860,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6868,7 +6868,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6876,7 +6876,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -6885,7 +6885,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6893,15 +6893,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6909,7 +6909,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -6918,7 +6918,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6926,7 +6926,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -6935,7 +6935,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6943,7 +6943,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -6952,7 +6952,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6960,7 +6960,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -6969,7 +6969,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6977,7 +6977,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6985,7 +6985,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -6994,7 +6994,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7002,7 +7002,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7010,7 +7010,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -7019,7 +7019,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7027,15 +7027,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[673] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7043,7 +7043,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -7052,7 +7052,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7060,7 +7060,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7068,7 +7068,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -7077,7 +7077,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7085,7 +7085,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7093,7 +7093,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7104,11 +7104,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -7117,11 +7117,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -7130,7 +7130,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7138,7 +7138,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7149,11 +7149,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -7162,7 +7162,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7170,7 +7170,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -7179,7 +7179,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7187,7 +7187,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7195,7 +7195,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -7204,7 +7204,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7212,7 +7212,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7244,7 +7244,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7252,7 +7252,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -7261,7 +7261,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7269,7 +7269,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7277,7 +7277,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -7286,7 +7286,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7294,7 +7294,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7302,7 +7302,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -7311,7 +7311,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7319,7 +7319,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7327,7 +7327,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -7336,7 +7336,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7344,7 +7344,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7352,7 +7352,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -7361,7 +7361,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7369,7 +7369,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7377,7 +7377,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -7386,7 +7386,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7394,7 +7394,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +7402,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -7411,7 +7411,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7419,7 +7419,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7427,7 +7427,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -7436,7 +7436,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,7 +7444,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7452,7 +7452,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -7461,7 +7461,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7469,7 +7469,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7477,7 +7477,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -7486,7 +7486,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7494,7 +7494,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7502,7 +7502,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -7511,7 +7511,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7519,7 +7519,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7527,7 +7527,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -7536,7 +7536,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7544,7 +7544,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -7552,7 +7552,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_ret(ctx);
         return;
     }

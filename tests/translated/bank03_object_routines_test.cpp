@@ -515,6 +515,86 @@ TEST_F(Bank03ObjectRoutines, Gates) {
     });
 }
 
+// The block: the landing test's borrowing of work_pointer undone; nothing
+// for the object stood on or while a hold runs; from the far side or off
+// its row the move is undone; on its row (low bytes of y) the hold starts
+// and the player turns towards it. The middle of the routine runs from the
+// stand-in bytes of fixtures/block_object_middle.sm83.
+const kit::BuiltImage& block_image() {
+    static const kit::BuiltImage img =
+        home_bank::base_builder().stand_ins({kit::fixture("block_object_middle.sm83")}).build();
+    return img;
+}
+
+TEST_F(Bank03ObjectRoutines, BlockHold) {
+    const u16 kPlayerY = kit::guest_addr("player_y");
+    const u16 kHold = kit::guest_addr("hold_state");
+    const u16 kHeld = kit::guest_addr("held_record");
+    const u16 kSide = kit::guest_addr("player_side");
+    const u16 kStarted = kit::guest_addr("hold_started");
+    const u16 kSpeed = kit::guest_addr("player_saved_speed");
+    struct Row {
+        const char* name;
+        u16 player_x, player_y;
+        u8 standing, hold, far_side;
+        enum { Nothing, Undone, Held } want;
+        u8 side, direction;
+    };
+    const Row rows[] = {
+        {"stood on", kObjX, 0x0089, 0x02, 0x00, 0x05, Row::Nothing, 0, 0},
+        {"a hold runs", kObjX, 0x0089, 0xFF, 0x01, 0x05, Row::Nothing, 0, 0},
+        {"from the far side", kObjX, 0x0089, 0xFF, 0x00, 0x01, Row::Undone, 0, 0},
+        {"off its row", kObjX, 0x008A, 0xFF, 0x00, 0x05, Row::Undone, 0, 0},
+        {"at its x: right of it", kObjX, 0x0089, 0xFF, 0x00, 0x05, Row::Held, 1, 0x20},
+        {"one left of it", kObjX - 1, 0x0089, 0xFF, 0x00, 0x05, Row::Held, 0, 0x10},
+        {"above it by 0x100, same low byte", kObjX + 0x100, 0x0189, 0xFF, 0x00, 0x05, Row::Held, 1, 0x20},
+        {"left across the high byte", 0x01FF, 0x0089, 0xFF, 0x00, 0x05, Row::Held, 0, 0x10},
+    };
+    std::vector<kit::Case> cases;
+    for (const Row& r : rows) {
+        kit::Case k = make(
+            r.name, 0x71B2,
+            [r, kPlayerY, kHold, kSide](gb_context* c) {
+                kit::bus_write(c, kRecord, 0x89);
+                kit::bus_write(c, static_cast<u16>(kRecord + 0x0C), 0x77);
+                kit::bus_write(c, static_cast<u16>(kRecord + 0x0D), r.far_side);
+                kit::bus_write(c, kSide, 0x00);
+                kit::bus_write16(c, kPlayerX, r.player_x);
+                kit::bus_write16(c, kPlayerY, r.player_y);
+                kit::bus_write(c, kStanding, r.standing);
+                kit::bus_write(c, kHold, r.hold);
+                kit::bus_write(c, kit::guest_addr("player_saved_speed"), 0x5B);
+            },
+            [r, kHold, kHeld, kSide, kStarted, kSpeed](gb_context* t) {
+                EXPECT_EQ(kit::ram16(t, kWorkPointer), kRecord) << "work_pointer put back";
+                const bool held = r.want == Row::Held;
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kRecord + 0x0C)),
+                          r.want == Row::Nothing ? 0x77 : held ? 0x01 : 0x00);
+                EXPECT_EQ(kit::ram(t, kRecord), held ? 0x88 : 0x89);
+                EXPECT_EQ(kit::ram16(t, kPlayerX), r.want == Row::Undone ? 0x0777 : r.player_x);
+                EXPECT_EQ(kit::ram(t, kHold), held ? 0x01 : r.hold);
+                if (held) {
+                    EXPECT_EQ(kit::ram16(t, kHeld), kRecord);
+                    EXPECT_EQ(kit::ram(t, kSide), r.side);
+                    EXPECT_EQ(kit::ram(t, kDirection), r.direction);
+                    EXPECT_EQ(kit::ram(t, kStarted), 0x01);
+                    EXPECT_EQ(kit::ram(t, kSavedState), 0x00);
+                    EXPECT_EQ(kit::ram(t, kSpeed), 0x00);
+                    EXPECT_EQ(kit::ram(t, kState), 0x00);
+                } else {
+                    EXPECT_EQ(kit::ram(t, kSavedState), 0x5A);
+                    EXPECT_EQ(kit::ram(t, kDirection), 0x00);
+                }
+            },
+            {"block_object_handler"});
+        if (r.want == Row::Held) k.spans.push_back("block_object_hold_tail");
+        if (r.want == Row::Undone) k.spans.push_back("block_object_hold_tail");
+        k.max_interpreted_share = 0.7;  // the middle runs from stand-in bytes
+        cases.push_back(k);
+    }
+    kit::run_cases(block_image(), cases, kit::from_rom_bank(3));
+}
+
 TEST_F(Bank03ObjectRoutines, InLockstep) {
     struct Call {
         u16 entry;
