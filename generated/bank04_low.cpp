@@ -7,10 +7,15 @@ static void ending_text_scroll_region(gb_context* ctx);
 static void password_check(gb_context* ctx);
 static void init_screen_sprites(gb_context* ctx);
 static void button_wait_picture_screen(gb_context* ctx);
+static void copy_block_backward_region(gb_context* ctx);
+static void clamp_object_x_region(gb_context* ctx);
 static void map_cell_region(gb_context* ctx);
 static void map_cell_from_column_region(gb_context* ctx);
 static void probe_cells_at_point_region(gb_context* ctx);
 static void hit_test_region(gb_context* ctx);
+static void up_trigger_check_region(gb_context* ctx);
+static void down_trigger_check_region(gb_context* ctx);
+static void read_trigger_cell_range_region(gb_context* ctx);
 static void patrol_behaviour_region(gb_context* ctx);
 static void move_left_behaviour_region(gb_context* ctx);
 static void popup_behaviour_region(gb_context* ctx);
@@ -20,6 +25,7 @@ static void scene_screen_setup_region(gb_context* ctx);
 static void strike_step_region(gb_context* ctx);
 static void vertical_tracking_region(gb_context* ctx);
 static void strike_point_region(gb_context* ctx);
+void func_04_418e(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4316(gb_context* ctx);
 void func_04_4349(gb_context* ctx);
@@ -51,6 +57,7 @@ void func_3b9a(gb_context* ctx);
 void func_3bc9(gb_context* ctx);
 void func_3fc1(gb_context* ctx);
 void rst_00(gb_context* ctx);
+void rst_08(gb_context* ctx);
 void rst_18(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -1815,6 +1822,498 @@ void func_03_7eda(gb_context* ctx) { button_wait_picture_screen(ctx); }
 void func_03_7edd(gb_context* ctx) { button_wait_picture_screen(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region copy_block_backward_region: bank 0x04, 21 instruction(s) in 1 routine(s):
+//   copy_block_backward          0x4000-0x4015  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4000(gb_context* ctx) { copy_block_backward_region(ctx); }
+static void copy_block_backward_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4000: L_4000: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(674);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4001;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4001: L_4001: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(674);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x4002;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4002: L_4002: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(674);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4003;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4003: L_4003: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(674);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4004;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4004: L_4004: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(674);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x4005;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4005: L_4005: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(674);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4006;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4006: L_4006: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(674);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4007;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4007: L_4007: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(674);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x4008;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4008: L_4008: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(674);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4009;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4009: L_4009: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(674);
+        ctx->a = ctx->d;
+        ctx->pc = 0x400A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400A: L_400A: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(674);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x400B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400B: L_400B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(674);
+        ctx->d = ctx->a;
+        ctx->pc = 0x400C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400C: L_400C: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(674);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x400D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400D: L_400D: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(674);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x400E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400E: L_400E: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(674);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x400F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400F: L_400F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(674);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4010;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4010: L_4010: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(674);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x4011;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4011: L_4011: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(674);
+        ctx->a = ctx->b;
+        ctx->pc = 0x4012;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4012: L_4012: {
+        // OR C
+        GBRT_COUNT_NATIVE(674);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x4013;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4013: L_4013: {
+        // JR NZ,-9
+        GBRT_COUNT_NATIVE(674);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x400C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[674] && gb_rom_bank_of(ctx, 0x400C) == 0x04) goto L_400C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4015, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4015: L_4015: {
+        // RET
+        GBRT_COUNT_NATIVE(674);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4001(gb_context* ctx) { copy_block_backward_region(ctx); }
+void func_04_400c(gb_context* ctx) { copy_block_backward_region(ctx); }
+void func_04_400e(gb_context* ctx) { copy_block_backward_region(ctx); }
+void func_04_4011(gb_context* ctx) { copy_block_backward_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region clamp_object_x_region: bank 0x04, 29 instruction(s) in 1 routine(s):
+//   clamp_object_x_to_screen     0x4016-0x4046  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4016(gb_context* ctx) { clamp_object_x_region(ctx); }
+static void clamp_object_x_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4016: L_4016: {
+        // LD A,(0xDC67)
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
+        ctx->pc = 0x4019;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4019: L_4019: {
+        // AND A
+        GBRT_COUNT_NATIVE(675);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x401A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401A: L_401A: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(675);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x401B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401B: L_401B: {
+        // LD A,(0xFFE8)
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
+        ctx->pc = 0x401E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401E: L_401E: {
+        // CP 0x1E
+        GBRT_COUNT_NATIVE(675);
+        gb_cp8(ctx, 0x1E);
+        ctx->pc = 0x4020;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4020: L_4020: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(675);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4026, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[675] && gb_rom_bank_of(ctx, 0x4026) == 0x04) goto L_4026;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4022, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4022: L_4022: {
+        // CP 0x0D
+        GBRT_COUNT_NATIVE(675);
+        gb_cp8(ctx, 0x0D);
+        ctx->pc = 0x4024;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4024: L_4024: {
+        // JR NZ,32
+        GBRT_COUNT_NATIVE(675);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4046, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[675] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4026, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4026: L_4026: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4028;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4028: L_4028: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(675);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4029;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4029: L_4029: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x402B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402B: L_402B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(675);
+        ctx->h = ctx->a;
+        ctx->pc = 0x402C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402C: L_402C: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x402F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402F: L_402F: {
+        // ADD A,0xA0
+        GBRT_COUNT_NATIVE(675);
+        gb_add8(ctx, 0xA0);
+        ctx->pc = 0x4031;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4031: L_4031: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(675);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4032;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4032: L_4032: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x4035;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4035: L_4035: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(675);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4037;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4037: L_4037: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(675);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4038;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4038: L_4038: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4039;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4039: L_4039: {
+        // CP D
+        GBRT_COUNT_NATIVE(675);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x403A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403A: L_403A: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(675);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x403E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[675] && gb_rom_bank_of(ctx, 0x403E) == 0x04) goto L_403E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x403C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403C: L_403C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = ctx->l;
+        ctx->pc = 0x403D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403D: L_403D: {
+        // CP E
+        GBRT_COUNT_NATIVE(675);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x403E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403E: L_403E: {
+        // JR C,6
+        GBRT_COUNT_NATIVE(675);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4046, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[675] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4040, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4040: L_4040: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4041;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4041: L_4041: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(675);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4043;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4043: L_4043: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(675);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4044;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4044: L_4044: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(675);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4046;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4046: L_4046: {
+        // RET
+        GBRT_COUNT_NATIVE(675);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4020(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_4026(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_403e(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_4040(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_4046(gb_context* ctx) { clamp_object_x_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region map_cell_region: bank 0x04, 61 instruction(s) in 2 routine(s):
 //   map_cell_under_object        0x42EC-0x4315  reconstructed
 //   map_cell_at_object           0x4316-0x4348  reconstructed
@@ -1827,7 +2326,7 @@ static void map_cell_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42EC: L_42EC: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x42EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1835,7 +2334,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->h = ctx->a;
         ctx->pc = 0x42EF;
         gb_tick(ctx, 4);
@@ -1844,7 +2343,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EF: L_42EF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x42F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1852,7 +2351,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F1: L_42F1: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x42F3;
         gb_tick(ctx, 8);
@@ -1861,7 +2360,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F3: L_42F3: {
         // SRL H
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F5;
         gb_tick(ctx, 8);
@@ -1870,7 +2369,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // RRA
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_rra(ctx);
         ctx->pc = 0x42F6;
         gb_tick(ctx, 4);
@@ -1879,7 +2378,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F6: L_42F6: {
         // SRL H
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F8;
         gb_tick(ctx, 8);
@@ -1888,7 +2387,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F8: L_42F8: {
         // RRA
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_rra(ctx);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 4);
@@ -1897,7 +2396,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // SRL H
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42FB;
         gb_tick(ctx, 8);
@@ -1906,7 +2405,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // RRA
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_rra(ctx);
         ctx->pc = 0x42FC;
         gb_tick(ctx, 4);
@@ -1915,7 +2414,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->l = ctx->a;
         ctx->pc = 0x42FD;
         gb_tick(ctx, 4);
@@ -1924,7 +2423,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->de = 0xC4B7;
         ctx->pc = 0x4300;
         gb_tick(ctx, 12);
@@ -1933,7 +2432,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4301;
         gb_tick(ctx, 8);
@@ -1942,7 +2441,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1950,7 +2449,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1960,7 +2459,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // LD L,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->l = ctx->a;
         ctx->pc = 0x4304;
         gb_tick(ctx, 4);
@@ -1969,7 +2468,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4304: L_4304: {
         // LD A,(0xDFA9)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA9, 16);
         ctx->pc = 0x4307;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1977,7 +2476,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4307: L_4307: {
         // LD E,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->e = ctx->a;
         ctx->pc = 0x4308;
         gb_tick(ctx, 4);
@@ -1986,7 +2485,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1994,7 +2493,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x430B;
         gb_tick(ctx, 4);
@@ -2003,7 +2502,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->e = ctx->a;
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -2012,7 +2511,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2020,7 +2519,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->d = ctx->a;
         ctx->pc = 0x430F;
         gb_tick(ctx, 4);
@@ -2029,7 +2528,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD A,(0xDFAA)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAA, 16);
         ctx->pc = 0x4312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2037,7 +2536,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4312: L_4312: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4313;
         gb_tick(ctx, 4);
@@ -2046,7 +2545,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4313: L_4313: {
         // LD D,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         ctx->d = ctx->a;
         ctx->pc = 0x4314;
         gb_tick(ctx, 4);
@@ -2055,15 +2554,15 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // JR 30
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(676);
         gbrt_timed_jump(ctx, 0x4334, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
+        if (!off[677] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
         return;
     }
     case 0x4316: L_4316: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2071,7 +2570,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // LD H,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->h = ctx->a;
         ctx->pc = 0x4319;
         gb_tick(ctx, 4);
@@ -2080,7 +2579,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4319: L_4319: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x431B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2088,7 +2587,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431B: L_431B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x431D;
         gb_tick(ctx, 8);
@@ -2097,7 +2596,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431D: L_431D: {
         // SRL H
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x431F;
         gb_tick(ctx, 8);
@@ -2106,7 +2605,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // RRA
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_rra(ctx);
         ctx->pc = 0x4320;
         gb_tick(ctx, 4);
@@ -2115,7 +2614,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // SRL H
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -2124,7 +2623,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // RRA
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_rra(ctx);
         ctx->pc = 0x4323;
         gb_tick(ctx, 4);
@@ -2133,7 +2632,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4323: L_4323: {
         // SRL H
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4325;
         gb_tick(ctx, 8);
@@ -2142,7 +2641,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4325: L_4325: {
         // RRA
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_rra(ctx);
         ctx->pc = 0x4326;
         gb_tick(ctx, 4);
@@ -2151,7 +2650,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD L,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->l = ctx->a;
         ctx->pc = 0x4327;
         gb_tick(ctx, 4);
@@ -2160,7 +2659,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4327: L_4327: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->de = 0xC4B7;
         ctx->pc = 0x432A;
         gb_tick(ctx, 12);
@@ -2169,7 +2668,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432A: L_432A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x432B;
         gb_tick(ctx, 8);
@@ -2178,7 +2677,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432B: L_432B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x432C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2186,7 +2685,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432C: L_432C: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2196,7 +2695,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432D: L_432D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->l = ctx->a;
         ctx->pc = 0x432E;
         gb_tick(ctx, 4);
@@ -2205,7 +2704,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2213,7 +2712,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->e = ctx->a;
         ctx->pc = 0x4331;
         gb_tick(ctx, 4);
@@ -2222,7 +2721,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4331: L_4331: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2230,7 +2729,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->d = ctx->a;
         ctx->pc = 0x4334;
         gb_tick(ctx, 4);
@@ -2239,7 +2738,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_call(ctx, 0x14B3, 0x4337);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2247,7 +2746,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // LD A,L
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->l;
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -2256,7 +2755,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4339;
         gb_tick(ctx, 4);
@@ -2265,7 +2764,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4339: L_4339: {
         // LD L,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->l = ctx->a;
         ctx->pc = 0x433A;
         gb_tick(ctx, 4);
@@ -2274,7 +2773,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->h;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -2283,7 +2782,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -2292,7 +2791,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->h = ctx->a;
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -2301,7 +2800,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->bc = 0xC835;
         ctx->pc = 0x4341;
         gb_tick(ctx, 12);
@@ -2310,7 +2809,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4342;
         gb_tick(ctx, 8);
@@ -2319,7 +2818,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // LD A,L
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->l;
         ctx->pc = 0x4343;
         gb_tick(ctx, 4);
@@ -2328,7 +2827,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x4345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2336,7 +2835,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4345: L_4345: {
         // LD A,H
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         ctx->a = ctx->h;
         ctx->pc = 0x4346;
         gb_tick(ctx, 4);
@@ -2345,7 +2844,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x4348;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2353,7 +2852,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4348: L_4348: {
         // RET
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(677);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2378,7 +2877,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4349: L_4349: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_call(ctx, 0x14B3, 0x434C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2386,7 +2885,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434C: L_434C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = ctx->l;
         ctx->pc = 0x434D;
         gb_tick(ctx, 4);
@@ -2395,7 +2894,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434D: L_434D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x434E;
         gb_tick(ctx, 4);
@@ -2404,7 +2903,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->l = ctx->a;
         ctx->pc = 0x434F;
         gb_tick(ctx, 4);
@@ -2413,7 +2912,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434F: L_434F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = ctx->h;
         ctx->pc = 0x4350;
         gb_tick(ctx, 4);
@@ -2422,7 +2921,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4350: L_4350: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -2431,7 +2930,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD H,A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->h = ctx->a;
         ctx->pc = 0x4353;
         gb_tick(ctx, 4);
@@ -2440,7 +2939,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4353: L_4353: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->bc = 0xC835;
         ctx->pc = 0x4356;
         gb_tick(ctx, 12);
@@ -2449,7 +2948,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4357;
         gb_tick(ctx, 8);
@@ -2458,7 +2957,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4357: L_4357: {
         // LD A,L
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = ctx->l;
         ctx->pc = 0x4358;
         gb_tick(ctx, 4);
@@ -2467,7 +2966,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x435A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2475,7 +2974,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435A: L_435A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         ctx->a = ctx->h;
         ctx->pc = 0x435B;
         gb_tick(ctx, 4);
@@ -2484,7 +2983,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x435D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2492,7 +2991,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435D: L_435D: {
         // RET
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(678);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2512,7 +3011,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x429C: L_429C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x429D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2520,7 +3019,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x429E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2528,7 +3027,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // CALL 0x2F23
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_call(ctx, 0x2F23, 0x42A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F23) == 0x00) return func_2f23(ctx);
@@ -2536,7 +3035,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // POP DE
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2544,15 +3043,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // CALL 0x4349
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_call(ctx, 0x4349, 0x42A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[676] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
+        if (!off[678] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
         return;
     }
     case 0x42A5: L_42A5: {
         // POP DE
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2560,7 +3059,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = 0x28;
         ctx->pc = 0x42A8;
         gb_tick(ctx, 8);
@@ -2569,7 +3068,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2580,11 +3079,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // JR NC,53
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[679] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42AB, 8);
@@ -2593,7 +3092,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD A,E
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = ctx->e;
         ctx->pc = 0x42AC;
         gb_tick(ctx, 4);
@@ -2602,7 +3101,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42AE;
         gb_tick(ctx, 8);
@@ -2611,7 +3110,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->c = ctx->a;
         ctx->pc = 0x42AF;
         gb_tick(ctx, 4);
@@ -2620,7 +3119,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // LD A,E
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = ctx->e;
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -2629,7 +3128,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x42B2;
         gb_tick(ctx, 8);
@@ -2638,7 +3137,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->e = ctx->a;
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -2647,7 +3146,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,D
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = ctx->d;
         ctx->pc = 0x42B4;
         gb_tick(ctx, 4);
@@ -2656,7 +3155,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 8);
@@ -2665,7 +3164,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x42B8;
         gb_tick(ctx, 8);
@@ -2674,11 +3173,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
+            if (!off[679] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x42BA, 8);
@@ -2687,7 +3186,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD A,E
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = ctx->e;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -2696,7 +3195,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42BD;
         gb_tick(ctx, 8);
@@ -2705,7 +3204,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // CP C
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 4);
@@ -2714,11 +3213,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // JR C,22
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+            if (!off[679] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C0, 8);
@@ -2727,7 +3226,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x42C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2735,7 +3234,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // CPL
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2746,7 +3245,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->c = ctx->a;
         ctx->pc = 0x42C5;
         gb_tick(ctx, 4);
@@ -2755,7 +3254,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C5: L_42C5: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x42C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2763,7 +3262,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C8: L_42C8: {
         // CPL
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2774,7 +3273,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C9: L_42C9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->b = ctx->a;
         ctx->pc = 0x42CA;
         gb_tick(ctx, 4);
@@ -2783,7 +3282,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // INC BC
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x42CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2791,7 +3290,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x42CC;
         gb_tick(ctx, 8);
@@ -2800,15 +3299,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CC: L_42CC: {
         // JR 5
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_jump(ctx, 0x42D3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[677] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
+        if (!off[679] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
         return;
     }
     case 0x42CE: L_42CE: {
         // XOR A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -2817,7 +3316,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->d = ctx->a;
         ctx->pc = 0x42D0;
         gb_tick(ctx, 4);
@@ -2826,7 +3325,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->e = ctx->a;
         ctx->pc = 0x42D1;
         gb_tick(ctx, 4);
@@ -2835,15 +3334,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D1: L_42D1: {
         // JR 3
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_jump(ctx, 0x42D6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[677] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+        if (!off[679] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
         return;
     }
     case 0x42D3: L_42D3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = ctx->e;
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -2852,7 +3351,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -2861,7 +3360,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x42D8;
         gb_tick(ctx, 8);
@@ -2870,7 +3369,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D8: L_42D8: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 8);
@@ -2879,11 +3378,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // JR C,4
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[679] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42DC, 8);
@@ -2892,7 +3391,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = 0x02;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 8);
@@ -2901,15 +3400,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // JR 2
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_jump(ctx, 0x42E2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[677] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
+        if (!off[679] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
         return;
     }
     case 0x42E0: L_42E0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = 0x01;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 8);
@@ -2918,7 +3417,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // LD (0xC2EB),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xC2EB, ctx->a, 16);
         ctx->pc = 0x42E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2926,7 +3425,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E5: L_42E5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = ctx->l;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 4);
@@ -2935,7 +3434,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x42E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2943,7 +3442,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         ctx->a = ctx->h;
         ctx->pc = 0x42E9;
         gb_tick(ctx, 4);
@@ -2952,7 +3451,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E9: L_42E9: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x42EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2960,7 +3459,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42EB: L_42EB: {
         // RET
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(679);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2984,7 +3483,7 @@ void func_04_423c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x423C: L_423C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2992,7 +3491,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->h = ctx->a;
         ctx->pc = 0x423F;
         gb_tick(ctx, 4);
@@ -3001,7 +3500,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3009,7 +3508,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD L,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->l = ctx->a;
         ctx->pc = 0x4242;
         gb_tick(ctx, 4);
@@ -3018,7 +3517,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x4244;
         gb_tick(ctx, 8);
@@ -3027,7 +3526,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD C,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->c = ctx->a;
         ctx->pc = 0x4245;
         gb_tick(ctx, 4);
@@ -3036,7 +3535,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // LD B,H
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->b = ctx->h;
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -3045,7 +3544,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // INC HL
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3053,7 +3552,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // INC HL
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3061,7 +3560,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x424B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3069,7 +3568,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->e = ctx->a;
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -3078,7 +3577,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3088,7 +3587,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // SUB E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x424E;
         gb_tick(ctx, 4);
@@ -3097,7 +3596,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->e = ctx->a;
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -3106,7 +3605,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3116,7 +3615,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD D,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->d = ctx->a;
         ctx->pc = 0x4251;
         gb_tick(ctx, 4);
@@ -3125,7 +3624,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // LD A,E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = ctx->e;
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -3134,7 +3633,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // SUB D
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4253;
         gb_tick(ctx, 4);
@@ -3143,7 +3642,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4255;
         gb_tick(ctx, 8);
@@ -3152,7 +3651,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD D,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->d = ctx->a;
         ctx->pc = 0x4256;
         gb_tick(ctx, 4);
@@ -3161,7 +3660,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD A,(0xDC78)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC78, 16);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3169,7 +3668,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // CP D
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x425A;
         gb_tick(ctx, 4);
@@ -3178,7 +3677,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // RET C
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3189,7 +3688,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3199,7 +3698,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x425D;
         gb_tick(ctx, 4);
@@ -3208,7 +3707,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x425F;
         gb_tick(ctx, 8);
@@ -3217,7 +3716,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->d = ctx->a;
         ctx->pc = 0x4260;
         gb_tick(ctx, 4);
@@ -3226,7 +3725,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // LD A,(0xDC79)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC79, 16);
         ctx->pc = 0x4263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3234,7 +3733,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // CP D
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -3243,7 +3742,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // RET NC
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3254,7 +3753,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4267;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3262,7 +3761,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // LD L,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->l = ctx->a;
         ctx->pc = 0x4268;
         gb_tick(ctx, 4);
@@ -3271,7 +3770,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x426A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3279,7 +3778,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426A: L_426A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->h = ctx->a;
         ctx->pc = 0x426B;
         gb_tick(ctx, 4);
@@ -3288,7 +3787,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3296,7 +3795,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->e = ctx->a;
         ctx->pc = 0x426F;
         gb_tick(ctx, 4);
@@ -3305,7 +3804,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426F: L_426F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3315,7 +3814,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // SUB E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4271;
         gb_tick(ctx, 4);
@@ -3324,7 +3823,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4271: L_4271: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4273;
         gb_tick(ctx, 8);
@@ -3333,7 +3832,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // LD E,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->e = ctx->a;
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -3342,7 +3841,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // INC C
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4275;
         gb_tick(ctx, 4);
@@ -3351,7 +3850,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4275: L_4275: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3361,7 +3860,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD D,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->d = ctx->a;
         ctx->pc = 0x4277;
         gb_tick(ctx, 4);
@@ -3370,7 +3869,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // LD A,E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = ctx->e;
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -3379,7 +3878,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // SUB D
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4279;
         gb_tick(ctx, 4);
@@ -3388,7 +3887,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4279: L_4279: {
         // LD D,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->d = ctx->a;
         ctx->pc = 0x427A;
         gb_tick(ctx, 4);
@@ -3397,7 +3896,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(0xDC7A)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7A, 16);
         ctx->pc = 0x427D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3405,7 +3904,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // CP D
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x427E;
         gb_tick(ctx, 4);
@@ -3414,7 +3913,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // RET C
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3425,7 +3924,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // LD A,(0xDC7B)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7B, 16);
         ctx->pc = 0x4282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3433,7 +3932,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // CP E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -3442,7 +3941,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // RET NC
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3453,7 +3952,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3461,7 +3960,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD E,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->e = ctx->a;
         ctx->pc = 0x4287;
         gb_tick(ctx, 4);
@@ -3470,7 +3969,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x4289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3478,7 +3977,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD D,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->d = ctx->a;
         ctx->pc = 0x428A;
         gb_tick(ctx, 4);
@@ -3487,7 +3986,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // CALL 0x2F67
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x2F67, 0x428D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
@@ -3495,7 +3994,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x428F;
         gb_tick(ctx, 8);
@@ -3504,7 +4003,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->e = ctx->a;
         ctx->pc = 0x4290;
         gb_tick(ctx, 4);
@@ -3513,7 +4012,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // ADC A,0xC2
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_adc8(ctx, 0xC2);
         ctx->pc = 0x4292;
         gb_tick(ctx, 8);
@@ -3522,7 +4021,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // SUB E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4293;
         gb_tick(ctx, 4);
@@ -3531,7 +4030,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD D,A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->d = ctx->a;
         ctx->pc = 0x4294;
         gb_tick(ctx, 4);
@@ -3540,7 +4039,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // LD H,D
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->h = ctx->d;
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -3549,7 +4048,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD L,E
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         ctx->l = ctx->e;
         ctx->pc = 0x4296;
         gb_tick(ctx, 4);
@@ -3558,7 +4057,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -3568,7 +4067,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // CALL 0x304D
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_call(ctx, 0x304D, 0x429B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[230] && gb_rom_bank_of(ctx, 0x304D) == 0x00) return func_304d(ctx);
@@ -3576,7 +4075,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // RET
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(680);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3595,19 +4094,19 @@ static void hit_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4943: L_4943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[688] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[694] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[681] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x4948, 8);
@@ -3616,15 +4115,15 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[692] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[698] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
         // AND A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x494C;
         gb_tick(ctx, 4);
@@ -3633,11 +4132,11 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[681] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x494E, 8);
@@ -3646,7 +4145,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494E: L_494E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = 0x02;
         ctx->pc = 0x4950;
         gb_tick(ctx, 8);
@@ -3655,7 +4154,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4950: L_4950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3663,7 +4162,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4952: L_4952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = 0x06;
         ctx->pc = 0x4954;
         gb_tick(ctx, 8);
@@ -3672,7 +4171,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4954: L_4954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3680,7 +4179,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4956: L_4956: {
         // SCF
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -3691,13 +4190,13 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4957: L_4957: {
         // RET
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4958: L_4958: {
         // AND A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4959;
         gb_tick(ctx, 4);
@@ -3706,13 +4205,1494 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4959: L_4959: {
         // RET
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_04_4958(gb_context* ctx) { hit_test_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region up_trigger_check_region: bank 0x04, 73 instruction(s) in 1 routine(s):
+//   up_trigger_check             0x404B-0x40E2  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_404b(gb_context* ctx) { up_trigger_check_region(ctx); }
+static void up_trigger_check_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x404B: L_404B: {
+        // OR A
+        GBRT_COUNT_NATIVE(682);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x404C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x404C: L_404C: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x404D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x404D: L_404D: {
+        // LD A,(0xDF6B)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
+        ctx->pc = 0x4050;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4050: L_4050: {
+        // OR A
+        GBRT_COUNT_NATIVE(682);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4051;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4051: L_4051: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4052, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4052: L_4052: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
+        ctx->pc = 0x4055;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4055: L_4055: {
+        // OR A
+        GBRT_COUNT_NATIVE(682);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4056;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4056: L_4056: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4057, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4057: L_4057: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
+        ctx->pc = 0x405A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405A: L_405A: {
+        // OR A
+        GBRT_COUNT_NATIVE(682);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x405B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405B: L_405B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x405C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405C: L_405C: {
+        // LDH A,(0xFFE1)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
+        ctx->pc = 0x405E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405E: L_405E: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(682);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x4060;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4060: L_4060: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4061, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4061: L_4061: {
+        // CALL 0x418E
+        GBRT_COUNT_NATIVE(682);
+        gbrt_timed_call(ctx, 0x418E, 0x4064);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        return;
+    }
+    case 0x4064: L_4064: {
+        // RET NC
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4065, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4065: L_4065: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4067;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4067: L_4067: {
+        // OR A
+        GBRT_COUNT_NATIVE(682);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4068;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4068: L_4068: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4069, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4069: L_4069: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x406B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406B: L_406B: {
+        // BIT 6,A
+        GBRT_COUNT_NATIVE(682);
+        gb_bit(ctx, 6, ctx->a);
+        ctx->pc = 0x406D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406D: L_406D: {
+        // RET Z
+        GBRT_COUNT_NATIVE(682);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x406E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406E: L_406E: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(682);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x406F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406F: L_406F: {
+        // LD A,0xD0
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = 0xD0;
+        ctx->pc = 0x4071;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4071: L_4071: {
+        // LD (0xDFA9),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
+        ctx->pc = 0x4074;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4074: L_4074: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = 0xFF;
+        ctx->pc = 0x4076;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4076: L_4076: {
+        // LD (0xDFAA),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
+        ctx->pc = 0x4079;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4079: L_4079: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(682);
+        gbrt_timed_rst(ctx, 0x0008, 0x407A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x407E: L_407E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = ctx->b;
+        ctx->pc = 0x407F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x407F: L_407F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(682);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4080;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4080: L_4080: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(682);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x408B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4082, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4082: L_4082: {
+        // JP NC,0x40E2
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x40E2, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4085, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4085: L_4085: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4086;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4086: L_4086: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(682);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4087;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4087: L_4087: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(682);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x408B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4089, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4089: L_4089: {
+        // JR C,87
+        GBRT_COUNT_NATIVE(682);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x40E2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x408B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x408B: L_408B: {
+        // SUB A
+        GBRT_COUNT_NATIVE(682);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x408C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x408C: L_408C: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x408E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x408E: L_408E: {
+        // LDH (0xFFDE),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
+        ctx->pc = 0x4090;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4090: L_4090: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4092;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4092: L_4092: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4094;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4094: L_4094: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = 0x01;
+        ctx->pc = 0x4096;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4096: L_4096: {
+        // LD (0xDFB9),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
+        ctx->pc = 0x4099;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4099: L_4099: {
+        // XOR A
+        GBRT_COUNT_NATIVE(682);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x409A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409A: L_409A: {
+        // LD (0xDFB8),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
+        ctx->pc = 0x409D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409D: L_409D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = 0x01;
+        ctx->pc = 0x409F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409F: L_409F: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x40A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A2: L_40A2: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x40A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A4: L_40A4: {
+        // AND 0xFE
+        GBRT_COUNT_NATIVE(682);
+        gb_and8(ctx, 0xFE);
+        ctx->pc = 0x40A6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A6: L_40A6: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x40A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A8: L_40A8: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x40AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AA: L_40AA: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(682);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x40AC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AC: L_40AC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(682);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40AD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AD: L_40AD: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = 0x02;
+        ctx->pc = 0x40AF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AF: L_40AF: {
+        // LD (0xDFD7),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
+        ctx->pc = 0x40B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B2: L_40B2: {
+        // LD A,(0xDFEC)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEC, 16);
+        ctx->pc = 0x40B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B5: L_40B5: {
+        // LD (0xDFD8),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
+        ctx->pc = 0x40B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B8: L_40B8: {
+        // LD A,(0xDFED)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFED, 16);
+        ctx->pc = 0x40BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BB: L_40BB: {
+        // LD (0xDFD9),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
+        ctx->pc = 0x40BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BE: L_40BE: {
+        // LD A,(0xDFEE)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEE, 16);
+        ctx->pc = 0x40C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C1: L_40C1: {
+        // LD (0xDFDA),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
+        ctx->pc = 0x40C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C4: L_40C4: {
+        // LD A,(0xDFEF)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEF, 16);
+        ctx->pc = 0x40C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C7: L_40C7: {
+        // LD (0xDFDB),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
+        ctx->pc = 0x40CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CA: L_40CA: {
+        // LD A,(0xDFE8)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
+        ctx->pc = 0x40CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CD: L_40CD: {
+        // LD (0xDFDC),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
+        ctx->pc = 0x40D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D0: L_40D0: {
+        // LD A,(0xDFE9)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
+        ctx->pc = 0x40D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D3: L_40D3: {
+        // LD (0xDFDD),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
+        ctx->pc = 0x40D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D6: L_40D6: {
+        // LD A,(0xDFEA)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
+        ctx->pc = 0x40D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D9: L_40D9: {
+        // LD (0xDFDE),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
+        ctx->pc = 0x40DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40DC: L_40DC: {
+        // LD A,(0xDFEB)
+        GBRT_COUNT_NATIVE(682);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
+        ctx->pc = 0x40DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40DF: L_40DF: {
+        // LD (0xDFDF),A
+        GBRT_COUNT_NATIVE(682);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
+        ctx->pc = 0x40E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40E2: L_40E2: {
+        // RET
+        GBRT_COUNT_NATIVE(682);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4056(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_405c(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_405e(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_406b(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_4080(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_4089(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_408b(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_40cd(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_40d6(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_40e2(gb_context* ctx) { up_trigger_check_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region down_trigger_check_region: bank 0x04, 78 instruction(s) in 2 routine(s):
+//   down_trigger_check           0x40E6-0x4188  reconstructed
+//   down_trigger_return          0x418D-0x418D  exact
+// ---------------------------------------------------------------------------
+void func_04_40e6(gb_context* ctx) { down_trigger_check_region(ctx); }
+static void down_trigger_check_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x40E6: L_40E6: {
+        // OR A
+        GBRT_COUNT_NATIVE(683);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40E7: L_40E7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40E8: L_40E8: {
+        // LD A,(0xC3DC)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3DC, 16);
+        ctx->pc = 0x40EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40EB: L_40EB: {
+        // OR A
+        GBRT_COUNT_NATIVE(683);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40EC: L_40EC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40ED: L_40ED: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
+        ctx->pc = 0x40F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F0: L_40F0: {
+        // OR A
+        GBRT_COUNT_NATIVE(683);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F1: L_40F1: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40F2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F2: L_40F2: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
+        ctx->pc = 0x40F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F5: L_40F5: {
+        // OR A
+        GBRT_COUNT_NATIVE(683);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F6: L_40F6: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40F7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F7: L_40F7: {
+        // LDH A,(0xFFE1)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
+        ctx->pc = 0x40F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F9: L_40F9: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(683);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x40FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40FB: L_40FB: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40FC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40FC: L_40FC: {
+        // CALL 0x418E
+        GBRT_COUNT_NATIVE(683);
+        gbrt_timed_call(ctx, 0x418E, 0x40FF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        return;
+    }
+    case 0x40FF: L_40FF: {
+        // RET NC
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4100, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4100: L_4100: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4102;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4102: L_4102: {
+        // OR A
+        GBRT_COUNT_NATIVE(683);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4103;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4103: L_4103: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4104, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4104: L_4104: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x4106;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4106: L_4106: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(683);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4108;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4108: L_4108: {
+        // RET Z
+        GBRT_COUNT_NATIVE(683);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4109, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4109: L_4109: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(683);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x410B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410B: L_410B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x410C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410C: L_410C: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(683);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x410D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410D: L_410D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = 0x01;
+        ctx->pc = 0x410F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410F: L_410F: {
+        // LD (0xDFA9),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
+        ctx->pc = 0x4112;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4112: L_4112: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = 0x00;
+        ctx->pc = 0x4114;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4114: L_4114: {
+        // LD (0xDFAA),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
+        ctx->pc = 0x4117;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4117: L_4117: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(683);
+        gbrt_timed_rst(ctx, 0x0008, 0x4118);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x411C: L_411C: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = ctx->b;
+        ctx->pc = 0x411D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x411D: L_411D: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(683);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x411E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x411E: L_411E: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(683);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x412A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4120, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4120: L_4120: {
+        // JP NC,0x418D
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x418D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4123, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4123: L_4123: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4124;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4124: L_4124: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(683);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4125;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4125: L_4125: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(683);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x412A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4127, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4127: L_4127: {
+        // JP C,0x418D
+        GBRT_COUNT_NATIVE(683);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x418D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x412A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412A: L_412A: {
+        // SUB A
+        GBRT_COUNT_NATIVE(683);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x412B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412B: L_412B: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x412D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412D: L_412D: {
+        // LDH (0xFFDE),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
+        ctx->pc = 0x412F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412F: L_412F: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x4131;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4131: L_4131: {
+        // LD (0xDFA4),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
+        ctx->pc = 0x4134;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4134: L_4134: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = 0x01;
+        ctx->pc = 0x4136;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4136: L_4136: {
+        // LD (0xDFB8),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
+        ctx->pc = 0x4139;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4139: L_4139: {
+        // XOR A
+        GBRT_COUNT_NATIVE(683);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x413A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413A: L_413A: {
+        // LD (0xDFB9),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
+        ctx->pc = 0x413D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413D: L_413D: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x413F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413F: L_413F: {
+        // AND 0xFE
+        GBRT_COUNT_NATIVE(683);
+        gb_and8(ctx, 0xFE);
+        ctx->pc = 0x4141;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4141: L_4141: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x4143;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4143: L_4143: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = 0x02;
+        ctx->pc = 0x4145;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4145: L_4145: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x4148;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4148: L_4148: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x414A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x414A: L_414A: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(683);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x414C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x414C: L_414C: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x414E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x414E: L_414E: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x4150;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4150: L_4150: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(683);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x4152;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4152: L_4152: {
+        // JR NZ,57
+        GBRT_COUNT_NATIVE(683);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x418D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4154, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4154: L_4154: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = 0x01;
+        ctx->pc = 0x4156;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4156: L_4156: {
+        // LD (0xDFD7),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
+        ctx->pc = 0x4159;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4159: L_4159: {
+        // LD A,(0xDFE4)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE4, 16);
+        ctx->pc = 0x415C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x415C: L_415C: {
+        // LD (0xDFD8),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
+        ctx->pc = 0x415F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x415F: L_415F: {
+        // LD A,(0xDFE5)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE5, 16);
+        ctx->pc = 0x4162;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4162: L_4162: {
+        // LD (0xDFD9),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
+        ctx->pc = 0x4165;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4165: L_4165: {
+        // LD A,(0xDFE6)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE6, 16);
+        ctx->pc = 0x4168;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4168: L_4168: {
+        // LD (0xDFDA),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
+        ctx->pc = 0x416B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x416B: L_416B: {
+        // LD A,(0xDFE7)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE7, 16);
+        ctx->pc = 0x416E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x416E: L_416E: {
+        // LD (0xDFDB),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
+        ctx->pc = 0x4171;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4171: L_4171: {
+        // LD A,(0xDFE8)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
+        ctx->pc = 0x4174;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4174: L_4174: {
+        // LD (0xDFDC),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
+        ctx->pc = 0x4177;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4177: L_4177: {
+        // LD A,(0xDFE9)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
+        ctx->pc = 0x417A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x417A: L_417A: {
+        // LD (0xDFDD),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
+        ctx->pc = 0x417D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x417D: L_417D: {
+        // LD A,(0xDFEA)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
+        ctx->pc = 0x4180;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4180: L_4180: {
+        // LD (0xDFDE),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
+        ctx->pc = 0x4183;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4183: L_4183: {
+        // LD A,(0xDFEB)
+        GBRT_COUNT_NATIVE(683);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
+        ctx->pc = 0x4186;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4186: L_4186: {
+        // LD (0xDFDF),A
+        GBRT_COUNT_NATIVE(683);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
+        ctx->pc = 0x4189;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        return;
+    }
+    case 0x418D: L_418D: {
+        // RET
+        GBRT_COUNT_NATIVE(684);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_40f0(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_40f6(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_412a(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_4148(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_418d(gb_context* ctx) { down_trigger_check_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region read_trigger_cell_range_region: bank 0x04, 10 instruction(s) in 1 routine(s):
+//   read_trigger_cell_range      0x418E-0x419C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_418e(gb_context* ctx) { read_trigger_cell_range_region(ctx); }
+static void read_trigger_cell_range_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x418E: L_418E: {
+        // LD A,(0xDFFC)
+        GBRT_COUNT_NATIVE(685);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
+        ctx->pc = 0x4191;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4191: L_4191: {
+        // AND A
+        GBRT_COUNT_NATIVE(685);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4192;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4192: L_4192: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(685);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x419B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x419B) == 0x04) goto L_419B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4194, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4194: L_4194: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(685);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4195;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4195: L_4195: {
+        // LD A,(0xDFFD)
+        GBRT_COUNT_NATIVE(685);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFFD, 16);
+        ctx->pc = 0x4198;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4198: L_4198: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(685);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4199;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4199: L_4199: {
+        // SCF
+        GBRT_COUNT_NATIVE(685);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x419A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x419A: L_419A: {
+        // RET
+        GBRT_COUNT_NATIVE(685);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x419B: L_419B: {
+        // AND A
+        GBRT_COUNT_NATIVE(685);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x419C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x419C: L_419C: {
+        // RET
+        GBRT_COUNT_NATIVE(685);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_419b(gb_context* ctx) { read_trigger_cell_range_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region patrol_behaviour_region: bank 0x04, 32 instruction(s) in 1 routine(s):
@@ -3726,21 +5706,21 @@ static void patrol_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4849: L_4849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         return;
     }
     case 0x484C: L_484C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x423C, 0x484F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[680] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x484F: L_484F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x3416, 0x4852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3748,7 +5728,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x01;
         ctx->pc = 0x4854;
         gb_tick(ctx, 8);
@@ -3757,7 +5737,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x4857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3765,7 +5745,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4857: L_4857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x485A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3773,7 +5753,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485A: L_485A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x485C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3781,7 +5761,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // AND A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x485D;
         gb_tick(ctx, 4);
@@ -3790,11 +5770,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485D: L_485D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
             return;
         }
         gbrt_timed_jump(ctx, 0x485F, 8);
@@ -3803,7 +5783,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485F: L_485F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->e = 0x06;
         ctx->pc = 0x4861;
         gb_tick(ctx, 8);
@@ -3812,7 +5792,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4861: L_4861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x2F74, 0x4864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -3820,7 +5800,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x02;
         ctx->pc = 0x4866;
         gb_tick(ctx, 8);
@@ -3829,7 +5809,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3839,15 +5819,15 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // JR 30
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x4887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[680] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
         return;
     }
     case 0x4869: L_4869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->de = 0x0001;
         ctx->pc = 0x486C;
         gb_tick(ctx, 12);
@@ -3856,7 +5836,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x486E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3864,7 +5844,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // AND A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x486F;
         gb_tick(ctx, 4);
@@ -3873,11 +5853,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486F: L_486F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
             return;
         }
         gbrt_timed_jump(ctx, 0x4871, 8);
@@ -3886,7 +5866,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4871: L_4871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->de = 0xFFFF;
         ctx->pc = 0x4874;
         gb_tick(ctx, 12);
@@ -3895,7 +5875,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x2F46, 0x4877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3903,7 +5883,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3911,7 +5891,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4879: L_4879: {
         // INC A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x487A;
         gb_tick(ctx, 4);
@@ -3920,7 +5900,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x487C;
         gb_tick(ctx, 8);
@@ -3929,11 +5909,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487C: L_487C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
             return;
         }
         gbrt_timed_jump(ctx, 0x487E, 8);
@@ -3942,7 +5922,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3950,7 +5930,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x4882;
         gb_tick(ctx, 8);
@@ -3959,7 +5939,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4882: L_4882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3967,7 +5947,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4884: L_4884: {
         // XOR A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4885;
         gb_tick(ctx, 4);
@@ -3976,7 +5956,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3984,13 +5964,13 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4887: L_4887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         return;
     }
     case 0x488A: L_488A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x3457, 0x488D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3998,7 +5978,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // RET
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4021,13 +6001,13 @@ static void move_left_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x488E: L_488E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         return;
     }
     case 0x4891: L_4891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4035,7 +6015,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x4895;
         gb_tick(ctx, 8);
@@ -4044,7 +6024,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4052,7 +6032,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4060,7 +6040,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4899: L_4899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x489B;
         gb_tick(ctx, 8);
@@ -4069,11 +6049,11 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489B: L_489B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[681] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
+            if (!off[687] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x489D, 8);
@@ -4082,7 +6062,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489D: L_489D: {
         // INC A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x489E;
         gb_tick(ctx, 4);
@@ -4091,7 +6071,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489E: L_489E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x48A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4099,7 +6079,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A0: L_48A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x48A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4107,7 +6087,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A2: L_48A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x48A4;
         gb_tick(ctx, 8);
@@ -4116,7 +6096,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A4: L_48A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x48A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4124,7 +6104,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A6: L_48A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x48A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4132,7 +6112,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A8: L_48A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x48AA;
         gb_tick(ctx, 8);
@@ -4141,7 +6121,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x48AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4149,15 +6129,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AC: L_48AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_jump(ctx, 0x48B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[681] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
+        if (!off[687] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
         return;
     }
     case 0x48AE: L_48AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         ctx->e = 0x06;
         ctx->pc = 0x48B0;
         gb_tick(ctx, 8);
@@ -4166,7 +6146,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B0: L_48B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x2F74, 0x48B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4174,7 +6154,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         ctx->a = 0x02;
         ctx->pc = 0x48B5;
         gb_tick(ctx, 8);
@@ -4183,7 +6163,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B5: L_48B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4193,15 +6173,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_jump(ctx, 0x48BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[681] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
+        if (!off[687] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
         return;
     }
     case 0x48B8: L_48B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x3416, 0x48BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4209,13 +6189,13 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         return;
     }
     case 0x48BE: L_48BE: {
         // RET
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4238,7 +6218,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48BF: L_48BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x3416, 0x48C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4246,13 +6226,13 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         return;
     }
     case 0x48C5: L_48C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = 0x01;
         ctx->pc = 0x48C7;
         gb_tick(ctx, 8);
@@ -4261,7 +6241,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4269,7 +6249,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4277,7 +6257,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // AND A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48CC;
         gb_tick(ctx, 4);
@@ -4286,11 +6266,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CC: L_48CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x48CE, 8);
@@ -4299,7 +6279,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CE: L_48CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48CF;
         gb_tick(ctx, 4);
@@ -4308,11 +6288,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x48D1, 8);
@@ -4321,7 +6301,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->e = 0x06;
         ctx->pc = 0x48D3;
         gb_tick(ctx, 8);
@@ -4330,7 +6310,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x2F74, 0x48D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4338,7 +6318,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D6: L_48D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D7;
         gb_tick(ctx, 4);
@@ -4347,7 +6327,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4357,7 +6337,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x48DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4365,7 +6345,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DA: L_48DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48DB;
         gb_tick(ctx, 4);
@@ -4374,11 +6354,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
             return;
         }
         gbrt_timed_jump(ctx, 0x48DD, 8);
@@ -4387,7 +6367,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x48DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4395,7 +6375,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->l = ctx->a;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 4);
@@ -4404,7 +6384,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x48E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4412,7 +6392,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->h = ctx->a;
         ctx->pc = 0x48E3;
         gb_tick(ctx, 4);
@@ -4421,7 +6401,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x3376, 0x48E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -4429,27 +6409,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E6: L_48E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_jump(ctx, 0x4939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
+        if (!off[688] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
         return;
     }
     case 0x48E8: L_48E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x4943, 0x48EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[679] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[681] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48EB: L_48EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48ED, 8);
@@ -4458,7 +6438,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x48F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4466,7 +6446,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F0: L_48F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x48F2;
         gb_tick(ctx, 8);
@@ -4475,7 +6455,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x48F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4483,27 +6463,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F5: L_48F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_jump(ctx, 0x491B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
+        if (!off[688] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
         return;
     }
     case 0x48F7: L_48F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x4943, 0x48FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[679] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[681] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48FA: L_48FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48FC, 8);
@@ -4512,7 +6492,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FC: L_48FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = 0x01;
         ctx->pc = 0x48FE;
         gb_tick(ctx, 8);
@@ -4521,7 +6501,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4529,7 +6509,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4537,7 +6517,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -4546,11 +6526,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4907, 8);
@@ -4559,7 +6539,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4907: L_4907: {
         // SRL A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4909;
         gb_tick(ctx, 8);
@@ -4568,7 +6548,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // SRL A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -4577,7 +6557,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // SRL A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490D;
         gb_tick(ctx, 8);
@@ -4586,7 +6566,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490D: L_490D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->hl = 0x493D;
         ctx->pc = 0x4910;
         gb_tick(ctx, 12);
@@ -4595,7 +6575,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_rst(ctx, 0x0018, 0x4911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -4603,7 +6583,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4911: L_4911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->e = 0x06;
         ctx->pc = 0x4913;
         gb_tick(ctx, 8);
@@ -4612,7 +6592,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x2F74, 0x4916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4620,7 +6600,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4916: L_4916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4630,7 +6610,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4640,15 +6620,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x423C, 0x491B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[680] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x491B: L_491B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x491D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4656,7 +6636,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // AND A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x491E;
         gb_tick(ctx, 4);
@@ -4665,11 +6645,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491E: L_491E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
             return;
         }
         gbrt_timed_jump(ctx, 0x4920, 8);
@@ -4678,7 +6658,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // DEC A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4921;
         gb_tick(ctx, 4);
@@ -4687,15 +6667,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4921: L_4921: {
         // JR 17
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_jump(ctx, 0x4934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+        if (!off[688] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
         return;
     }
     case 0x4923: L_4923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4703,7 +6683,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // INC A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4926;
         gb_tick(ctx, 4);
@@ -4712,7 +6692,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4926: L_4926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4928;
         gb_tick(ctx, 8);
@@ -4721,11 +6701,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x492B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
+            if (!off[688] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
             return;
         }
         gbrt_timed_jump(ctx, 0x492A, 8);
@@ -4734,7 +6714,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492A: L_492A: {
         // XOR A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x492B;
         gb_tick(ctx, 4);
@@ -4743,7 +6723,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492B: L_492B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x492D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4751,7 +6731,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492D: L_492D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x1497, 0x4930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -4759,7 +6739,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4932;
         gb_tick(ctx, 8);
@@ -4768,7 +6748,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -4777,7 +6757,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4785,13 +6765,13 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         return;
     }
     case 0x4939: L_4939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x3457, 0x493C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4799,7 +6779,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x493C: L_493C: {
         // RET
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4832,7 +6812,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x466D: L_466D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_call(ctx, 0x3416, 0x4670);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4840,13 +6820,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         return;
     }
     case 0x4673: L_4673: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4854,7 +6834,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // ADD A,0x98
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_add8(ctx, 0x98);
         ctx->pc = 0x4678;
         gb_tick(ctx, 8);
@@ -4863,7 +6843,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4678: L_4678: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x467A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4871,7 +6851,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467A: L_467A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x467D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4879,7 +6859,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x467F;
         gb_tick(ctx, 8);
@@ -4888,7 +6868,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4681;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4896,7 +6876,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4681: L_4681: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4683;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4904,7 +6884,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4683: L_4683: {
         // AND A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4684;
         gb_tick(ctx, 4);
@@ -4913,11 +6893,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4692, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[683] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
             return;
         }
         gbrt_timed_jump(ctx, 0x4686, 8);
@@ -4926,7 +6906,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4934,7 +6914,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD L,A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->l = ctx->a;
         ctx->pc = 0x4689;
         gb_tick(ctx, 4);
@@ -4943,7 +6923,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4689: L_4689: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x468B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4951,7 +6931,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468B: L_468B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->h = ctx->a;
         ctx->pc = 0x468C;
         gb_tick(ctx, 4);
@@ -4960,7 +6940,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468C: L_468C: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_call(ctx, 0x3376, 0x468F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -4968,13 +6948,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468F: L_468F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x4692: L_4692: {
         // DEC A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4693;
         gb_tick(ctx, 4);
@@ -4983,7 +6963,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4693: L_4693: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4991,7 +6971,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4695: L_4695: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x4697;
         gb_tick(ctx, 8);
@@ -5000,11 +6980,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4697: L_4697: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x469C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[683] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4699, 8);
@@ -5013,7 +6993,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4699: L_4699: {
         // XOR A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x469A;
         gb_tick(ctx, 4);
@@ -5022,7 +7002,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469A: L_469A: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x469C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5030,13 +7010,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469C: L_469C: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         return;
     }
     case 0x469F: L_469F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -5057,13 +7037,13 @@ static void phase_y_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46A2: L_46A2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         return;
     }
     case 0x46A5: L_46A5: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         ctx->c = 0x00;
         ctx->pc = 0x46A7;
         gb_tick(ctx, 8);
@@ -5072,29 +7052,29 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x46BE, 0x46AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[685] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[691] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46AA: L_46AA: {
         // JR 8
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_jump(ctx, 0x46B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[684] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
+        if (!off[690] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
         return;
     }
     case 0x46AC: L_46AC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         return;
     }
     case 0x46AF: L_46AF: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         ctx->c = 0x18;
         ctx->pc = 0x46B1;
         gb_tick(ctx, 8);
@@ -5103,29 +7083,29 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x46BE, 0x46B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[685] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[691] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46B4: L_46B4: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x423C, 0x46B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[680] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x46B7: L_46B7: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         return;
     }
     case 0x46BA: L_46BA: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x3457, 0x46BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5133,7 +7113,7 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46BD: L_46BD: {
         // RET
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5156,7 +7136,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46BE: L_46BE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5164,7 +7144,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C0: L_46C0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->l = ctx->a;
         ctx->pc = 0x46C1;
         gb_tick(ctx, 4);
@@ -5173,7 +7153,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C1: L_46C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5181,7 +7161,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C3: L_46C3: {
         // OR L
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x46C4;
         gb_tick(ctx, 4);
@@ -5190,11 +7170,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C4: L_46C4: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[685] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x46C6, 8);
@@ -5203,7 +7183,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C6: L_46C6: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x46C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5211,7 +7191,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C8: L_46C8: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x46CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5219,7 +7199,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CA: L_46CA: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x46CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5227,7 +7207,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x46CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5235,7 +7215,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CE: L_46CE: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x46D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5243,7 +7223,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D1: L_46D1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46D2;
         gb_tick(ctx, 4);
@@ -5252,7 +7232,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D2: L_46D2: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x46D4;
         gb_tick(ctx, 8);
@@ -5261,11 +7241,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D4: L_46D4: {
         // JR C,2
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[685] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x46D6, 8);
@@ -5274,7 +7254,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D6: L_46D6: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46D8;
         gb_tick(ctx, 8);
@@ -5283,7 +7263,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->c = ctx->a;
         ctx->pc = 0x46D9;
         gb_tick(ctx, 4);
@@ -5292,7 +7272,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D9: L_46D9: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = 0x00;
         ctx->pc = 0x46DB;
         gb_tick(ctx, 8);
@@ -5301,7 +7281,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DB: L_46DB: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x46DD;
         gb_tick(ctx, 8);
@@ -5310,11 +7290,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DD: L_46DD: {
         // JR C,4
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[685] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x46DF, 8);
@@ -5323,7 +7303,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DF: L_46DF: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46E1;
         gb_tick(ctx, 8);
@@ -5332,7 +7312,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CPL
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5343,7 +7323,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E2: L_46E2: {
         // INC A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x46E3;
         gb_tick(ctx, 4);
@@ -5352,7 +7332,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E3: L_46E3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->c = ctx->a;
         ctx->pc = 0x46E4;
         gb_tick(ctx, 4);
@@ -5361,7 +7341,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E4: L_46E4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5369,7 +7349,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E6: L_46E6: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46E7;
         gb_tick(ctx, 4);
@@ -5378,7 +7358,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x46E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5386,7 +7366,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E9: L_46E9: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5394,7 +7374,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EB: L_46EB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x46EC;
         gb_tick(ctx, 4);
@@ -5403,7 +7383,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EC: L_46EC: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x46EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5411,13 +7391,13 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EE: L_46EE: {
         // RET
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x615D: L_615D: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6160;
         gb_tick(ctx, 12);
@@ -5426,7 +7406,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // RST 18H
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_rst(ctx, 0x0018, 0x6161);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -5434,15 +7414,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6161: L_6161: {
         // JR 4
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[686] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[692] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x6163: L_6163: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = 0x03;
         ctx->pc = 0x6165;
         gb_tick(ctx, 8);
@@ -5451,15 +7431,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // JR -10
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_jump(ctx, 0x615D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[686] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
+        if (!off[692] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
         return;
     }
     case 0x6167: L_6167: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5469,7 +7449,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // AND A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6169;
         gb_tick(ctx, 4);
@@ -5478,11 +7458,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6169: L_6169: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x616F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[686] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
+            if (!off[692] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
             return;
         }
         gbrt_timed_jump(ctx, 0x616B, 8);
@@ -5491,7 +7471,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x2F9A, 0x616E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -5499,27 +7479,27 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616E: L_616E: {
         // RET
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x616F: L_616F: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x423C, 0x6172);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[678] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[680] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6172: L_6172: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x617B: L_617B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(693);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x617D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5527,7 +7507,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x617D: L_617D: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(693);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x6180;
         gb_tick(ctx, 12);
@@ -5536,7 +7516,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6180: L_6180: {
         // RST 18H
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_rst(ctx, 0x0018, 0x6181);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -5544,10 +7524,10 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6181: L_6181: {
         // JR -28
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[686] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[692] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     }
@@ -5576,7 +7556,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5584,7 +7564,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -5593,7 +7573,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -5602,7 +7582,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -5611,11 +7591,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[694] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -5624,7 +7604,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5632,7 +7612,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -5641,11 +7621,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[694] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -5654,7 +7634,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -5663,13 +7643,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -5680,13 +7660,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(694);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5694,7 +7674,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -5703,7 +7683,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -5712,7 +7692,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -5721,11 +7701,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[695] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -5734,7 +7714,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5742,7 +7722,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -5751,11 +7731,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[694] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -5764,7 +7744,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -5773,7 +7753,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(695);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5800,7 +7780,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5808,7 +7788,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -5817,11 +7797,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -5830,7 +7810,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5838,7 +7818,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -5847,7 +7827,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5855,7 +7835,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -5864,11 +7844,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -5877,7 +7857,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -5886,11 +7866,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -5899,7 +7879,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5907,7 +7887,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -5916,7 +7896,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5924,7 +7904,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5932,7 +7912,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -5941,7 +7921,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5949,7 +7929,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5957,7 +7937,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -5966,7 +7946,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5974,7 +7954,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5982,7 +7962,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -5991,7 +7971,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5999,15 +7979,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[677] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6015,7 +7995,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -6024,7 +8004,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6032,7 +8012,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6040,7 +8020,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -6049,7 +8029,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6057,7 +8037,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6065,7 +8045,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6076,11 +8056,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -6089,11 +8069,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -6102,7 +8082,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6110,7 +8090,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6121,11 +8101,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -6134,7 +8114,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6142,7 +8122,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -6151,7 +8131,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6159,7 +8139,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6167,7 +8147,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -6176,7 +8156,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6184,15 +8164,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6200,7 +8180,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -6209,7 +8189,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6217,7 +8197,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -6226,7 +8206,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6234,7 +8214,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -6243,7 +8223,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6251,7 +8231,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -6260,7 +8240,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6268,7 +8248,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6276,7 +8256,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -6285,7 +8265,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6293,7 +8273,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6301,7 +8281,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -6310,7 +8290,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6318,15 +8298,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[677] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6334,7 +8314,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -6343,7 +8323,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6351,7 +8331,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6359,7 +8339,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -6368,7 +8348,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6376,7 +8356,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6384,7 +8364,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6395,11 +8375,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -6408,11 +8388,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -6421,7 +8401,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6429,7 +8409,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6440,11 +8420,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -6453,7 +8433,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6461,7 +8441,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -6470,7 +8450,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6478,7 +8458,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6486,7 +8466,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -6495,7 +8475,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6503,13 +8483,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6517,7 +8497,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -6526,11 +8506,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -6539,7 +8519,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6547,7 +8527,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -6556,7 +8536,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6564,7 +8544,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -6573,11 +8553,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -6586,7 +8566,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -6595,11 +8575,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[697] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -6608,7 +8588,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6616,7 +8596,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -6625,7 +8605,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6633,7 +8613,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6641,7 +8621,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -6650,7 +8630,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6658,7 +8638,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6666,7 +8646,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -6675,7 +8655,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6683,7 +8663,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6691,7 +8671,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -6700,7 +8680,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6708,15 +8688,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[677] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6724,7 +8704,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -6733,7 +8713,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6741,7 +8721,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6749,7 +8729,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -6758,7 +8738,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6766,7 +8746,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6774,7 +8754,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6785,11 +8765,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[697] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -6798,11 +8778,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[697] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -6811,7 +8791,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6819,7 +8799,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6830,11 +8810,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[697] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -6843,7 +8823,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6851,7 +8831,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -6860,7 +8840,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6868,7 +8848,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6876,7 +8856,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -6885,7 +8865,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6893,15 +8873,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[697] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6909,7 +8889,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -6918,7 +8898,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6926,7 +8906,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -6935,7 +8915,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6943,7 +8923,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -6952,7 +8932,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6960,7 +8940,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -6969,7 +8949,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6977,7 +8957,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6985,7 +8965,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -6994,7 +8974,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7002,7 +8982,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7010,7 +8990,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -7019,7 +8999,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7027,15 +9007,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[677] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7043,7 +9023,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -7052,7 +9032,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7060,7 +9040,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7068,7 +9048,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -7077,7 +9057,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7085,7 +9065,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7093,7 +9073,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7104,11 +9084,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[697] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -7117,11 +9097,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[697] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -7130,7 +9110,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7138,7 +9118,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7149,11 +9129,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[697] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -7162,7 +9142,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7170,7 +9150,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -7179,7 +9159,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7187,7 +9167,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7195,7 +9175,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -7204,7 +9184,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7212,7 +9192,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(697);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7244,7 +9224,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7252,7 +9232,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -7261,7 +9241,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7269,7 +9249,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7277,7 +9257,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -7286,7 +9266,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7294,7 +9274,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7302,7 +9282,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -7311,7 +9291,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7319,7 +9299,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7327,7 +9307,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -7336,7 +9316,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7344,7 +9324,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7352,7 +9332,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -7361,7 +9341,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7369,7 +9349,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7377,7 +9357,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -7386,7 +9366,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7394,7 +9374,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7402,7 +9382,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -7411,7 +9391,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7419,7 +9399,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7427,7 +9407,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -7436,7 +9416,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,7 +9424,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7452,7 +9432,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -7461,7 +9441,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7469,7 +9449,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7477,7 +9457,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -7486,7 +9466,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7494,7 +9474,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7502,7 +9482,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -7511,7 +9491,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7519,7 +9499,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7527,7 +9507,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -7536,7 +9516,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7544,7 +9524,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -7552,7 +9532,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(698);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -114,8 +114,7 @@ class Bank03ObjectRoutines : public kit::TranslatedTest {
 protected:
     Bank03ObjectRoutines()
         : TranslatedTest(home_bank::built(), {"test_pick_up_object", "test_object_approach_checks",
-                                              "object_player_contact", "scene_object_handler_74b9"},
-                         {"stand_in_cell_lookup"}) {}
+                                              "object_player_contact", "scene_object_handler_74b9"}) {}
 };
 
 // Pick-up with HL = the record and 0xFFAA = its index: an object at the
