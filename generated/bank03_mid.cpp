@@ -30,7 +30,7 @@ static void fade_out_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5A10: L_5A10: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         ctx->a = 0x04;
         ctx->pc = 0x5A12;
         gb_tick(ctx, 8);
@@ -39,7 +39,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A12: L_5A12: {
         // LD (0xC2E0),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gb_timed_fast_write8(ctx, 0xC2E0, ctx->a, 16);
         ctx->pc = 0x5A15;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -47,7 +47,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A15: L_5A15: {
         // LD A,0x5F
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         ctx->a = 0x5F;
         ctx->pc = 0x5A17;
         gb_tick(ctx, 8);
@@ -56,7 +56,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // LD (0xC2E1),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gb_timed_fast_write8(ctx, 0xC2E1, ctx->a, 16);
         ctx->pc = 0x5A1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -64,7 +64,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A1A: L_5A1A: {
         // LD A,0x40
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         ctx->a = 0x40;
         ctx->pc = 0x5A1C;
         gb_tick(ctx, 8);
@@ -73,7 +73,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A1C: L_5A1C: {
         // LD (0xC2E2),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gb_timed_fast_write8(ctx, 0xC2E2, ctx->a, 16);
         ctx->pc = 0x5A1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -81,7 +81,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A1F: L_5A1F: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x14A1, 0x5A22);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -89,15 +89,15 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A22: L_5A22: {
         // CALL 0x5A92
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x5A92, 0x5A25);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[703] && gb_rom_bank_of(ctx, 0x5A92) == 0x03) return func_03_5a92(ctx);
+        if (!off[705] && gb_rom_bank_of(ctx, 0x5A92) == 0x03) return func_03_5a92(ctx);
         return;
     }
     case 0x5A25: L_5A25: {
         // LD BC,0x003C
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         ctx->bc = 0x003C;
         ctx->pc = 0x5A28;
         gb_tick(ctx, 12);
@@ -106,7 +106,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A28: L_5A28: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x14A1, 0x5A2B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -114,15 +114,15 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A2B: L_5A2B: {
         // CALL 0x5AA1
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x5AA1, 0x5A2E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[704] && gb_rom_bank_of(ctx, 0x5AA1) == 0x03) return func_03_5aa1(ctx);
+        if (!off[706] && gb_rom_bank_of(ctx, 0x5AA1) == 0x03) return func_03_5aa1(ctx);
         return;
     }
     case 0x5A2E: L_5A2E: {
         // DEC BC
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5A2F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -130,7 +130,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A2F: L_5A2F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         ctx->a = ctx->c;
         ctx->pc = 0x5A30;
         gb_tick(ctx, 4);
@@ -139,7 +139,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A30: L_5A30: {
         // OR B
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x5A31;
         gb_tick(ctx, 4);
@@ -148,11 +148,11 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A31: L_5A31: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A28, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x5A28) == 0x03) goto L_5A28;
+            if (!off[701] && gb_rom_bank_of(ctx, 0x5A28) == 0x03) goto L_5A28;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A33, 8);
@@ -161,7 +161,7 @@ static void fade_out_region(gb_context* ctx) {
     }
     case 0x5A33: L_5A33: {
         // RET
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -181,15 +181,15 @@ static void fade_in_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5A34: L_5A34: {
         // CALL 0x5A46
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         gbrt_timed_call(ctx, 0x5A46, 0x5A37);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x5A46) == 0x03) return func_03_5a46(ctx);
+        if (!off[703] && gb_rom_bank_of(ctx, 0x5A46) == 0x03) return func_03_5a46(ctx);
         return;
     }
     case 0x5A37: L_5A37: {
         // LD BC,0x003C
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         ctx->bc = 0x003C;
         ctx->pc = 0x5A3A;
         gb_tick(ctx, 12);
@@ -198,7 +198,7 @@ static void fade_in_region(gb_context* ctx) {
     }
     case 0x5A3A: L_5A3A: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         gbrt_timed_call(ctx, 0x14A1, 0x5A3D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -206,15 +206,15 @@ static void fade_in_region(gb_context* ctx) {
     }
     case 0x5A3D: L_5A3D: {
         // CALL 0x5A5C
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         gbrt_timed_call(ctx, 0x5A5C, 0x5A40);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[702] && gb_rom_bank_of(ctx, 0x5A5C) == 0x03) return func_03_5a5c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x5A5C) == 0x03) return func_03_5a5c(ctx);
         return;
     }
     case 0x5A40: L_5A40: {
         // DEC BC
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x5A41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -222,7 +222,7 @@ static void fade_in_region(gb_context* ctx) {
     }
     case 0x5A41: L_5A41: {
         // LD A,C
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         ctx->a = ctx->c;
         ctx->pc = 0x5A42;
         gb_tick(ctx, 4);
@@ -231,7 +231,7 @@ static void fade_in_region(gb_context* ctx) {
     }
     case 0x5A42: L_5A42: {
         // OR B
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         gb_or8(ctx, ctx->b);
         ctx->pc = 0x5A43;
         gb_tick(ctx, 4);
@@ -240,11 +240,11 @@ static void fade_in_region(gb_context* ctx) {
     }
     case 0x5A43: L_5A43: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A3A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[700] && gb_rom_bank_of(ctx, 0x5A3A) == 0x03) goto L_5A3A;
+            if (!off[702] && gb_rom_bank_of(ctx, 0x5A3A) == 0x03) goto L_5A3A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A45, 8);
@@ -253,7 +253,7 @@ static void fade_in_region(gb_context* ctx) {
     }
     case 0x5A45: L_5A45: {
         // RET
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(702);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -272,7 +272,7 @@ void func_03_5a46(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5A46: L_5A46: {
         // XOR A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5A47;
         gb_tick(ctx, 4);
@@ -281,7 +281,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A47: L_5A47: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -292,7 +292,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A49: L_5A49: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -303,7 +303,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A4B: L_5A4B: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -314,7 +314,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A4D: L_5A4D: {
         // LD HL,0x5A08
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         ctx->hl = 0x5A08;
         ctx->pc = 0x5A50;
         gb_tick(ctx, 12);
@@ -323,7 +323,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A50: L_5A50: {
         // LD A,L
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         ctx->a = ctx->l;
         ctx->pc = 0x5A51;
         gb_tick(ctx, 4);
@@ -332,7 +332,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A51: L_5A51: {
         // LD (0xDFD0),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_timed_fast_write8(ctx, 0xDFD0, ctx->a, 16);
         ctx->pc = 0x5A54;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -340,7 +340,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A54: L_5A54: {
         // LD A,H
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         ctx->a = ctx->h;
         ctx->pc = 0x5A55;
         gb_tick(ctx, 4);
@@ -349,7 +349,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A55: L_5A55: {
         // LD (0xDFD1),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_timed_fast_write8(ctx, 0xDFD1, ctx->a, 16);
         ctx->pc = 0x5A58;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -357,7 +357,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A58: L_5A58: {
         // SUB A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5A59;
         gb_tick(ctx, 4);
@@ -366,7 +366,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A59: L_5A59: {
         // LDH (0xFFA9),A
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gb_timed_fast_write8(ctx, 0xFFA9, ctx->a, 12);
         ctx->pc = 0x5A5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -374,7 +374,7 @@ void func_03_5a46(gb_context* ctx) {
     }
     case 0x5A5B: L_5A5B: {
         // RET
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(703);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -393,7 +393,7 @@ static void fade_in_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5A5C: L_5A5C: {
         // LD A,(0xDDC3)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC3, 16);
         ctx->pc = 0x5A5F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -401,7 +401,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A5F: L_5A5F: {
         // AND A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A60;
         gb_tick(ctx, 4);
@@ -410,7 +410,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A60: L_5A60: {
         // RET NZ
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -421,7 +421,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A61: L_5A61: {
         // LDH A,(0xFFA9)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA9, 12);
         ctx->pc = 0x5A63;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -429,7 +429,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A63: L_5A63: {
         // AND A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A64;
         gb_tick(ctx, 4);
@@ -438,11 +438,11 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A64: L_5A64: {
         // JR NZ,38
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x5A8C) == 0x03) goto L_5A8C;
+            if (!off[704] && gb_rom_bank_of(ctx, 0x5A8C) == 0x03) goto L_5A8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A66, 8);
@@ -451,7 +451,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A66: L_5A66: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = 0x06;
         ctx->pc = 0x5A68;
         gb_tick(ctx, 8);
@@ -460,7 +460,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A68: L_5A68: {
         // LDH (0xFFA9),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_timed_fast_write8(ctx, 0xFFA9, ctx->a, 12);
         ctx->pc = 0x5A6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -468,7 +468,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A6A: L_5A6A: {
         // LD A,(0xDFD0)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD0, 16);
         ctx->pc = 0x5A6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -476,7 +476,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A6D: L_5A6D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->l = ctx->a;
         ctx->pc = 0x5A6E;
         gb_tick(ctx, 4);
@@ -485,7 +485,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A6E: L_5A6E: {
         // LD A,(0xDFD1)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD1, 16);
         ctx->pc = 0x5A71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -493,7 +493,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A71: L_5A71: {
         // LD H,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->h = ctx->a;
         ctx->pc = 0x5A72;
         gb_tick(ctx, 4);
@@ -502,7 +502,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A72: L_5A72: {
         // LD A,L
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = ctx->l;
         ctx->pc = 0x5A73;
         gb_tick(ctx, 4);
@@ -511,7 +511,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A73: L_5A73: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5A75;
         gb_tick(ctx, 8);
@@ -520,11 +520,11 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A75: L_5A75: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A7C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x5A7C) == 0x03) goto L_5A7C;
+            if (!off[704] && gb_rom_bank_of(ctx, 0x5A7C) == 0x03) goto L_5A7C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A77, 8);
@@ -533,7 +533,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A77: L_5A77: {
         // LD A,H
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = ctx->h;
         ctx->pc = 0x5A78;
         gb_tick(ctx, 4);
@@ -542,7 +542,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A78: L_5A78: {
         // CP 0x5A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_cp8(ctx, 0x5A);
         ctx->pc = 0x5A7A;
         gb_tick(ctx, 8);
@@ -551,11 +551,11 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A7A: L_5A7A: {
         // JR Z,16
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A8C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x5A8C) == 0x03) goto L_5A8C;
+            if (!off[704] && gb_rom_bank_of(ctx, 0x5A8C) == 0x03) goto L_5A8C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A7C, 8);
@@ -564,7 +564,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A7C: L_5A7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -572,7 +572,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A7D: L_5A7D: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -583,7 +583,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A7F: L_5A7F: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -594,7 +594,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A81: L_5A81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5A82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -602,7 +602,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A82: L_5A82: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -613,7 +613,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A84: L_5A84: {
         // LD A,L
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = ctx->l;
         ctx->pc = 0x5A85;
         gb_tick(ctx, 4);
@@ -622,7 +622,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A85: L_5A85: {
         // LD (0xDFD0),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_timed_fast_write8(ctx, 0xDFD0, ctx->a, 16);
         ctx->pc = 0x5A88;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -630,7 +630,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A88: L_5A88: {
         // LD A,H
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = ctx->h;
         ctx->pc = 0x5A89;
         gb_tick(ctx, 4);
@@ -639,7 +639,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A89: L_5A89: {
         // LD (0xDFD1),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_timed_fast_write8(ctx, 0xDFD1, ctx->a, 16);
         ctx->pc = 0x5A8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -647,7 +647,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A8C: L_5A8C: {
         // LDH A,(0xFFA9)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA9, 12);
         ctx->pc = 0x5A8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -655,7 +655,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A8E: L_5A8E: {
         // DEC A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A8F;
         gb_tick(ctx, 4);
@@ -664,7 +664,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A8F: L_5A8F: {
         // LDH (0xFFA9),A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gb_timed_fast_write8(ctx, 0xFFA9, ctx->a, 12);
         ctx->pc = 0x5A91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -672,7 +672,7 @@ static void fade_in_step_region(gb_context* ctx) {
     }
     case 0x5A91: L_5A91: {
         // RET
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(704);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -692,7 +692,7 @@ void func_03_5a92(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5A92: L_5A92: {
         // LD HL,0x5A10
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         ctx->hl = 0x5A10;
         ctx->pc = 0x5A95;
         gb_tick(ctx, 12);
@@ -701,7 +701,7 @@ void func_03_5a92(gb_context* ctx) {
     }
     case 0x5A95: L_5A95: {
         // LD A,L
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         ctx->a = ctx->l;
         ctx->pc = 0x5A96;
         gb_tick(ctx, 4);
@@ -710,7 +710,7 @@ void func_03_5a92(gb_context* ctx) {
     }
     case 0x5A96: L_5A96: {
         // LD (0xDFD0),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         gb_timed_fast_write8(ctx, 0xDFD0, ctx->a, 16);
         ctx->pc = 0x5A99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -718,7 +718,7 @@ void func_03_5a92(gb_context* ctx) {
     }
     case 0x5A99: L_5A99: {
         // LD A,H
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         ctx->a = ctx->h;
         ctx->pc = 0x5A9A;
         gb_tick(ctx, 4);
@@ -727,7 +727,7 @@ void func_03_5a92(gb_context* ctx) {
     }
     case 0x5A9A: L_5A9A: {
         // LD (0xDFD1),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         gb_timed_fast_write8(ctx, 0xDFD1, ctx->a, 16);
         ctx->pc = 0x5A9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -735,7 +735,7 @@ void func_03_5a92(gb_context* ctx) {
     }
     case 0x5A9D: L_5A9D: {
         // SUB A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5A9E;
         gb_tick(ctx, 4);
@@ -744,7 +744,7 @@ void func_03_5a92(gb_context* ctx) {
     }
     case 0x5A9E: L_5A9E: {
         // LDH (0xFFA9),A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         gb_timed_fast_write8(ctx, 0xFFA9, ctx->a, 12);
         ctx->pc = 0x5AA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -752,7 +752,7 @@ void func_03_5a92(gb_context* ctx) {
     }
     case 0x5AA0: L_5AA0: {
         // RET
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(705);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -771,7 +771,7 @@ static void fade_out_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5AA1: L_5AA1: {
         // LD A,(0xDDC3)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xDDC3, 16);
         ctx->pc = 0x5AA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -779,7 +779,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AA4: L_5AA4: {
         // AND A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AA5;
         gb_tick(ctx, 4);
@@ -788,7 +788,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AA5: L_5AA5: {
         // RET NZ
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -799,7 +799,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AA6: L_5AA6: {
         // LDH A,(0xFFA9)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA9, 12);
         ctx->pc = 0x5AA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -807,7 +807,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AA8: L_5AA8: {
         // AND A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5AA9;
         gb_tick(ctx, 4);
@@ -816,11 +816,11 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AA9: L_5AA9: {
         // JR NZ,40
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5AD3) == 0x03) goto L_5AD3;
+            if (!off[706] && gb_rom_bank_of(ctx, 0x5AD3) == 0x03) goto L_5AD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AAB, 8);
@@ -829,7 +829,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AAB: L_5AAB: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = 0x06;
         ctx->pc = 0x5AAD;
         gb_tick(ctx, 8);
@@ -838,7 +838,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AAD: L_5AAD: {
         // LDH (0xFFA9),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xFFA9, ctx->a, 12);
         ctx->pc = 0x5AAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -846,7 +846,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AAF: L_5AAF: {
         // LD A,(0xDFD0)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD0, 16);
         ctx->pc = 0x5AB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -854,7 +854,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AB2: L_5AB2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->l = ctx->a;
         ctx->pc = 0x5AB3;
         gb_tick(ctx, 4);
@@ -863,7 +863,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AB3: L_5AB3: {
         // LD A,(0xDFD1)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD1, 16);
         ctx->pc = 0x5AB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -871,7 +871,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AB6: L_5AB6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->h = ctx->a;
         ctx->pc = 0x5AB7;
         gb_tick(ctx, 4);
@@ -880,7 +880,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AB7: L_5AB7: {
         // LD A,L
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = ctx->l;
         ctx->pc = 0x5AB8;
         gb_tick(ctx, 4);
@@ -889,7 +889,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AB8: L_5AB8: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5ABA;
         gb_tick(ctx, 8);
@@ -898,11 +898,11 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5ABA: L_5ABA: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AC1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5AC1) == 0x03) goto L_5AC1;
+            if (!off[706] && gb_rom_bank_of(ctx, 0x5AC1) == 0x03) goto L_5AC1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5ABC, 8);
@@ -911,7 +911,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5ABC: L_5ABC: {
         // LD A,H
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = ctx->h;
         ctx->pc = 0x5ABD;
         gb_tick(ctx, 4);
@@ -920,7 +920,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5ABD: L_5ABD: {
         // CP 0x5A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_cp8(ctx, 0x5A);
         ctx->pc = 0x5ABF;
         gb_tick(ctx, 8);
@@ -929,11 +929,11 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5ABF: L_5ABF: {
         // JR Z,18
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AD3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5AD3) == 0x03) goto L_5AD3;
+            if (!off[706] && gb_rom_bank_of(ctx, 0x5AD3) == 0x03) goto L_5AD3;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AC1, 8);
@@ -942,7 +942,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AC1: L_5AC1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x5AC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -950,7 +950,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AC2: L_5AC2: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -960,7 +960,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AC3: L_5AC3: {
         // LDH (0xFF48),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF48, v);
@@ -971,7 +971,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AC5: L_5AC5: {
         // DEC HL
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x5AC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -979,7 +979,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AC6: L_5AC6: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -989,7 +989,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AC7: L_5AC7: {
         // LDH (0xFF47),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF47, v);
@@ -1000,7 +1000,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AC9: L_5AC9: {
         // LDH (0xFF49),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF49, v);
@@ -1011,7 +1011,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5ACB: L_5ACB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = ctx->l;
         ctx->pc = 0x5ACC;
         gb_tick(ctx, 4);
@@ -1020,7 +1020,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5ACC: L_5ACC: {
         // LD (0xDFD0),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xDFD0, ctx->a, 16);
         ctx->pc = 0x5ACF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1028,7 +1028,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5ACF: L_5ACF: {
         // LD A,H
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = ctx->h;
         ctx->pc = 0x5AD0;
         gb_tick(ctx, 4);
@@ -1037,7 +1037,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AD0: L_5AD0: {
         // LD (0xDFD1),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xDFD1, ctx->a, 16);
         ctx->pc = 0x5AD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1045,7 +1045,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AD3: L_5AD3: {
         // LDH A,(0xFFA9)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFA9, 12);
         ctx->pc = 0x5AD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1053,7 +1053,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AD5: L_5AD5: {
         // DEC A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5AD6;
         gb_tick(ctx, 4);
@@ -1062,7 +1062,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AD6: L_5AD6: {
         // LDH (0xFFA9),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xFFA9, ctx->a, 12);
         ctx->pc = 0x5AD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1070,7 +1070,7 @@ static void fade_out_step_region(gb_context* ctx) {
     }
     case 0x5AD8: L_5AD8: {
         // RET
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1091,7 +1091,7 @@ static void scene15_y_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5862: L_5862: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5864;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1099,7 +1099,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5864: L_5864: {
         // CP 0x15
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         gb_cp8(ctx, 0x15);
         ctx->pc = 0x5866;
         gb_tick(ctx, 8);
@@ -1108,11 +1108,11 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5866: L_5866: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[705] && gb_rom_bank_of(ctx, 0x5878) == 0x03) goto L_5878;
+            if (!off[707] && gb_rom_bank_of(ctx, 0x5878) == 0x03) goto L_5878;
             return;
         }
         gbrt_timed_jump(ctx, 0x5868, 8);
@@ -1121,7 +1121,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5868: L_5868: {
         // LD A,(0xDF67)
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF67, 16);
         ctx->pc = 0x586B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1129,7 +1129,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x586B: L_586B: {
         // AND A
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x586C;
         gb_tick(ctx, 4);
@@ -1138,11 +1138,11 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x586C: L_586C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5878, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[705] && gb_rom_bank_of(ctx, 0x5878) == 0x03) goto L_5878;
+            if (!off[707] && gb_rom_bank_of(ctx, 0x5878) == 0x03) goto L_5878;
             return;
         }
         gbrt_timed_jump(ctx, 0x586E, 8);
@@ -1151,7 +1151,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x586E: L_586E: {
         // LD A,(0xC3ED)
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_timed_fast_read8(ctx, 0xC3ED, 16);
         ctx->pc = 0x5871;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1159,7 +1159,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5871: L_5871: {
         // LD C,A
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         ctx->c = ctx->a;
         ctx->pc = 0x5872;
         gb_tick(ctx, 4);
@@ -1168,7 +1168,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5872: L_5872: {
         // LD HL,0xDE78
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         ctx->hl = 0xDE78;
         ctx->pc = 0x5875;
         gb_tick(ctx, 12);
@@ -1177,7 +1177,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5875: L_5875: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1187,7 +1187,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5876: L_5876: {
         // SUB C
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x5877;
         gb_tick(ctx, 4);
@@ -1196,7 +1196,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5877: L_5877: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1206,7 +1206,7 @@ static void scene15_y_region(gb_context* ctx) {
     }
     case 0x5878: L_5878: {
         // RET
-        GBRT_COUNT_NATIVE(705);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1226,7 +1226,7 @@ static void sprite_window_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5879: L_5879: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x587B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1234,7 +1234,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x587B: L_587B: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x587D;
         gb_tick(ctx, 8);
@@ -1243,7 +1243,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x587D: L_587D: {
         // LD E,A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->e = ctx->a;
         ctx->pc = 0x587E;
         gb_tick(ctx, 4);
@@ -1252,7 +1252,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x587E: L_587E: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x5880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1260,7 +1260,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5880: L_5880: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5882;
         gb_tick(ctx, 8);
@@ -1269,7 +1269,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5882: L_5882: {
         // LD D,A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->d = ctx->a;
         ctx->pc = 0x5883;
         gb_tick(ctx, 4);
@@ -1278,7 +1278,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5883: L_5883: {
         // LD A,(0xDC8D)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC8D, 16);
         ctx->pc = 0x5886;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1286,7 +1286,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5886: L_5886: {
         // CP D
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5887;
         gb_tick(ctx, 4);
@@ -1295,11 +1295,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5887: L_5887: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x588D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x588D) == 0x03) goto L_588D;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x588D) == 0x03) goto L_588D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5889, 8);
@@ -1308,7 +1308,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5889: L_5889: {
         // LD A,(0xDC8C)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC8C, 16);
         ctx->pc = 0x588C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1316,7 +1316,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x588C: L_588C: {
         // CP E
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x588D;
         gb_tick(ctx, 4);
@@ -1325,11 +1325,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x588D: L_588D: {
         // JR NC,46
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x58BD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x58BD) == 0x03) goto L_58BD;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x58BD) == 0x03) goto L_58BD;
             return;
         }
         gbrt_timed_jump(ctx, 0x588F, 8);
@@ -1338,7 +1338,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x588F: L_588F: {
         // LD A,(0xDC8F)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC8F, 16);
         ctx->pc = 0x5892;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1346,7 +1346,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5892: L_5892: {
         // CP D
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5893;
         gb_tick(ctx, 4);
@@ -1355,11 +1355,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5893: L_5893: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5899, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x5899) == 0x03) goto L_5899;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x5899) == 0x03) goto L_5899;
             return;
         }
         gbrt_timed_jump(ctx, 0x5895, 8);
@@ -1368,7 +1368,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5895: L_5895: {
         // LD A,(0xDC8E)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC8E, 16);
         ctx->pc = 0x5898;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1376,7 +1376,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5898: L_5898: {
         // CP E
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5899;
         gb_tick(ctx, 4);
@@ -1385,11 +1385,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x5899: L_5899: {
         // JR C,34
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x58BD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x58BD) == 0x03) goto L_58BD;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x58BD) == 0x03) goto L_58BD;
             return;
         }
         gbrt_timed_jump(ctx, 0x589B, 8);
@@ -1398,7 +1398,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x589B: L_589B: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x589D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1406,7 +1406,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x589D: L_589D: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x589F;
         gb_tick(ctx, 8);
@@ -1415,7 +1415,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x589F: L_589F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->e = ctx->a;
         ctx->pc = 0x58A0;
         gb_tick(ctx, 4);
@@ -1424,7 +1424,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58A0: L_58A0: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x58A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1432,7 +1432,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58A2: L_58A2: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58A4;
         gb_tick(ctx, 8);
@@ -1441,7 +1441,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58A4: L_58A4: {
         // LD D,A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->d = ctx->a;
         ctx->pc = 0x58A5;
         gb_tick(ctx, 4);
@@ -1450,7 +1450,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58A5: L_58A5: {
         // LD A,(0xDC91)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC91, 16);
         ctx->pc = 0x58A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1458,7 +1458,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58A8: L_58A8: {
         // CP D
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x58A9;
         gb_tick(ctx, 4);
@@ -1467,11 +1467,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58A9: L_58A9: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58AF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x58AF) == 0x03) goto L_58AF;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x58AF) == 0x03) goto L_58AF;
             return;
         }
         gbrt_timed_jump(ctx, 0x58AB, 8);
@@ -1480,7 +1480,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58AB: L_58AB: {
         // LD A,(0xDC90)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC90, 16);
         ctx->pc = 0x58AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1488,7 +1488,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58AE: L_58AE: {
         // CP E
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x58AF;
         gb_tick(ctx, 4);
@@ -1497,11 +1497,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58AF: L_58AF: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x58BD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x58BD) == 0x03) goto L_58BD;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x58BD) == 0x03) goto L_58BD;
             return;
         }
         gbrt_timed_jump(ctx, 0x58B1, 8);
@@ -1510,7 +1510,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58B1: L_58B1: {
         // LD A,(0xDC93)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC93, 16);
         ctx->pc = 0x58B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1518,7 +1518,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58B4: L_58B4: {
         // CP D
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x58B5;
         gb_tick(ctx, 4);
@@ -1527,11 +1527,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58B5: L_58B5: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58BB, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x58BB) == 0x03) goto L_58BB;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x58BB) == 0x03) goto L_58BB;
             return;
         }
         gbrt_timed_jump(ctx, 0x58B7, 8);
@@ -1540,7 +1540,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58B7: L_58B7: {
         // LD A,(0xDC92)
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC92, 16);
         ctx->pc = 0x58BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1548,7 +1548,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58BA: L_58BA: {
         // CP E
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x58BB;
         gb_tick(ctx, 4);
@@ -1557,11 +1557,11 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58BB: L_58BB: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x58BF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[706] && gb_rom_bank_of(ctx, 0x58BF) == 0x03) goto L_58BF;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x58BF) == 0x03) goto L_58BF;
             return;
         }
         gbrt_timed_jump(ctx, 0x58BD, 8);
@@ -1570,7 +1570,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58BD: L_58BD: {
         // SUB A
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x58BE;
         gb_tick(ctx, 4);
@@ -1579,13 +1579,13 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58BE: L_58BE: {
         // RET
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x58BF: L_58BF: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = 0x01;
         ctx->pc = 0x58C1;
         gb_tick(ctx, 8);
@@ -1594,7 +1594,7 @@ static void sprite_window_region(gb_context* ctx) {
     }
     case 0x58C1: L_58C1: {
         // RET
-        GBRT_COUNT_NATIVE(706);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1619,7 +1619,7 @@ static void area_bounds_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58C2: L_58C2: {
         // SUB A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x58C3;
         gb_tick(ctx, 4);
@@ -1628,7 +1628,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58C3: L_58C3: {
         // LD (0xDF4D),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xDF4D, ctx->a, 16);
         ctx->pc = 0x58C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1636,7 +1636,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58C6: L_58C6: {
         // LDH (0xFFA8),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xFFA8, ctx->a, 12);
         ctx->pc = 0x58C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1644,7 +1644,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58C8: L_58C8: {
         // LD (0xDF4E),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xDF4E, ctx->a, 16);
         ctx->pc = 0x58CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1652,7 +1652,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58CB: L_58CB: {
         // LD (0xDF4F),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xDF4F, ctx->a, 16);
         ctx->pc = 0x58CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1660,7 +1660,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58CE: L_58CE: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x58D0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1668,7 +1668,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58D0: L_58D0: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x58D2;
         gb_tick(ctx, 8);
@@ -1677,7 +1677,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58D2: L_58D2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->e = ctx->a;
         ctx->pc = 0x58D3;
         gb_tick(ctx, 4);
@@ -1686,7 +1686,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58D3: L_58D3: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x58D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1694,7 +1694,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58D5: L_58D5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58D7;
         gb_tick(ctx, 8);
@@ -1703,7 +1703,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58D7: L_58D7: {
         // LD D,A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->d = ctx->a;
         ctx->pc = 0x58D8;
         gb_tick(ctx, 4);
@@ -1712,7 +1712,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58D8: L_58D8: {
         // LD A,(0xDC7D)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7D, 16);
         ctx->pc = 0x58DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1720,7 +1720,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // CP D
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x58DC;
         gb_tick(ctx, 4);
@@ -1729,11 +1729,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58DC: L_58DC: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58E2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x58E2) == 0x03) goto L_58E2;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x58E2) == 0x03) goto L_58E2;
             return;
         }
         gbrt_timed_jump(ctx, 0x58DE, 8);
@@ -1742,7 +1742,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LD A,(0xDC7C)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7C, 16);
         ctx->pc = 0x58E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1750,7 +1750,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // CP E
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x58E2;
         gb_tick(ctx, 4);
@@ -1759,11 +1759,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // JR NC,49
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5915, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x5915) == 0x03) goto L_5915;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x5915) == 0x03) goto L_5915;
             return;
         }
         gbrt_timed_jump(ctx, 0x58E4, 8);
@@ -1772,7 +1772,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58E4: L_58E4: {
         // LD A,(0xDC7F)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7F, 16);
         ctx->pc = 0x58E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1780,7 +1780,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58E7: L_58E7: {
         // CP D
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x58E8;
         gb_tick(ctx, 4);
@@ -1789,11 +1789,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58E8: L_58E8: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x58EE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x58EE) == 0x03) goto L_58EE;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x58EE) == 0x03) goto L_58EE;
             return;
         }
         gbrt_timed_jump(ctx, 0x58EA, 8);
@@ -1802,7 +1802,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // LD A,(0xDC7E)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7E, 16);
         ctx->pc = 0x58ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1810,7 +1810,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // CP E
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x58EE;
         gb_tick(ctx, 4);
@@ -1819,11 +1819,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58EE: L_58EE: {
         // JR C,51
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x5923) == 0x03) goto L_5923;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x5923) == 0x03) goto L_5923;
             return;
         }
         gbrt_timed_jump(ctx, 0x58F0, 8);
@@ -1832,7 +1832,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x58F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1840,7 +1840,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58F2: L_58F2: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x58F4;
         gb_tick(ctx, 8);
@@ -1849,7 +1849,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58F4: L_58F4: {
         // LD E,A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->e = ctx->a;
         ctx->pc = 0x58F5;
         gb_tick(ctx, 4);
@@ -1858,7 +1858,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58F5: L_58F5: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x58F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1866,7 +1866,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58F7: L_58F7: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58F9;
         gb_tick(ctx, 8);
@@ -1875,7 +1875,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58F9: L_58F9: {
         // LD D,A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->d = ctx->a;
         ctx->pc = 0x58FA;
         gb_tick(ctx, 4);
@@ -1884,7 +1884,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58FA: L_58FA: {
         // LD A,(0xDC81)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC81, 16);
         ctx->pc = 0x58FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1892,7 +1892,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // CP D
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x58FE;
         gb_tick(ctx, 4);
@@ -1901,11 +1901,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x58FE: L_58FE: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5904, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x5904) == 0x03) goto L_5904;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x5904) == 0x03) goto L_5904;
             return;
         }
         gbrt_timed_jump(ctx, 0x5900, 8);
@@ -1914,7 +1914,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // LD A,(0xDC80)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC80, 16);
         ctx->pc = 0x5903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1922,7 +1922,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5903: L_5903: {
         // CP E
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5904;
         gb_tick(ctx, 4);
@@ -1931,11 +1931,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x591C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x591C) == 0x03) goto L_591C;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x591C) == 0x03) goto L_591C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5906, 8);
@@ -1944,7 +1944,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5906: L_5906: {
         // LD A,(0xDC83)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC83, 16);
         ctx->pc = 0x5909;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1952,7 +1952,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // CP D
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x590A;
         gb_tick(ctx, 4);
@@ -1961,11 +1961,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x590A: L_590A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5910, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x5910) == 0x03) goto L_5910;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x5910) == 0x03) goto L_5910;
             return;
         }
         gbrt_timed_jump(ctx, 0x590C, 8);
@@ -1974,7 +1974,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x590C: L_590C: {
         // LD A,(0xDC82)
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC82, 16);
         ctx->pc = 0x590F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1982,7 +1982,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x590F: L_590F: {
         // CP E
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5910;
         gb_tick(ctx, 4);
@@ -1991,11 +1991,11 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5910: L_5910: {
         // JR C,23
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5929, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[707] && gb_rom_bank_of(ctx, 0x5929) == 0x03) goto L_5929;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x5929) == 0x03) goto L_5929;
             return;
         }
         gbrt_timed_jump(ctx, 0x5912, 8);
@@ -2004,7 +2004,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5912: L_5912: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = 0x01;
         ctx->pc = 0x5914;
         gb_tick(ctx, 8);
@@ -2013,13 +2013,13 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5914: L_5914: {
         // RET
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5915: L_5915: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = 0x01;
         ctx->pc = 0x5917;
         gb_tick(ctx, 8);
@@ -2028,7 +2028,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5917: L_5917: {
         // LD (0xDF4D),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xDF4D, ctx->a, 16);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2036,7 +2036,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // SUB A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x591B;
         gb_tick(ctx, 4);
@@ -2045,13 +2045,13 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x591B: L_591B: {
         // RET
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x591C: L_591C: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = 0x01;
         ctx->pc = 0x591E;
         gb_tick(ctx, 8);
@@ -2060,7 +2060,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x591E: L_591E: {
         // LD (0xDF4E),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xDF4E, ctx->a, 16);
         ctx->pc = 0x5921;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2068,7 +2068,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5921: L_5921: {
         // SUB A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5922;
         gb_tick(ctx, 4);
@@ -2077,13 +2077,13 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5922: L_5922: {
         // RET
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5923: L_5923: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = 0x01;
         ctx->pc = 0x5925;
         gb_tick(ctx, 8);
@@ -2092,7 +2092,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5925: L_5925: {
         // LDH (0xFFA8),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xFFA8, ctx->a, 12);
         ctx->pc = 0x5927;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2100,7 +2100,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5927: L_5927: {
         // SUB A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5928;
         gb_tick(ctx, 4);
@@ -2109,13 +2109,13 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x5928: L_5928: {
         // RET
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5929: L_5929: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = 0x01;
         ctx->pc = 0x592B;
         gb_tick(ctx, 8);
@@ -2124,7 +2124,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x592B: L_592B: {
         // LD (0xDF4F),A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xDF4F, ctx->a, 16);
         ctx->pc = 0x592E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2132,7 +2132,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x592E: L_592E: {
         // SUB A
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x592F;
         gb_tick(ctx, 4);
@@ -2141,7 +2141,7 @@ static void area_bounds_region(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // RET
-        GBRT_COUNT_NATIVE(707);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2168,7 +2168,7 @@ static void activity_window_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5930: L_5930: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5932;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2176,7 +2176,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5932: L_5932: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x5934;
         gb_tick(ctx, 8);
@@ -2185,7 +2185,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5934: L_5934: {
         // LD E,A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->e = ctx->a;
         ctx->pc = 0x5935;
         gb_tick(ctx, 4);
@@ -2194,7 +2194,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5935: L_5935: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x5937;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2202,7 +2202,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5937: L_5937: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5939;
         gb_tick(ctx, 8);
@@ -2211,7 +2211,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5939: L_5939: {
         // LD D,A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->d = ctx->a;
         ctx->pc = 0x593A;
         gb_tick(ctx, 4);
@@ -2220,7 +2220,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD A,(0xDC85)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC85, 16);
         ctx->pc = 0x593D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2228,7 +2228,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x593D: L_593D: {
         // CP D
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x593E;
         gb_tick(ctx, 4);
@@ -2237,11 +2237,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5944, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5944) == 0x03) goto L_5944;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5944) == 0x03) goto L_5944;
             return;
         }
         gbrt_timed_jump(ctx, 0x5940, 8);
@@ -2250,7 +2250,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // LD A,(0xDC84)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC84, 16);
         ctx->pc = 0x5943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2258,7 +2258,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // CP E
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5944;
         gb_tick(ctx, 4);
@@ -2267,11 +2267,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5944: L_5944: {
         // JR NC,46
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5974, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5974) == 0x03) goto L_5974;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5974) == 0x03) goto L_5974;
             return;
         }
         gbrt_timed_jump(ctx, 0x5946, 8);
@@ -2280,7 +2280,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // LD A,(0xDC87)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC87, 16);
         ctx->pc = 0x5949;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2288,7 +2288,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5949: L_5949: {
         // CP D
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x594A;
         gb_tick(ctx, 4);
@@ -2297,11 +2297,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x594A: L_594A: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5950, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5950) == 0x03) goto L_5950;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5950) == 0x03) goto L_5950;
             return;
         }
         gbrt_timed_jump(ctx, 0x594C, 8);
@@ -2310,7 +2310,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x594C: L_594C: {
         // LD A,(0xDC86)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC86, 16);
         ctx->pc = 0x594F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2318,7 +2318,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x594F: L_594F: {
         // CP E
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5950;
         gb_tick(ctx, 4);
@@ -2327,11 +2327,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5950: L_5950: {
         // JR C,34
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5974, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5974) == 0x03) goto L_5974;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5974) == 0x03) goto L_5974;
             return;
         }
         gbrt_timed_jump(ctx, 0x5952, 8);
@@ -2340,7 +2340,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x5954;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2348,7 +2348,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x5956;
         gb_tick(ctx, 8);
@@ -2357,7 +2357,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5956: L_5956: {
         // LD E,A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->e = ctx->a;
         ctx->pc = 0x5957;
         gb_tick(ctx, 4);
@@ -2366,7 +2366,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5957: L_5957: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x5959;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2374,7 +2374,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5959: L_5959: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x595B;
         gb_tick(ctx, 8);
@@ -2383,7 +2383,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x595B: L_595B: {
         // LD D,A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->d = ctx->a;
         ctx->pc = 0x595C;
         gb_tick(ctx, 4);
@@ -2392,7 +2392,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x595C: L_595C: {
         // LD A,(0xDC89)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC89, 16);
         ctx->pc = 0x595F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2400,7 +2400,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x595F: L_595F: {
         // CP D
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5960;
         gb_tick(ctx, 4);
@@ -2409,11 +2409,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5960: L_5960: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5966, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5966) == 0x03) goto L_5966;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5966) == 0x03) goto L_5966;
             return;
         }
         gbrt_timed_jump(ctx, 0x5962, 8);
@@ -2422,7 +2422,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5962: L_5962: {
         // LD A,(0xDC88)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC88, 16);
         ctx->pc = 0x5965;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2430,7 +2430,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5965: L_5965: {
         // CP E
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5966;
         gb_tick(ctx, 4);
@@ -2439,11 +2439,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5966: L_5966: {
         // JR NC,12
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5974, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5974) == 0x03) goto L_5974;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5974) == 0x03) goto L_5974;
             return;
         }
         gbrt_timed_jump(ctx, 0x5968, 8);
@@ -2452,7 +2452,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // LD A,(0xDC8B)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC8B, 16);
         ctx->pc = 0x596B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2460,7 +2460,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x596B: L_596B: {
         // CP D
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x596C;
         gb_tick(ctx, 4);
@@ -2469,11 +2469,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x596C: L_596C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5972, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5972) == 0x03) goto L_5972;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5972) == 0x03) goto L_5972;
             return;
         }
         gbrt_timed_jump(ctx, 0x596E, 8);
@@ -2482,7 +2482,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x596E: L_596E: {
         // LD A,(0xDC8A)
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC8A, 16);
         ctx->pc = 0x5971;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2490,7 +2490,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5971: L_5971: {
         // CP E
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5972;
         gb_tick(ctx, 4);
@@ -2499,11 +2499,11 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5972: L_5972: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5976, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[708] && gb_rom_bank_of(ctx, 0x5976) == 0x03) goto L_5976;
+            if (!off[710] && gb_rom_bank_of(ctx, 0x5976) == 0x03) goto L_5976;
             return;
         }
         gbrt_timed_jump(ctx, 0x5974, 8);
@@ -2512,7 +2512,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5974: L_5974: {
         // SUB A
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5975;
         gb_tick(ctx, 4);
@@ -2521,13 +2521,13 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5975: L_5975: {
         // RET
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5976: L_5976: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         ctx->a = 0x01;
         ctx->pc = 0x5978;
         gb_tick(ctx, 8);
@@ -2536,7 +2536,7 @@ static void activity_window_region(gb_context* ctx) {
     }
     case 0x5978: L_5978: {
         // RET
-        GBRT_COUNT_NATIVE(708);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2561,7 +2561,7 @@ static void box_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5979: L_5979: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x597B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2569,7 +2569,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x597B: L_597B: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x597D;
         gb_tick(ctx, 8);
@@ -2578,7 +2578,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x597D: L_597D: {
         // LD C,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->c = ctx->a;
         ctx->pc = 0x597E;
         gb_tick(ctx, 4);
@@ -2587,7 +2587,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x597E: L_597E: {
         // LDH A,(0xFFB5)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB5, 12);
         ctx->pc = 0x5980;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2595,7 +2595,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5980: L_5980: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5982;
         gb_tick(ctx, 8);
@@ -2604,7 +2604,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5982: L_5982: {
         // LD B,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->b = ctx->a;
         ctx->pc = 0x5983;
         gb_tick(ctx, 4);
@@ -2613,7 +2613,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5983: L_5983: {
         // LDH A,(0xFFAE)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAE, 12);
         ctx->pc = 0x5985;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2621,7 +2621,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5985: L_5985: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x5987;
         gb_tick(ctx, 8);
@@ -2630,7 +2630,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5987: L_5987: {
         // LD E,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->e = ctx->a;
         ctx->pc = 0x5988;
         gb_tick(ctx, 4);
@@ -2639,7 +2639,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5988: L_5988: {
         // LDH A,(0xFFAF)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAF, 12);
         ctx->pc = 0x598A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2647,7 +2647,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x598A: L_598A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x598C;
         gb_tick(ctx, 8);
@@ -2656,7 +2656,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x598C: L_598C: {
         // LD D,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->d = ctx->a;
         ctx->pc = 0x598D;
         gb_tick(ctx, 4);
@@ -2665,7 +2665,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x598D: L_598D: {
         // LD A,B
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = ctx->b;
         ctx->pc = 0x598E;
         gb_tick(ctx, 4);
@@ -2674,7 +2674,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x598E: L_598E: {
         // CP D
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x598F;
         gb_tick(ctx, 4);
@@ -2683,11 +2683,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x598F: L_598F: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5993, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x5993) == 0x03) goto L_5993;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x5993) == 0x03) goto L_5993;
             return;
         }
         gbrt_timed_jump(ctx, 0x5991, 8);
@@ -2696,7 +2696,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // LD A,C
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = ctx->c;
         ctx->pc = 0x5992;
         gb_tick(ctx, 4);
@@ -2705,7 +2705,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5992: L_5992: {
         // CP E
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5993;
         gb_tick(ctx, 4);
@@ -2714,11 +2714,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5993: L_5993: {
         // JR NC,60
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x59D1) == 0x03) goto L_59D1;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x59D1) == 0x03) goto L_59D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x5995, 8);
@@ -2727,7 +2727,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // LDH A,(0xFFB6)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB6, 12);
         ctx->pc = 0x5997;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2735,7 +2735,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x5999;
         gb_tick(ctx, 8);
@@ -2744,7 +2744,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x5999: L_5999: {
         // LD C,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->c = ctx->a;
         ctx->pc = 0x599A;
         gb_tick(ctx, 4);
@@ -2753,7 +2753,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x599A: L_599A: {
         // LDH A,(0xFFB7)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB7, 12);
         ctx->pc = 0x599C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2761,7 +2761,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x599E;
         gb_tick(ctx, 8);
@@ -2770,7 +2770,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x599E: L_599E: {
         // CP D
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x599F;
         gb_tick(ctx, 4);
@@ -2779,11 +2779,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x599F: L_599F: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59A3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x59A3) == 0x03) goto L_59A3;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x59A3) == 0x03) goto L_59A3;
             return;
         }
         gbrt_timed_jump(ctx, 0x59A1, 8);
@@ -2792,7 +2792,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59A1: L_59A1: {
         // LD A,C
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = ctx->c;
         ctx->pc = 0x59A2;
         gb_tick(ctx, 4);
@@ -2801,7 +2801,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // CP E
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x59A3;
         gb_tick(ctx, 4);
@@ -2810,11 +2810,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59A3: L_59A3: {
         // JR C,44
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x59D1) == 0x03) goto L_59D1;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x59D1) == 0x03) goto L_59D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x59A5, 8);
@@ -2823,7 +2823,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59A5: L_59A5: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x59A7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2831,7 +2831,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59A7: L_59A7: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x59A9;
         gb_tick(ctx, 8);
@@ -2840,7 +2840,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59A9: L_59A9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->c = ctx->a;
         ctx->pc = 0x59AA;
         gb_tick(ctx, 4);
@@ -2849,7 +2849,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x59AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2857,7 +2857,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x59AE;
         gb_tick(ctx, 8);
@@ -2866,7 +2866,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59AE: L_59AE: {
         // LD B,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->b = ctx->a;
         ctx->pc = 0x59AF;
         gb_tick(ctx, 4);
@@ -2875,7 +2875,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59AF: L_59AF: {
         // LDH A,(0xFFAC)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAC, 12);
         ctx->pc = 0x59B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2883,7 +2883,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59B1: L_59B1: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x59B3;
         gb_tick(ctx, 8);
@@ -2892,7 +2892,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59B3: L_59B3: {
         // LD E,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->e = ctx->a;
         ctx->pc = 0x59B4;
         gb_tick(ctx, 4);
@@ -2901,7 +2901,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LDH A,(0xFFAD)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAD, 12);
         ctx->pc = 0x59B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2909,7 +2909,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59B6: L_59B6: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x59B8;
         gb_tick(ctx, 8);
@@ -2918,7 +2918,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59B8: L_59B8: {
         // LD D,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->d = ctx->a;
         ctx->pc = 0x59B9;
         gb_tick(ctx, 4);
@@ -2927,7 +2927,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59B9: L_59B9: {
         // LD A,B
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = ctx->b;
         ctx->pc = 0x59BA;
         gb_tick(ctx, 4);
@@ -2936,7 +2936,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59BA: L_59BA: {
         // CP D
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x59BB;
         gb_tick(ctx, 4);
@@ -2945,11 +2945,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59BB: L_59BB: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59BF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x59BF) == 0x03) goto L_59BF;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x59BF) == 0x03) goto L_59BF;
             return;
         }
         gbrt_timed_jump(ctx, 0x59BD, 8);
@@ -2958,7 +2958,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59BD: L_59BD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = ctx->c;
         ctx->pc = 0x59BE;
         gb_tick(ctx, 4);
@@ -2967,7 +2967,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // CP E
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x59BF;
         gb_tick(ctx, 4);
@@ -2976,11 +2976,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59BF: L_59BF: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59D1, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x59D1) == 0x03) goto L_59D1;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x59D1) == 0x03) goto L_59D1;
             return;
         }
         gbrt_timed_jump(ctx, 0x59C1, 8);
@@ -2989,7 +2989,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59C1: L_59C1: {
         // LDH A,(0xFFB2)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB2, 12);
         ctx->pc = 0x59C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2997,7 +2997,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59C3: L_59C3: {
         // ADD A,0xC8
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, 0xC8);
         ctx->pc = 0x59C5;
         gb_tick(ctx, 8);
@@ -3006,7 +3006,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->c = ctx->a;
         ctx->pc = 0x59C6;
         gb_tick(ctx, 4);
@@ -3015,7 +3015,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59C6: L_59C6: {
         // LDH A,(0xFFB3)
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB3, 12);
         ctx->pc = 0x59C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3023,7 +3023,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59C8: L_59C8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x59CA;
         gb_tick(ctx, 8);
@@ -3032,7 +3032,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59CA: L_59CA: {
         // CP D
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x59CB;
         gb_tick(ctx, 4);
@@ -3041,11 +3041,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59CF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x59CF) == 0x03) goto L_59CF;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x59CF) == 0x03) goto L_59CF;
             return;
         }
         gbrt_timed_jump(ctx, 0x59CD, 8);
@@ -3054,7 +3054,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LD A,C
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = ctx->c;
         ctx->pc = 0x59CE;
         gb_tick(ctx, 4);
@@ -3063,7 +3063,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59CE: L_59CE: {
         // CP E
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x59CF;
         gb_tick(ctx, 4);
@@ -3072,11 +3072,11 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[709] && gb_rom_bank_of(ctx, 0x59D3) == 0x03) goto L_59D3;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x59D3) == 0x03) goto L_59D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x59D1, 8);
@@ -3085,7 +3085,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59D1: L_59D1: {
         // SUB A
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x59D2;
         gb_tick(ctx, 4);
@@ -3094,13 +3094,13 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59D2: L_59D2: {
         // RET
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x59D3: L_59D3: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = 0x01;
         ctx->pc = 0x59D5;
         gb_tick(ctx, 8);
@@ -3109,7 +3109,7 @@ static void box_test_region(gb_context* ctx) {
     }
     case 0x59D5: L_59D5: {
         // RET
-        GBRT_COUNT_NATIVE(709);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_ret(ctx);
         return;
     }

@@ -25,6 +25,8 @@ static void scene_screen_setup_region(gb_context* ctx);
 static void strike_step_region(gb_context* ctx);
 static void vertical_tracking_region(gb_context* ctx);
 static void strike_point_region(gb_context* ctx);
+static void top_of_screen_behaviour_region(gb_context* ctx);
+static void cell_stop_behaviour_region(gb_context* ctx);
 void func_04_418e(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4316(gb_context* ctx);
@@ -50,6 +52,7 @@ void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
 void func_304d(gb_context* ctx);
 void func_3376(gb_context* ctx);
+void func_3382(gb_context* ctx);
 void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void func_3ac1(gb_context* ctx);
@@ -58,6 +61,7 @@ void func_3bc9(gb_context* ctx);
 void func_3fc1(gb_context* ctx);
 void rst_00(gb_context* ctx);
 void rst_08(gb_context* ctx);
+void rst_10(gb_context* ctx);
 void rst_18(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -9539,3 +9543,776 @@ static void strike_point_region(gb_context* ctx) {
     }
 }
 void func_04_4dcd(gb_context* ctx) { strike_point_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region top_of_screen_behaviour_region: bank 0x04, 51 instruction(s) in 1 routine(s):
+//   top_of_screen_object_behaviour 0x435E-0x43C5  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_435e(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+static void top_of_screen_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x435E: L_435E: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_call(ctx, 0x5B76, 0x4361);
+        return;
+    }
+    case 0x4361: L_4361: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x4363;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4363: L_4363: {
+        // AND A
+        GBRT_COUNT_NATIVE(699);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4364;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4364: L_4364: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(699);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x436B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4366, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4366: L_4366: {
+        // DEC A
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4367;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4367: L_4367: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(699);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x437D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4369, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4369: L_4369: {
+        // JR 76
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_jump(ctx, 0x43B7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[699] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        return;
+    }
+    case 0x436B: L_436B: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = 0x04;
+        ctx->pc = 0x436D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436D: L_436D: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x436F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436F: L_436F: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_call(ctx, 0x1497, 0x4372);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x4372: L_4372: {
+        // AND 0x27
+        GBRT_COUNT_NATIVE(699);
+        gb_and8(ctx, 0x27);
+        ctx->pc = 0x4374;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4374: L_4374: {
+        // INC A
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4375;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4375: L_4375: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4377: L_4377: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = 0x01;
+        ctx->pc = 0x4379;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4379: L_4379: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x437B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437B: L_437B: {
+        // JR 66
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_jump(ctx, 0x43BF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[699] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        return;
+    }
+    case 0x437D: L_437D: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x437F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437F: L_437F: {
+        // DEC A
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4380;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4380: L_4380: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(699);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4390, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4382, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4382: L_4382: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = 0x20;
+        ctx->pc = 0x4384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4384: L_4384: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4386;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4386: L_4386: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4388: L_4388: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = 0x0D;
+        ctx->pc = 0x438A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438A: L_438A: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_rst(ctx, 0x0010, 0x438B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x438B: L_438B: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = 0x02;
+        ctx->pc = 0x438D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438D: L_438D: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x438F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438F: L_438F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(699);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4390;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4390: L_4390: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4392: L_4392: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(699);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x4394;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4394: L_4394: {
+        // JR NC,15
+        GBRT_COUNT_NATIVE(699);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x43A5, 12);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4396, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4396: L_4396: {
+        // CP 0x07
+        GBRT_COUNT_NATIVE(699);
+        gb_cp8(ctx, 0x07);
+        ctx->pc = 0x4398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4398: L_4398: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(699);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x43A2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x439A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439A: L_439A: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x439C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439C: L_439C: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x439E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439E: L_439E: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x43A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A0: L_43A0: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x43A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A2: L_43A2: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = 0x00;
+        ctx->pc = 0x43A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A4: L_43A4: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x43A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A6: L_43A6: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        ctx->pc = 0x43A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A9: L_43A9: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(699);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x43AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AB: L_43AB: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x43AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AD: L_43AD: {
+        // LD A,(0xC0BB)
+        GBRT_COUNT_NATIVE(699);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
+        ctx->pc = 0x43B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B0: L_43B0: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(699);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B2: L_43B2: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(699);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x43B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B4: L_43B4: {
+        // JP 0x43BF
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_jump(ctx, 0x43BF, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[699] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        return;
+    }
+    case 0x43B7: L_43B7: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(699);
+        ctx->b = 0x04;
+        ctx->pc = 0x43B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B9: L_43B9: {
+        // CALL 0x3382
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_call(ctx, 0x3382, 0x43BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
+        return;
+    }
+    case 0x43BC: L_43BC: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_call(ctx, 0x423C, 0x43BF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[680] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x43BF: L_43BF: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
+        return;
+    }
+    case 0x43C2: L_43C2: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_call(ctx, 0x3457, 0x43C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x43C5: L_43C5: {
+        // RET
+        GBRT_COUNT_NATIVE(699);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_436b(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_437d(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_4390(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_43a2(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_43b7(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_43bf(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region cell_stop_behaviour_region: bank 0x04, 34 instruction(s) in 1 routine(s):
+//   cell_stop_object_behaviour   0x43C6-0x440B  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_43c6(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+static void cell_stop_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x43C6: L_43C6: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_call(ctx, 0x5B76, 0x43C9);
+        return;
+    }
+    case 0x43C9: L_43C9: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_call(ctx, 0x4316, 0x43CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[677] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x43CC: L_43CC: {
+        // LD A,(0xDFDB)
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->pc = 0x43CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CF: L_43CF: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(700);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x43D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D0: L_43D0: {
+        // JR NC,10
+        GBRT_COUNT_NATIVE(700);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x43DC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[700] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43D2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D2: L_43D2: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(700);
+        ctx->b = 0x02;
+        ctx->pc = 0x43D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D4: L_43D4: {
+        // CALL 0x3382
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_call(ctx, 0x3382, 0x43D7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
+        return;
+    }
+    case 0x43D7: L_43D7: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_call(ctx, 0x423C, 0x43DA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[680] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x43DA: L_43DA: {
+        // JR 17
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_jump(ctx, 0x43ED, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        return;
+    }
+    case 0x43DC: L_43DC: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x43DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DE: L_43DE: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(700);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x43E0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E0: L_43E0: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(700);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x43ED, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[700] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43E2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E2: L_43E2: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = 0x11;
+        ctx->pc = 0x43E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E4: L_43E4: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_rst(ctx, 0x0010, 0x43E5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x43E5: L_43E5: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = 0x02;
+        ctx->pc = 0x43E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E7: L_43E7: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(700);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x43E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E9: L_43E9: {
+        // LD A,0x28
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = 0x28;
+        ctx->pc = 0x43EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EB: L_43EB: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(700);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x43ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43ED: L_43ED: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
+        return;
+    }
+    case 0x43F0: L_43F0: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_call(ctx, 0x3416, 0x43F3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x43F3: L_43F3: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_call(ctx, 0x3457, 0x43F6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x43F6: L_43F6: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x43F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F8: L_43F8: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(700);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x43FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FA: L_43FA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(700);
+        ctx->l = ctx->a;
+        ctx->pc = 0x43FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FB: L_43FB: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x43FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FD: L_43FD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(700);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FF: L_43FF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(700);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4400;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4400: L_4400: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(700);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4401;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4401: L_4401: {
+        // CP 0xFD
+        GBRT_COUNT_NATIVE(700);
+        gb_cp8(ctx, 0xFD);
+        ctx->pc = 0x4403;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4403: L_4403: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(700);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4404, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4404: L_4404: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x4407;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4407: L_4407: {
+        // DEC A
+        GBRT_COUNT_NATIVE(700);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4408;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4408: L_4408: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(700);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
+        ctx->pc = 0x440B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440B: L_440B: {
+        // RET
+        GBRT_COUNT_NATIVE(700);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_43dc(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+void func_04_43e0(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+void func_04_43ed(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+void func_04_43fd(gb_context* ctx) { cell_stop_behaviour_region(ctx); }

@@ -132,6 +132,7 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank03_touch_handlers_test",
                                             "translated_bank03_object_routines_test",
                                             "translated_bank04_passage_triggers_test",
+                                            "translated_bank04_top_cell_stop_test",
                                             "translated_bank03_actor_logic_test",
                                             "translated_bank02_bg_map_streamer_test",
                                             "translated_bank02_run_speed_step_test",
