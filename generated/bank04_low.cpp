@@ -7,10 +7,15 @@ static void ending_text_scroll_region(gb_context* ctx);
 static void password_check(gb_context* ctx);
 static void init_screen_sprites(gb_context* ctx);
 static void button_wait_picture_screen(gb_context* ctx);
+static void copy_block_backward_region(gb_context* ctx);
+static void clamp_object_x_region(gb_context* ctx);
 static void map_cell_region(gb_context* ctx);
 static void map_cell_from_column_region(gb_context* ctx);
 static void probe_cells_at_point_region(gb_context* ctx);
 static void hit_test_region(gb_context* ctx);
+static void up_trigger_check_region(gb_context* ctx);
+static void down_trigger_check_region(gb_context* ctx);
+static void read_trigger_cell_range_region(gb_context* ctx);
 static void patrol_behaviour_region(gb_context* ctx);
 static void move_left_behaviour_region(gb_context* ctx);
 static void popup_behaviour_region(gb_context* ctx);
@@ -20,6 +25,9 @@ static void scene_screen_setup_region(gb_context* ctx);
 static void strike_step_region(gb_context* ctx);
 static void vertical_tracking_region(gb_context* ctx);
 static void strike_point_region(gb_context* ctx);
+static void top_of_screen_behaviour_region(gb_context* ctx);
+static void cell_stop_behaviour_region(gb_context* ctx);
+void func_04_418e(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4316(gb_context* ctx);
 void func_04_4349(gb_context* ctx);
@@ -45,6 +53,7 @@ void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
 void func_304d(gb_context* ctx);
 void func_3376(gb_context* ctx);
+void func_3382(gb_context* ctx);
 void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void func_3641(gb_context* ctx);
@@ -54,6 +63,8 @@ void func_3bc9(gb_context* ctx);
 void func_3ed6(gb_context* ctx);
 void func_3fc1(gb_context* ctx);
 void rst_00(gb_context* ctx);
+void rst_08(gb_context* ctx);
+void rst_10(gb_context* ctx);
 void rst_18(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
@@ -68,7 +79,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7EFC: L_7EFC: {
         // LD A,0x0A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x0A;
         ctx->pc = 0x7EFE;
         gb_tick(ctx, 8);
@@ -77,7 +88,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7EFE: L_7EFE: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7F01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -85,7 +96,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F01: L_7F01: {
         // CALL 0x3B9A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x3B9A, 0x7F04);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[99] && gb_rom_bank_of(ctx, 0x3B9A) == 0x00) return func_3b9a(ctx);
@@ -93,7 +104,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F04: L_7F04: {
         // LD HL,0x5FF8
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0x5FF8;
         ctx->pc = 0x7F07;
         gb_tick(ctx, 12);
@@ -102,7 +113,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F07: L_7F07: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->b = 0x13;
         ctx->pc = 0x7F09;
         gb_tick(ctx, 8);
@@ -111,7 +122,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F09: L_7F09: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x196B, 0x7F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -119,7 +130,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F0C: L_7F0C: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0x9800;
         ctx->pc = 0x7F0F;
         gb_tick(ctx, 12);
@@ -128,7 +139,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F0F: L_7F0F: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->de = 0x9801;
         ctx->pc = 0x7F12;
         gb_tick(ctx, 12);
@@ -137,7 +148,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F12: L_7F12: {
         // LD (HL),0xC5
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0xC5);
         gb_tick(ctx, 1);
@@ -147,7 +158,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F14: L_7F14: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->bc = 0x03FF;
         ctx->pc = 0x7F17;
         gb_tick(ctx, 12);
@@ -156,7 +167,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F17: L_7F17: {
         // RST 00H
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_rst(ctx, 0x0000, 0x7F18);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -164,7 +175,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F18: L_7F18: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x7F1A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -172,7 +183,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1A: L_7F1A: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7F1B;
@@ -181,7 +192,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1B: L_7F1B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x01;
         ctx->pc = 0x7F1D;
         gb_tick(ctx, 8);
@@ -190,7 +201,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1D: L_7F1D: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7F1F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -198,7 +209,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F1F: L_7F1F: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -209,7 +220,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F21: L_7F21: {
         // LD HL,0x9800
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0x9800;
         ctx->pc = 0x7F24;
         gb_tick(ctx, 12);
@@ -218,7 +229,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F24: L_7F24: {
         // LD DE,0x9801
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->de = 0x9801;
         ctx->pc = 0x7F27;
         gb_tick(ctx, 12);
@@ -227,7 +238,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F27: L_7F27: {
         // LD (HL),0x07
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x07);
         gb_tick(ctx, 1);
@@ -237,7 +248,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F29: L_7F29: {
         // LD BC,0x03FF
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->bc = 0x03FF;
         ctx->pc = 0x7F2C;
         gb_tick(ctx, 12);
@@ -246,7 +257,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2C: L_7F2C: {
         // RST 00H
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_rst(ctx, 0x0000, 0x7F2D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[142]) return rst_00(ctx);
@@ -254,7 +265,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2D: L_7F2D: {
         // POP AF
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -267,7 +278,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F2E: L_7F2E: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x7F30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -275,7 +286,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F30: L_7F30: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -286,7 +297,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F32: L_7F32: {
         // CALL 0x3BC9
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x3BC9, 0x7F35);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[123] && gb_rom_bank_of(ctx, 0x3BC9) == 0x00) return func_3bc9(ctx);
@@ -294,7 +305,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F35: L_7F35: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0xFF;
         ctx->pc = 0x7F37;
         gb_tick(ctx, 8);
@@ -303,7 +314,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -313,7 +324,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F38: L_7F38: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0xC835;
         ctx->pc = 0x7F3B;
         gb_tick(ctx, 12);
@@ -322,7 +333,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->de = 0x9800;
         ctx->pc = 0x7F3E;
         gb_tick(ctx, 12);
@@ -331,7 +342,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD C,0x13
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->c = 0x13;
         ctx->pc = 0x7F40;
         gb_tick(ctx, 8);
@@ -340,7 +351,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F40: L_7F40: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x7F41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -348,7 +359,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F41: L_7F41: {
         // LD B,0x14
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->b = 0x14;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 8);
@@ -357,7 +368,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7F44;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -365,7 +376,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F44: L_7F44: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -375,7 +386,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F45: L_7F45: {
         // INC DE
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7F46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -383,7 +394,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // DEC B
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -392,11 +403,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // JR NZ,-6
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F43, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7F43) == 0x03) goto L_7F43;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7F43) == 0x03) goto L_7F43;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F49, 8);
@@ -405,7 +416,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F49: L_7F49: {
         // POP DE
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7F4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -413,7 +424,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4A: L_7F4A: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7F4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -421,7 +432,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD HL,0x0020
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0x0020;
         ctx->pc = 0x7F4E;
         gb_tick(ctx, 12);
@@ -430,7 +441,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4E: L_7F4E: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7F4F;
         gb_tick(ctx, 8);
@@ -439,7 +450,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // LD D,H
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->d = ctx->h;
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -448,7 +459,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LD E,L
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->e = ctx->l;
         ctx->pc = 0x7F51;
         gb_tick(ctx, 4);
@@ -457,7 +468,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F51: L_7F51: {
         // POP HL
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -465,7 +476,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // DEC C
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->c = gb_dec8(ctx, ctx->c);
         ctx->pc = 0x7F53;
         gb_tick(ctx, 4);
@@ -474,11 +485,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F53: L_7F53: {
         // JR NZ,-21
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F40, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7F40) == 0x03) goto L_7F40;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7F40) == 0x03) goto L_7F40;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F55, 8);
@@ -487,7 +498,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x00;
         ctx->pc = 0x7F57;
         gb_tick(ctx, 8);
@@ -496,7 +507,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // LD (0xFF43),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -507,7 +518,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5A: L_7F5A: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -518,7 +529,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x60;
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -527,7 +538,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -535,7 +546,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // LD A,0x9A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x9A;
         ctx->pc = 0x7F63;
         gb_tick(ctx, 8);
@@ -544,7 +555,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F63: L_7F63: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -552,7 +563,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // LD A,0xB1
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0xB1;
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -561,7 +572,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7F69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -569,7 +580,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F69: L_7F69: {
         // LD A,0xC9
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0xC9;
         ctx->pc = 0x7F6B;
         gb_tick(ctx, 8);
@@ -578,7 +589,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6B: L_7F6B: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7F6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -586,7 +597,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // XOR A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F6E;
         gb_tick(ctx, 4);
@@ -595,7 +606,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F6E: L_7F6E: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7F70;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -603,7 +614,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7F72;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -611,7 +622,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F72: L_7F72: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7F74;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -619,7 +630,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F74: L_7F74: {
         // LD HL,0xC2E3
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0xC2E3;
         ctx->pc = 0x7F77;
         gb_tick(ctx, 12);
@@ -628,7 +639,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F77: L_7F77: {
         // LD E,(HL)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         ctx->e = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -638,7 +649,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F78: L_7F78: {
         // INC HL
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7F79;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -646,7 +657,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F79: L_7F79: {
         // LD D,(HL)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         ctx->d = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -656,7 +667,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F7A: L_7F7A: {
         // LD (0xDECB),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xDECB, ctx->a, 16);
         ctx->pc = 0x7F7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -664,7 +675,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F7D: L_7F7D: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x3FC1, 0x7F80);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -672,7 +683,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F80: L_7F80: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x1474, 0x7F83);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -680,7 +691,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F83: L_7F83: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x0B3B, 0x7F86);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -688,7 +699,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F86: L_7F86: {
         // LDH A,(0xFF40)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 11);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x40] : gb_read8(ctx, 0xFF40));
         gb_tick(ctx, 1);
@@ -698,7 +709,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F88: L_7F88: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7F8A;
         gb_tick(ctx, 8);
@@ -707,11 +718,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8A: L_7F8A: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7F98) == 0x03) goto L_7F98;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7F98) == 0x03) goto L_7F98;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F8C, 8);
@@ -720,7 +731,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8C: L_7F8C: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x00;
         ctx->pc = 0x7F8E;
         gb_tick(ctx, 8);
@@ -729,7 +740,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F8E: L_7F8E: {
         // LD (0xFF8C),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFF8C, ctx->a, 16);
         ctx->pc = 0x7F91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -737,13 +748,13 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F91: L_7F91: {
         // HALT
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_execute_halt(ctx, 0x7F92, 4);
         return;
     }
     case 0x7F92: L_7F92: {
         // LD A,(0xFF8C)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8C, 16);
         ctx->pc = 0x7F95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -751,7 +762,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F95: L_7F95: {
         // AND A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7F96;
         gb_tick(ctx, 4);
@@ -760,11 +771,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F96: L_7F96: {
         // JR Z,-7
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F91, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7F91) == 0x03) goto L_7F91;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7F91) == 0x03) goto L_7F91;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F98, 8);
@@ -773,7 +784,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F98: L_7F98: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -781,7 +792,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // INC A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -790,7 +801,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LDH (0xFFDD),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFDD, ctx->a, 12);
         ctx->pc = 0x7F9D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -798,7 +809,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9D: L_7F9D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 8);
@@ -807,11 +818,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // JR NZ,-30
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F83, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA1, 8);
@@ -820,7 +831,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FA3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -828,7 +839,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA3: L_7FA3: {
         // INC A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FA4;
         gb_tick(ctx, 4);
@@ -837,7 +848,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 8);
@@ -846,7 +857,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // LDH (0xFFAB),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAB, ctx->a, 12);
         ctx->pc = 0x7FA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -854,11 +865,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // JR NZ,21
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FBF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7FBF) == 0x03) goto L_7FBF;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7FBF) == 0x03) goto L_7FBF;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FAA, 8);
@@ -867,7 +878,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH A,(0xFFB0)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB0, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -875,7 +886,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->l = ctx->a;
         ctx->pc = 0x7FAD;
         gb_tick(ctx, 4);
@@ -884,7 +895,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAD: L_7FAD: {
         // LDH A,(0xFFB1)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB1, 12);
         ctx->pc = 0x7FAF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -892,7 +903,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FAF: L_7FAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->h = ctx->a;
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 4);
@@ -901,7 +912,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -911,7 +922,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB1: L_7FB1: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7FB3;
         gb_tick(ctx, 8);
@@ -920,11 +931,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB3: L_7FB3: {
         // JR Z,19
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB5, 8);
@@ -933,7 +944,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB5: L_7FB5: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -941,7 +952,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // INC A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FB8;
         gb_tick(ctx, 4);
@@ -950,7 +961,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FB8: L_7FB8: {
         // LDH (0xFFAA),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAA, ctx->a, 12);
         ctx->pc = 0x7FBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -958,7 +969,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBA: L_7FBA: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x02;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 8);
@@ -967,7 +978,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD (0xDECB),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xDECB, ctx->a, 16);
         ctx->pc = 0x7FBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -975,7 +986,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FBF: L_7FBF: {
         // LD A,(0xFF42)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 15);
         ctx->a = ((gbrt_benchmark_fast_tick_enabled == 1 && !ctx->oam_dma_active) ? ctx->io[0x42] : gb_read8(ctx, 0xFF42));
         gb_tick(ctx, 1);
@@ -985,7 +996,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // INC A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FC3;
         gb_tick(ctx, 4);
@@ -994,7 +1005,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC3: L_7FC3: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -1005,15 +1016,15 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FC6: L_7FC6: {
         // JR -69
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_jump(ctx, 0x7F83, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[667] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
+        if (!off[690] && gb_rom_bank_of(ctx, 0x7F83) == 0x03) goto L_7F83;
         return;
     }
     case 0x7FC8: L_7FC8: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x14A1, 0x7FCB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1021,7 +1032,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x0B3B, 0x7FCE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1029,7 +1040,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FCE: L_7FCE: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7FD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1037,7 +1048,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD0: L_7FD0: {
         // AND A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7FD1;
         gb_tick(ctx, 4);
@@ -1046,11 +1057,11 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // JR Z,-11
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[667] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x7FC8) == 0x03) goto L_7FC8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FD3, 8);
@@ -1059,7 +1070,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD3: L_7FD3: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x148E, 0x7FD6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -1067,7 +1078,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD6: L_7FD6: {
         // POP AF
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1080,7 +1091,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -1091,7 +1102,7 @@ static void ending_text_scroll_region(gb_context* ctx) {
     }
     case 0x7FD9: L_7FD9: {
         // RET
-        GBRT_COUNT_NATIVE(667);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1122,7 +1133,7 @@ static void password_check(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7D11: L_7D11: {
         // LD HL,0x7D4C
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0x7D4C;
         ctx->pc = 0x7D14;
         gb_tick(ctx, 12);
@@ -1131,7 +1142,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D14: L_7D14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1141,7 +1152,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D15: L_7D15: {
         // INC A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7D16;
         gb_tick(ctx, 4);
@@ -1150,11 +1161,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D16: L_7D16: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D40, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7D40) == 0x03) goto L_7D40;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x7D40) == 0x03) goto L_7D40;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D18, 8);
@@ -1163,7 +1174,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D18: L_7D18: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x7D19;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1171,7 +1182,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D19: L_7D19: {
         // LD DE,0xDEE1
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->de = 0xDEE1;
         ctx->pc = 0x7D1C;
         gb_tick(ctx, 12);
@@ -1180,7 +1191,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1C: L_7D1C: {
         // LD B,0x05
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = 0x05;
         ctx->pc = 0x7D1E;
         gb_tick(ctx, 8);
@@ -1189,7 +1200,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1E: L_7D1E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -1199,7 +1210,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D1F: L_7D1F: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1210,11 +1221,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D20: L_7D20: {
         // JR NZ,23
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D39, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7D39) == 0x03) goto L_7D39;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x7D39) == 0x03) goto L_7D39;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D22, 8);
@@ -1223,7 +1234,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D22: L_7D22: {
         // INC DE
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x7D23;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1231,7 +1242,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D23: L_7D23: {
         // INC HL
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x7D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1239,7 +1250,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D24: L_7D24: {
         // DEC B
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x7D25;
         gb_tick(ctx, 4);
@@ -1248,11 +1259,11 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D25: L_7D25: {
         // JR NZ,-9
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7D1E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[668] && gb_rom_bank_of(ctx, 0x7D1E) == 0x03) goto L_7D1E;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x7D1E) == 0x03) goto L_7D1E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7D27, 8);
@@ -1261,7 +1272,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D27: L_7D27: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7D28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1269,7 +1280,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D28: L_7D28: {
         // LD (0xDED9),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xDED9, ctx->a, 16);
         ctx->pc = 0x7D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1277,7 +1288,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2B: L_7D2B: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1287,7 +1298,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2C: L_7D2C: {
         // LDH (0xFFE8),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 12);
         ctx->pc = 0x7D2E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1295,7 +1306,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2E: L_7D2E: {
         // DEC A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7D2F;
         gb_tick(ctx, 4);
@@ -1304,7 +1315,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D2F: L_7D2F: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x7D32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1312,7 +1323,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D32: L_7D32: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = 0x01;
         ctx->pc = 0x7D34;
         gb_tick(ctx, 8);
@@ -1321,7 +1332,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D34: L_7D34: {
         // LD (0xDEE6),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xDEE6, ctx->a, 16);
         ctx->pc = 0x7D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1329,7 +1340,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D37: L_7D37: {
         // POP HL
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7D38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1337,13 +1348,13 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D38: L_7D38: {
         // RET
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7D39: L_7D39: {
         // POP HL
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x7D3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1351,7 +1362,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3A: L_7D3A: {
         // LD DE,0x0007
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->de = 0x0007;
         ctx->pc = 0x7D3D;
         gb_tick(ctx, 12);
@@ -1360,7 +1371,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3D: L_7D3D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x7D3E;
         gb_tick(ctx, 8);
@@ -1369,15 +1380,15 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D3E: L_7D3E: {
         // JR -44
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_jump(ctx, 0x7D14, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[668] && gb_rom_bank_of(ctx, 0x7D14) == 0x03) goto L_7D14;
+        if (!off[691] && gb_rom_bank_of(ctx, 0x7D14) == 0x03) goto L_7D14;
         return;
     }
     case 0x7D40: L_7D40: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = 0x00;
         ctx->pc = 0x7D42;
         gb_tick(ctx, 8);
@@ -1386,7 +1397,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D42: L_7D42: {
         // LD (0xFFE8),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFE8, ctx->a, 16);
         ctx->pc = 0x7D45;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1394,7 +1405,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D45: L_7D45: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x7D47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1402,7 +1413,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D47: L_7D47: {
         // DEC A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7D48;
         gb_tick(ctx, 4);
@@ -1411,7 +1422,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D48: L_7D48: {
         // LD (0xDF62),A
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xDF62, ctx->a, 16);
         ctx->pc = 0x7D4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1419,7 +1430,7 @@ static void password_check(gb_context* ctx) {
     }
     case 0x7D4B: L_7D4B: {
         // RET
-        GBRT_COUNT_NATIVE(668);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1450,7 +1461,7 @@ static void init_screen_sprites(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7E86: L_7E86: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x3AC1, 0x7E89);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
@@ -1458,7 +1469,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E89: L_7E89: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = 0x00;
         ctx->pc = 0x7E8B;
         gb_tick(ctx, 8);
@@ -1467,7 +1478,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8B: L_7E8B: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1475,7 +1486,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8D: L_7E8D: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = 0xC0;
         ctx->pc = 0x7E8F;
         gb_tick(ctx, 8);
@@ -1484,7 +1495,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E8F: L_7E8F: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7E91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1492,7 +1503,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E91: L_7E91: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x1548, 0x7E94);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -1500,7 +1511,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E94: L_7E94: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = 0x00;
         ctx->pc = 0x7E96;
         gb_tick(ctx, 8);
@@ -1509,7 +1520,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E96: L_7E96: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7E99;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1517,7 +1528,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E99: L_7E99: {
         // LD DE,0x408C
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         ctx->de = 0x408C;
         ctx->pc = 0x7E9C;
         gb_tick(ctx, 12);
@@ -1526,7 +1537,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E9C: L_7E9C: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x3FC1, 0x7E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -1534,7 +1545,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7E9F: L_7E9F: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x1474, 0x7EA2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -1542,7 +1553,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA2: L_7EA2: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x14A1, 0x7EA5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1550,7 +1561,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA5: L_7EA5: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x0B3B, 0x7EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1558,7 +1569,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EA8: L_7EA8: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7EAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1566,7 +1577,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAA: L_7EAA: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7EAC;
         gb_tick(ctx, 8);
@@ -1575,11 +1586,11 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAC: L_7EAC: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EA2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[669] && gb_rom_bank_of(ctx, 0x7EA2) == 0x03) goto L_7EA2;
+            if (!off[692] && gb_rom_bank_of(ctx, 0x7EA2) == 0x03) goto L_7EA2;
             return;
         }
         gbrt_timed_jump(ctx, 0x7EAE, 8);
@@ -1588,7 +1599,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EAE: L_7EAE: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x148E, 0x7EB1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -1596,7 +1607,7 @@ static void init_screen_sprites(gb_context* ctx) {
     }
     case 0x7EB1: L_7EB1: {
         // RET
-        GBRT_COUNT_NATIVE(669);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1616,7 +1627,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x7EB2: L_7EB2: {
         // CALL 0x3AC1
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x3AC1, 0x7EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[258] && gb_rom_bank_of(ctx, 0x3AC1) == 0x00) return func_3ac1(ctx);
@@ -1624,7 +1635,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB5: L_7EB5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->a = 0x00;
         ctx->pc = 0x7EB7;
         gb_tick(ctx, 8);
@@ -1633,7 +1644,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB7: L_7EB7: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x7EB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1641,7 +1652,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EB9: L_7EB9: {
         // LD A,0xC0
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->a = 0xC0;
         ctx->pc = 0x7EBB;
         gb_tick(ctx, 8);
@@ -1650,7 +1661,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EBB: L_7EBB: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x7EBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1658,7 +1669,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EBD: L_7EBD: {
         // CALL 0x1548
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x1548, 0x7EC0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[33] && gb_rom_bank_of(ctx, 0x1548) == 0x00) return func_1548(ctx);
@@ -1666,7 +1677,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC0: L_7EC0: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->a = 0x00;
         ctx->pc = 0x7EC2;
         gb_tick(ctx, 8);
@@ -1675,7 +1686,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC2: L_7EC2: {
         // LD (0xC2D7),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gb_timed_fast_write8(ctx, 0xC2D7, ctx->a, 16);
         ctx->pc = 0x7EC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1683,7 +1694,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC5: L_7EC5: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->a = 0x00;
         ctx->pc = 0x7EC7;
         gb_tick(ctx, 8);
@@ -1692,7 +1703,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EC7: L_7EC7: {
         // LD (0xC2E3),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gb_timed_fast_write8(ctx, 0xC2E3, ctx->a, 16);
         ctx->pc = 0x7ECA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1700,7 +1711,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECA: L_7ECA: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->a = 0x00;
         ctx->pc = 0x7ECC;
         gb_tick(ctx, 8);
@@ -1709,7 +1720,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECC: L_7ECC: {
         // LD (0xC2E4),A
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gb_timed_fast_write8(ctx, 0xC2E4, ctx->a, 16);
         ctx->pc = 0x7ECF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1717,7 +1728,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ECF: L_7ECF: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->c = 0x00;
         ctx->pc = 0x7ED1;
         gb_tick(ctx, 8);
@@ -1726,7 +1737,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED1: L_7ED1: {
         // LD DE,0x4053
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->de = 0x4053;
         ctx->pc = 0x7ED4;
         gb_tick(ctx, 12);
@@ -1735,7 +1746,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED4: L_7ED4: {
         // CALL 0x3FC1
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x3FC1, 0x7ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[103] && gb_rom_bank_of(ctx, 0x3FC1) == 0x00) return func_3fc1(ctx);
@@ -1743,7 +1754,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7ED7: L_7ED7: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x1474, 0x7EDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -1751,7 +1762,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EDA: L_7EDA: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x14A1, 0x7EDD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -1759,7 +1770,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EDD: L_7EDD: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x0B3B, 0x7EE0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -1767,7 +1778,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE0: L_7EE0: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x7EE2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1775,7 +1786,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE2: L_7EE2: {
         // AND 0x0B
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gb_and8(ctx, 0x0B);
         ctx->pc = 0x7EE4;
         gb_tick(ctx, 8);
@@ -1784,11 +1795,11 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE4: L_7EE4: {
         // JR Z,-12
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7EDA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[670] && gb_rom_bank_of(ctx, 0x7EDA) == 0x03) goto L_7EDA;
+            if (!off[693] && gb_rom_bank_of(ctx, 0x7EDA) == 0x03) goto L_7EDA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7EE6, 8);
@@ -1797,7 +1808,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE6: L_7EE6: {
         // CALL 0x0B98
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x0B98, 0x7EE9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[171] && gb_rom_bank_of(ctx, 0x0B98) == 0x00) return func_0b98(ctx);
@@ -1805,7 +1816,7 @@ static void button_wait_picture_screen(gb_context* ctx) {
     }
     case 0x7EE9: L_7EE9: {
         // RET
-        GBRT_COUNT_NATIVE(670);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1816,6 +1827,498 @@ void func_03_7ecc(gb_context* ctx) { button_wait_picture_screen(ctx); }
 void func_03_7ed1(gb_context* ctx) { button_wait_picture_screen(ctx); }
 void func_03_7eda(gb_context* ctx) { button_wait_picture_screen(ctx); }
 void func_03_7edd(gb_context* ctx) { button_wait_picture_screen(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region copy_block_backward_region: bank 0x04, 21 instruction(s) in 1 routine(s):
+//   copy_block_backward          0x4000-0x4015  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4000(gb_context* ctx) { copy_block_backward_region(ctx); }
+static void copy_block_backward_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4000: L_4000: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(694);
+        ctx->a = ctx->l;
+        ctx->pc = 0x4001;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4001: L_4001: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(694);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x4002;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4002: L_4002: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(694);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4003;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4003: L_4003: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(694);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4004;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4004: L_4004: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(694);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x4005;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4005: L_4005: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(694);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4006;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4006: L_4006: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(694);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4007;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4007: L_4007: {
+        // ADD A,C
+        GBRT_COUNT_NATIVE(694);
+        gb_add8(ctx, ctx->c);
+        ctx->pc = 0x4008;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4008: L_4008: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(694);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4009;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4009: L_4009: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(694);
+        ctx->a = ctx->d;
+        ctx->pc = 0x400A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400A: L_400A: {
+        // ADC A,B
+        GBRT_COUNT_NATIVE(694);
+        gb_adc8(ctx, ctx->b);
+        ctx->pc = 0x400B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400B: L_400B: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(694);
+        ctx->d = ctx->a;
+        ctx->pc = 0x400C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400C: L_400C: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(694);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x400D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400D: L_400D: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(694);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x400E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400E: L_400E: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(694);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x400F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x400F: L_400F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(694);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4010;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4010: L_4010: {
+        // DEC BC
+        GBRT_COUNT_NATIVE(694);
+        gbrt_timed_dec16(ctx, &ctx->bc);
+        ctx->pc = 0x4011;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4011: L_4011: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(694);
+        ctx->a = ctx->b;
+        ctx->pc = 0x4012;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4012: L_4012: {
+        // OR C
+        GBRT_COUNT_NATIVE(694);
+        gb_or8(ctx, ctx->c);
+        ctx->pc = 0x4013;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4013: L_4013: {
+        // JR NZ,-9
+        GBRT_COUNT_NATIVE(694);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x400C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[694] && gb_rom_bank_of(ctx, 0x400C) == 0x04) goto L_400C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4015, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4015: L_4015: {
+        // RET
+        GBRT_COUNT_NATIVE(694);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4001(gb_context* ctx) { copy_block_backward_region(ctx); }
+void func_04_400c(gb_context* ctx) { copy_block_backward_region(ctx); }
+void func_04_400e(gb_context* ctx) { copy_block_backward_region(ctx); }
+void func_04_4011(gb_context* ctx) { copy_block_backward_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region clamp_object_x_region: bank 0x04, 29 instruction(s) in 1 routine(s):
+//   clamp_object_x_to_screen     0x4016-0x4046  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_4016(gb_context* ctx) { clamp_object_x_region(ctx); }
+static void clamp_object_x_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x4016: L_4016: {
+        // LD A,(0xDC67)
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDC67, 16);
+        ctx->pc = 0x4019;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4019: L_4019: {
+        // AND A
+        GBRT_COUNT_NATIVE(695);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x401A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401A: L_401A: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(695);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x401B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401B: L_401B: {
+        // LD A,(0xFFE8)
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 16);
+        ctx->pc = 0x401E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x401E: L_401E: {
+        // CP 0x1E
+        GBRT_COUNT_NATIVE(695);
+        gb_cp8(ctx, 0x1E);
+        ctx->pc = 0x4020;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4020: L_4020: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(695);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4026, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[695] && gb_rom_bank_of(ctx, 0x4026) == 0x04) goto L_4026;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4022, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4022: L_4022: {
+        // CP 0x0D
+        GBRT_COUNT_NATIVE(695);
+        gb_cp8(ctx, 0x0D);
+        ctx->pc = 0x4024;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4024: L_4024: {
+        // JR NZ,32
+        GBRT_COUNT_NATIVE(695);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4046, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[695] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4026, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4026: L_4026: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4028;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4028: L_4028: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(695);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4029;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4029: L_4029: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x402B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402B: L_402B: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(695);
+        ctx->h = ctx->a;
+        ctx->pc = 0x402C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402C: L_402C: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x402F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x402F: L_402F: {
+        // ADD A,0xA0
+        GBRT_COUNT_NATIVE(695);
+        gb_add8(ctx, 0xA0);
+        ctx->pc = 0x4031;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4031: L_4031: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(695);
+        ctx->e = ctx->a;
+        ctx->pc = 0x4032;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4032: L_4032: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x4035;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4035: L_4035: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(695);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4037;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4037: L_4037: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(695);
+        ctx->d = ctx->a;
+        ctx->pc = 0x4038;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4038: L_4038: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = ctx->h;
+        ctx->pc = 0x4039;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4039: L_4039: {
+        // CP D
+        GBRT_COUNT_NATIVE(695);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x403A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403A: L_403A: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(695);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x403E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[695] && gb_rom_bank_of(ctx, 0x403E) == 0x04) goto L_403E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x403C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403C: L_403C: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = ctx->l;
+        ctx->pc = 0x403D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403D: L_403D: {
+        // CP E
+        GBRT_COUNT_NATIVE(695);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x403E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x403E: L_403E: {
+        // JR C,6
+        GBRT_COUNT_NATIVE(695);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4046, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[695] && gb_rom_bank_of(ctx, 0x4046) == 0x04) goto L_4046;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4040, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4040: L_4040: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = ctx->d;
+        ctx->pc = 0x4041;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4041: L_4041: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(695);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4043;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4043: L_4043: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(695);
+        ctx->a = ctx->e;
+        ctx->pc = 0x4044;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4044: L_4044: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(695);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4046;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4046: L_4046: {
+        // RET
+        GBRT_COUNT_NATIVE(695);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4020(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_4026(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_403e(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_4040(gb_context* ctx) { clamp_object_x_region(ctx); }
+void func_04_4046(gb_context* ctx) { clamp_object_x_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region map_cell_region: bank 0x04, 61 instruction(s) in 2 routine(s):
@@ -1830,7 +2333,7 @@ static void map_cell_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x42EC: L_42EC: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x42EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1838,7 +2341,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EE: L_42EE: {
         // LD H,A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->h = ctx->a;
         ctx->pc = 0x42EF;
         gb_tick(ctx, 4);
@@ -1847,7 +2350,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42EF: L_42EF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x42F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1855,7 +2358,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F1: L_42F1: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x42F3;
         gb_tick(ctx, 8);
@@ -1864,7 +2367,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F3: L_42F3: {
         // SRL H
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F5;
         gb_tick(ctx, 8);
@@ -1873,7 +2376,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F5: L_42F5: {
         // RRA
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_rra(ctx);
         ctx->pc = 0x42F6;
         gb_tick(ctx, 4);
@@ -1882,7 +2385,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F6: L_42F6: {
         // SRL H
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42F8;
         gb_tick(ctx, 8);
@@ -1891,7 +2394,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F8: L_42F8: {
         // RRA
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_rra(ctx);
         ctx->pc = 0x42F9;
         gb_tick(ctx, 4);
@@ -1900,7 +2403,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42F9: L_42F9: {
         // SRL H
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x42FB;
         gb_tick(ctx, 8);
@@ -1909,7 +2412,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FB: L_42FB: {
         // RRA
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_rra(ctx);
         ctx->pc = 0x42FC;
         gb_tick(ctx, 4);
@@ -1918,7 +2421,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FC: L_42FC: {
         // LD L,A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->l = ctx->a;
         ctx->pc = 0x42FD;
         gb_tick(ctx, 4);
@@ -1927,7 +2430,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x42FD: L_42FD: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->de = 0xC4B7;
         ctx->pc = 0x4300;
         gb_tick(ctx, 12);
@@ -1936,7 +2439,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4300: L_4300: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x4301;
         gb_tick(ctx, 8);
@@ -1945,7 +2448,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4301: L_4301: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x4302;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1953,7 +2456,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4302: L_4302: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1963,7 +2466,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4303: L_4303: {
         // LD L,A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->l = ctx->a;
         ctx->pc = 0x4304;
         gb_tick(ctx, 4);
@@ -1972,7 +2475,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4304: L_4304: {
         // LD A,(0xDFA9)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFA9, 16);
         ctx->pc = 0x4307;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1980,7 +2483,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4307: L_4307: {
         // LD E,A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->e = ctx->a;
         ctx->pc = 0x4308;
         gb_tick(ctx, 4);
@@ -1989,7 +2492,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4308: L_4308: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x430A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1997,7 +2500,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430A: L_430A: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x430B;
         gb_tick(ctx, 4);
@@ -2006,7 +2509,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430B: L_430B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->e = ctx->a;
         ctx->pc = 0x430C;
         gb_tick(ctx, 4);
@@ -2015,7 +2518,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430C: L_430C: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x430E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2023,7 +2526,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430E: L_430E: {
         // LD D,A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->d = ctx->a;
         ctx->pc = 0x430F;
         gb_tick(ctx, 4);
@@ -2032,7 +2535,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x430F: L_430F: {
         // LD A,(0xDFAA)
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAA, 16);
         ctx->pc = 0x4312;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2040,7 +2543,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4312: L_4312: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4313;
         gb_tick(ctx, 4);
@@ -2049,7 +2552,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4313: L_4313: {
         // LD D,A
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         ctx->d = ctx->a;
         ctx->pc = 0x4314;
         gb_tick(ctx, 4);
@@ -2058,15 +2561,15 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4314: L_4314: {
         // JR 30
-        GBRT_COUNT_NATIVE(671);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_jump(ctx, 0x4334, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[672] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
+        if (!off[697] && gb_rom_bank_of(ctx, 0x4334) == 0x04) goto L_4334;
         return;
     }
     case 0x4316: L_4316: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4318;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2074,7 +2577,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4318: L_4318: {
         // LD H,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->h = ctx->a;
         ctx->pc = 0x4319;
         gb_tick(ctx, 4);
@@ -2083,7 +2586,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4319: L_4319: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x431B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2091,7 +2594,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431B: L_431B: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x431D;
         gb_tick(ctx, 8);
@@ -2100,7 +2603,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431D: L_431D: {
         // SRL H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x431F;
         gb_tick(ctx, 8);
@@ -2109,7 +2612,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x431F: L_431F: {
         // RRA
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_rra(ctx);
         ctx->pc = 0x4320;
         gb_tick(ctx, 4);
@@ -2118,7 +2621,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4320: L_4320: {
         // SRL H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4322;
         gb_tick(ctx, 8);
@@ -2127,7 +2630,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4322: L_4322: {
         // RRA
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_rra(ctx);
         ctx->pc = 0x4323;
         gb_tick(ctx, 4);
@@ -2136,7 +2639,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4323: L_4323: {
         // SRL H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->h = gb_srl(ctx, ctx->h);
         ctx->pc = 0x4325;
         gb_tick(ctx, 8);
@@ -2145,7 +2648,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4325: L_4325: {
         // RRA
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_rra(ctx);
         ctx->pc = 0x4326;
         gb_tick(ctx, 4);
@@ -2154,7 +2657,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4326: L_4326: {
         // LD L,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->l = ctx->a;
         ctx->pc = 0x4327;
         gb_tick(ctx, 4);
@@ -2163,7 +2666,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4327: L_4327: {
         // LD DE,0xC4B7
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->de = 0xC4B7;
         ctx->pc = 0x432A;
         gb_tick(ctx, 12);
@@ -2172,7 +2675,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432A: L_432A: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x432B;
         gb_tick(ctx, 8);
@@ -2181,7 +2684,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432B: L_432B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x432C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2189,7 +2692,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432C: L_432C: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2199,7 +2702,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432D: L_432D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->l = ctx->a;
         ctx->pc = 0x432E;
         gb_tick(ctx, 4);
@@ -2208,7 +2711,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x432E: L_432E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4330;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2216,7 +2719,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4330: L_4330: {
         // LD E,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->e = ctx->a;
         ctx->pc = 0x4331;
         gb_tick(ctx, 4);
@@ -2225,7 +2728,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4331: L_4331: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4333;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2233,7 +2736,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4333: L_4333: {
         // LD D,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->d = ctx->a;
         ctx->pc = 0x4334;
         gb_tick(ctx, 4);
@@ -2242,7 +2745,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4334: L_4334: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gbrt_timed_call(ctx, 0x14B3, 0x4337);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2250,7 +2753,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4337: L_4337: {
         // LD A,L
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = ctx->l;
         ctx->pc = 0x4338;
         gb_tick(ctx, 4);
@@ -2259,7 +2762,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4338: L_4338: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4339;
         gb_tick(ctx, 4);
@@ -2268,7 +2771,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4339: L_4339: {
         // LD L,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->l = ctx->a;
         ctx->pc = 0x433A;
         gb_tick(ctx, 4);
@@ -2277,7 +2780,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433A: L_433A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = ctx->h;
         ctx->pc = 0x433B;
         gb_tick(ctx, 4);
@@ -2286,7 +2789,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433B: L_433B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x433D;
         gb_tick(ctx, 8);
@@ -2295,7 +2798,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433D: L_433D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->h = ctx->a;
         ctx->pc = 0x433E;
         gb_tick(ctx, 4);
@@ -2304,7 +2807,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x433E: L_433E: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->bc = 0xC835;
         ctx->pc = 0x4341;
         gb_tick(ctx, 12);
@@ -2313,7 +2816,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4341: L_4341: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4342;
         gb_tick(ctx, 8);
@@ -2322,7 +2825,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4342: L_4342: {
         // LD A,L
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = ctx->l;
         ctx->pc = 0x4343;
         gb_tick(ctx, 4);
@@ -2331,7 +2834,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4343: L_4343: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x4345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2339,7 +2842,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4345: L_4345: {
         // LD A,H
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         ctx->a = ctx->h;
         ctx->pc = 0x4346;
         gb_tick(ctx, 4);
@@ -2348,7 +2851,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4346: L_4346: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x4348;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2356,7 +2859,7 @@ static void map_cell_region(gb_context* ctx) {
     }
     case 0x4348: L_4348: {
         // RET
-        GBRT_COUNT_NATIVE(672);
+        GBRT_COUNT_NATIVE(697);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2381,7 +2884,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4349: L_4349: {
         // CALL 0x14B3
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         gbrt_timed_call(ctx, 0x14B3, 0x434C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[151] && gb_rom_bank_of(ctx, 0x14B3) == 0x00) return func_14b3(ctx);
@@ -2389,7 +2892,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434C: L_434C: {
         // LD A,L
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = ctx->l;
         ctx->pc = 0x434D;
         gb_tick(ctx, 4);
@@ -2398,7 +2901,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434D: L_434D: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x434E;
         gb_tick(ctx, 4);
@@ -2407,7 +2910,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434E: L_434E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         ctx->l = ctx->a;
         ctx->pc = 0x434F;
         gb_tick(ctx, 4);
@@ -2416,7 +2919,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x434F: L_434F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = ctx->h;
         ctx->pc = 0x4350;
         gb_tick(ctx, 4);
@@ -2425,7 +2928,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4350: L_4350: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4352;
         gb_tick(ctx, 8);
@@ -2434,7 +2937,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4352: L_4352: {
         // LD H,A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         ctx->h = ctx->a;
         ctx->pc = 0x4353;
         gb_tick(ctx, 4);
@@ -2443,7 +2946,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4353: L_4353: {
         // LD BC,0xC835
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         ctx->bc = 0xC835;
         ctx->pc = 0x4356;
         gb_tick(ctx, 12);
@@ -2452,7 +2955,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4356: L_4356: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x4357;
         gb_tick(ctx, 8);
@@ -2461,7 +2964,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4357: L_4357: {
         // LD A,L
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = ctx->l;
         ctx->pc = 0x4358;
         gb_tick(ctx, 4);
@@ -2470,7 +2973,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x4358: L_4358: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x435A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2478,7 +2981,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435A: L_435A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         ctx->a = ctx->h;
         ctx->pc = 0x435B;
         gb_tick(ctx, 4);
@@ -2487,7 +2990,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435B: L_435B: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x435D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2495,7 +2998,7 @@ static void map_cell_from_column_region(gb_context* ctx) {
     }
     case 0x435D: L_435D: {
         // RET
-        GBRT_COUNT_NATIVE(673);
+        GBRT_COUNT_NATIVE(698);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2515,7 +3018,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x429C: L_429C: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x429D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2523,7 +3026,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429D: L_429D: {
         // PUSH DE
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_push16(ctx, ctx->de);
         ctx->pc = 0x429E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2531,7 +3034,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x429E: L_429E: {
         // CALL 0x2F23
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_call(ctx, 0x2F23, 0x42A1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[28] && gb_rom_bank_of(ctx, 0x2F23) == 0x00) return func_2f23(ctx);
@@ -2539,7 +3042,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A1: L_42A1: {
         // POP DE
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2547,15 +3050,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A2: L_42A2: {
         // CALL 0x4349
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_call(ctx, 0x4349, 0x42A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[673] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
+        if (!off[698] && gb_rom_bank_of(ctx, 0x4349) == 0x04) return func_04_4349(ctx);
         return;
     }
     case 0x42A5: L_42A5: {
         // POP DE
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->de = gbrt_timed_pop16(ctx);
         ctx->pc = 0x42A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2563,7 +3066,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A6: L_42A6: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = 0x28;
         ctx->pc = 0x42A8;
         gb_tick(ctx, 8);
@@ -2572,7 +3075,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A8: L_42A8: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2583,11 +3086,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42A9: L_42A9: {
         // JR NC,53
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[674] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42AB, 8);
@@ -2596,7 +3099,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AB: L_42AB: {
         // LD A,E
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = ctx->e;
         ctx->pc = 0x42AC;
         gb_tick(ctx, 4);
@@ -2605,7 +3108,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AC: L_42AC: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42AE;
         gb_tick(ctx, 8);
@@ -2614,7 +3117,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AE: L_42AE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->c = ctx->a;
         ctx->pc = 0x42AF;
         gb_tick(ctx, 4);
@@ -2623,7 +3126,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42AF: L_42AF: {
         // LD A,E
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = ctx->e;
         ctx->pc = 0x42B0;
         gb_tick(ctx, 4);
@@ -2632,7 +3135,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B0: L_42B0: {
         // SUB 0x04
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_sub8(ctx, 0x04);
         ctx->pc = 0x42B2;
         gb_tick(ctx, 8);
@@ -2641,7 +3144,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B2: L_42B2: {
         // LD E,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->e = ctx->a;
         ctx->pc = 0x42B3;
         gb_tick(ctx, 4);
@@ -2650,7 +3153,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B3: L_42B3: {
         // LD A,D
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = ctx->d;
         ctx->pc = 0x42B4;
         gb_tick(ctx, 4);
@@ -2659,7 +3162,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B4: L_42B4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x42B6;
         gb_tick(ctx, 8);
@@ -2668,7 +3171,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B6: L_42B6: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x42B8;
         gb_tick(ctx, 8);
@@ -2677,11 +3180,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42B8: L_42B8: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x42CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[674] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x42CE) == 0x04) goto L_42CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x42BA, 8);
@@ -2690,7 +3193,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BA: L_42BA: {
         // LD A,E
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = ctx->e;
         ctx->pc = 0x42BB;
         gb_tick(ctx, 4);
@@ -2699,7 +3202,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BB: L_42BB: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42BD;
         gb_tick(ctx, 8);
@@ -2708,7 +3211,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BD: L_42BD: {
         // CP C
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x42BE;
         gb_tick(ctx, 4);
@@ -2717,11 +3220,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42BE: L_42BE: {
         // JR C,22
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42D6, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[674] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
             return;
         }
         gbrt_timed_jump(ctx, 0x42C0, 8);
@@ -2730,7 +3233,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C0: L_42C0: {
         // LD A,(0xDF93)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF93, 16);
         ctx->pc = 0x42C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2738,7 +3241,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C3: L_42C3: {
         // CPL
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2749,7 +3252,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C4: L_42C4: {
         // LD C,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->c = ctx->a;
         ctx->pc = 0x42C5;
         gb_tick(ctx, 4);
@@ -2758,7 +3261,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C5: L_42C5: {
         // LD A,(0xDF94)
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF94, 16);
         ctx->pc = 0x42C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2766,7 +3269,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C8: L_42C8: {
         // CPL
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -2777,7 +3280,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42C9: L_42C9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->b = ctx->a;
         ctx->pc = 0x42CA;
         gb_tick(ctx, 4);
@@ -2786,7 +3289,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CA: L_42CA: {
         // INC BC
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x42CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2794,7 +3297,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CB: L_42CB: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x42CC;
         gb_tick(ctx, 8);
@@ -2803,15 +3306,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CC: L_42CC: {
         // JR 5
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_jump(ctx, 0x42D3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[674] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
+        if (!off[699] && gb_rom_bank_of(ctx, 0x42D3) == 0x04) goto L_42D3;
         return;
     }
     case 0x42CE: L_42CE: {
         // XOR A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x42CF;
         gb_tick(ctx, 4);
@@ -2820,7 +3323,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42CF: L_42CF: {
         // LD D,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->d = ctx->a;
         ctx->pc = 0x42D0;
         gb_tick(ctx, 4);
@@ -2829,7 +3332,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D0: L_42D0: {
         // LD E,A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->e = ctx->a;
         ctx->pc = 0x42D1;
         gb_tick(ctx, 4);
@@ -2838,15 +3341,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D1: L_42D1: {
         // JR 3
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_jump(ctx, 0x42D6, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[674] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
+        if (!off[699] && gb_rom_bank_of(ctx, 0x42D6) == 0x04) goto L_42D6;
         return;
     }
     case 0x42D3: L_42D3: {
         // LD A,E
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = ctx->e;
         ctx->pc = 0x42D4;
         gb_tick(ctx, 4);
@@ -2855,7 +3358,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D4: L_42D4: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x42D6;
         gb_tick(ctx, 8);
@@ -2864,7 +3367,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D6: L_42D6: {
         // ADD A,0x07
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_add8(ctx, 0x07);
         ctx->pc = 0x42D8;
         gb_tick(ctx, 8);
@@ -2873,7 +3376,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42D8: L_42D8: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x42DA;
         gb_tick(ctx, 8);
@@ -2882,11 +3385,11 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DA: L_42DA: {
         // JR C,4
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x42E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[674] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
+            if (!off[699] && gb_rom_bank_of(ctx, 0x42E0) == 0x04) goto L_42E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x42DC, 8);
@@ -2895,7 +3398,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DC: L_42DC: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = 0x02;
         ctx->pc = 0x42DE;
         gb_tick(ctx, 8);
@@ -2904,15 +3407,15 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42DE: L_42DE: {
         // JR 2
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_jump(ctx, 0x42E2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[674] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
+        if (!off[699] && gb_rom_bank_of(ctx, 0x42E2) == 0x04) goto L_42E2;
         return;
     }
     case 0x42E0: L_42E0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = 0x01;
         ctx->pc = 0x42E2;
         gb_tick(ctx, 8);
@@ -2921,7 +3424,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E2: L_42E2: {
         // LD (0xC2EB),A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_timed_fast_write8(ctx, 0xC2EB, ctx->a, 16);
         ctx->pc = 0x42E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2929,7 +3432,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E5: L_42E5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = ctx->l;
         ctx->pc = 0x42E6;
         gb_tick(ctx, 4);
@@ -2938,7 +3441,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E6: L_42E6: {
         // LDH (0xFFE9),A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_timed_fast_write8(ctx, 0xFFE9, ctx->a, 12);
         ctx->pc = 0x42E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2946,7 +3449,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E8: L_42E8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         ctx->a = ctx->h;
         ctx->pc = 0x42E9;
         gb_tick(ctx, 4);
@@ -2955,7 +3458,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42E9: L_42E9: {
         // LDH (0xFFEA),A
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gb_timed_fast_write8(ctx, 0xFFEA, ctx->a, 12);
         ctx->pc = 0x42EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2963,7 +3466,7 @@ static void probe_cells_at_point_region(gb_context* ctx) {
     }
     case 0x42EB: L_42EB: {
         // RET
-        GBRT_COUNT_NATIVE(674);
+        GBRT_COUNT_NATIVE(699);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2987,7 +3490,7 @@ void func_04_423c(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x423C: L_423C: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x423E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2995,7 +3498,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423E: L_423E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->h = ctx->a;
         ctx->pc = 0x423F;
         gb_tick(ctx, 4);
@@ -3004,7 +3507,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x423F: L_423F: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4241;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3012,7 +3515,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4241: L_4241: {
         // LD L,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->l = ctx->a;
         ctx->pc = 0x4242;
         gb_tick(ctx, 4);
@@ -3021,7 +3524,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4242: L_4242: {
         // ADD A,0x0E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_add8(ctx, 0x0E);
         ctx->pc = 0x4244;
         gb_tick(ctx, 8);
@@ -3030,7 +3533,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4244: L_4244: {
         // LD C,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->c = ctx->a;
         ctx->pc = 0x4245;
         gb_tick(ctx, 4);
@@ -3039,7 +3542,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4245: L_4245: {
         // LD B,H
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->b = ctx->h;
         ctx->pc = 0x4246;
         gb_tick(ctx, 4);
@@ -3048,7 +3551,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4246: L_4246: {
         // INC HL
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4247;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3056,7 +3559,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4247: L_4247: {
         // INC HL
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x4248;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3064,7 +3567,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4248: L_4248: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x424B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3072,7 +3575,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424B: L_424B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->e = ctx->a;
         ctx->pc = 0x424C;
         gb_tick(ctx, 4);
@@ -3081,7 +3584,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424C: L_424C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3091,7 +3594,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424D: L_424D: {
         // SUB E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x424E;
         gb_tick(ctx, 4);
@@ -3100,7 +3603,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424E: L_424E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->e = ctx->a;
         ctx->pc = 0x424F;
         gb_tick(ctx, 4);
@@ -3109,7 +3612,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x424F: L_424F: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3119,7 +3622,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4250: L_4250: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->d = ctx->a;
         ctx->pc = 0x4251;
         gb_tick(ctx, 4);
@@ -3128,7 +3631,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4251: L_4251: {
         // LD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = ctx->e;
         ctx->pc = 0x4252;
         gb_tick(ctx, 4);
@@ -3137,7 +3640,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4252: L_4252: {
         // SUB D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4253;
         gb_tick(ctx, 4);
@@ -3146,7 +3649,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4253: L_4253: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4255;
         gb_tick(ctx, 8);
@@ -3155,7 +3658,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4255: L_4255: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->d = ctx->a;
         ctx->pc = 0x4256;
         gb_tick(ctx, 4);
@@ -3164,7 +3667,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4256: L_4256: {
         // LD A,(0xDC78)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC78, 16);
         ctx->pc = 0x4259;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3172,7 +3675,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4259: L_4259: {
         // CP D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x425A;
         gb_tick(ctx, 4);
@@ -3181,7 +3684,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425A: L_425A: {
         // RET C
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3192,7 +3695,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425B: L_425B: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3202,7 +3705,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425C: L_425C: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x425D;
         gb_tick(ctx, 4);
@@ -3211,7 +3714,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425D: L_425D: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x425F;
         gb_tick(ctx, 8);
@@ -3220,7 +3723,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x425F: L_425F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->d = ctx->a;
         ctx->pc = 0x4260;
         gb_tick(ctx, 4);
@@ -3229,7 +3732,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4260: L_4260: {
         // LD A,(0xDC79)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC79, 16);
         ctx->pc = 0x4263;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3237,7 +3740,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4263: L_4263: {
         // CP D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x4264;
         gb_tick(ctx, 4);
@@ -3246,7 +3749,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4264: L_4264: {
         // RET NC
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3257,7 +3760,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4265: L_4265: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4267;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3265,7 +3768,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4267: L_4267: {
         // LD L,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->l = ctx->a;
         ctx->pc = 0x4268;
         gb_tick(ctx, 4);
@@ -3274,7 +3777,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4268: L_4268: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x426A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3282,7 +3785,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426A: L_426A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->h = ctx->a;
         ctx->pc = 0x426B;
         gb_tick(ctx, 4);
@@ -3291,7 +3794,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426B: L_426B: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x426E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3299,7 +3802,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426E: L_426E: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->e = ctx->a;
         ctx->pc = 0x426F;
         gb_tick(ctx, 4);
@@ -3308,7 +3811,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x426F: L_426F: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3318,7 +3821,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4270: L_4270: {
         // SUB E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4271;
         gb_tick(ctx, 4);
@@ -3327,7 +3830,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4271: L_4271: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4273;
         gb_tick(ctx, 8);
@@ -3336,7 +3839,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4273: L_4273: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->e = ctx->a;
         ctx->pc = 0x4274;
         gb_tick(ctx, 4);
@@ -3345,7 +3848,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4274: L_4274: {
         // INC C
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->c = gb_inc8(ctx, ctx->c);
         ctx->pc = 0x4275;
         gb_tick(ctx, 4);
@@ -3354,7 +3857,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4275: L_4275: {
         // LD A,(BC)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->bc);
         gb_tick(ctx, 1);
@@ -3364,7 +3867,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4276: L_4276: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->d = ctx->a;
         ctx->pc = 0x4277;
         gb_tick(ctx, 4);
@@ -3373,7 +3876,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4277: L_4277: {
         // LD A,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = ctx->e;
         ctx->pc = 0x4278;
         gb_tick(ctx, 4);
@@ -3382,7 +3885,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4278: L_4278: {
         // SUB D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_sub8(ctx, ctx->d);
         ctx->pc = 0x4279;
         gb_tick(ctx, 4);
@@ -3391,7 +3894,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4279: L_4279: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->d = ctx->a;
         ctx->pc = 0x427A;
         gb_tick(ctx, 4);
@@ -3400,7 +3903,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427A: L_427A: {
         // LD A,(0xDC7A)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7A, 16);
         ctx->pc = 0x427D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3408,7 +3911,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427D: L_427D: {
         // CP D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x427E;
         gb_tick(ctx, 4);
@@ -3417,7 +3920,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427E: L_427E: {
         // RET C
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3428,7 +3931,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x427F: L_427F: {
         // LD A,(0xDC7B)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xDC7B, 16);
         ctx->pc = 0x4282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3436,7 +3939,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4282: L_4282: {
         // CP E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x4283;
         gb_tick(ctx, 4);
@@ -3445,7 +3948,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4283: L_4283: {
         // RET NC
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3456,7 +3959,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4284: L_4284: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4286;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3464,7 +3967,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4286: L_4286: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->e = ctx->a;
         ctx->pc = 0x4287;
         gb_tick(ctx, 4);
@@ -3473,7 +3976,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4287: L_4287: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x4289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3481,7 +3984,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4289: L_4289: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->d = ctx->a;
         ctx->pc = 0x428A;
         gb_tick(ctx, 4);
@@ -3490,7 +3993,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428A: L_428A: {
         // CALL 0x2F67
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gbrt_timed_call(ctx, 0x2F67, 0x428D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[238] && gb_rom_bank_of(ctx, 0x2F67) == 0x00) return func_2f67(ctx);
@@ -3498,7 +4001,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428D: L_428D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x428F;
         gb_tick(ctx, 8);
@@ -3507,7 +4010,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x428F: L_428F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->e = ctx->a;
         ctx->pc = 0x4290;
         gb_tick(ctx, 4);
@@ -3516,7 +4019,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4290: L_4290: {
         // ADC A,0xC2
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_adc8(ctx, 0xC2);
         ctx->pc = 0x4292;
         gb_tick(ctx, 8);
@@ -3525,7 +4028,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4292: L_4292: {
         // SUB E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x4293;
         gb_tick(ctx, 4);
@@ -3534,7 +4037,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4293: L_4293: {
         // LD D,A
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->d = ctx->a;
         ctx->pc = 0x4294;
         gb_tick(ctx, 4);
@@ -3543,7 +4046,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4294: L_4294: {
         // LD H,D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->h = ctx->d;
         ctx->pc = 0x4295;
         gb_tick(ctx, 4);
@@ -3552,7 +4055,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4295: L_4295: {
         // LD L,E
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         ctx->l = ctx->e;
         ctx->pc = 0x4296;
         gb_tick(ctx, 4);
@@ -3561,7 +4064,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4296: L_4296: {
         // LD (HL),0x01
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x01);
         gb_tick(ctx, 1);
@@ -3571,7 +4074,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x4298: L_4298: {
         // CALL 0x304D
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gbrt_timed_call(ctx, 0x304D, 0x429B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[230] && gb_rom_bank_of(ctx, 0x304D) == 0x00) return func_304d(ctx);
@@ -3579,7 +4082,7 @@ void func_04_423c(gb_context* ctx) {
     }
     case 0x429B: L_429B: {
         // RET
-        GBRT_COUNT_NATIVE(675);
+        GBRT_COUNT_NATIVE(700);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3598,19 +4101,19 @@ static void hit_test_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4943: L_4943: {
         // CALL 0x4CF6
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[686] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[715] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
         // JR NC,16
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[676] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[701] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x4948, 8);
@@ -3619,15 +4122,15 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4948: L_4948: {
         // CALL 0x4DA5
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[690] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[719] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
         // AND A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x494C;
         gb_tick(ctx, 4);
@@ -3636,11 +4139,11 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494C: L_494C: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4958, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[676] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
+            if (!off[701] && gb_rom_bank_of(ctx, 0x4958) == 0x04) goto L_4958;
             return;
         }
         gbrt_timed_jump(ctx, 0x494E, 8);
@@ -3649,7 +4152,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x494E: L_494E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         ctx->a = 0x02;
         ctx->pc = 0x4950;
         gb_tick(ctx, 8);
@@ -3658,7 +4161,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4950: L_4950: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3666,7 +4169,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4952: L_4952: {
         // LD A,0x06
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         ctx->a = 0x06;
         ctx->pc = 0x4954;
         gb_tick(ctx, 8);
@@ -3675,7 +4178,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4954: L_4954: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4956;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3683,7 +4186,7 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4956: L_4956: {
         // SCF
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -3694,13 +4197,13 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4957: L_4957: {
         // RET
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4958: L_4958: {
         // AND A
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4959;
         gb_tick(ctx, 4);
@@ -3709,13 +4212,1494 @@ static void hit_test_region(gb_context* ctx) {
     }
     case 0x4959: L_4959: {
         // RET
-        GBRT_COUNT_NATIVE(676);
+        GBRT_COUNT_NATIVE(701);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_04_4958(gb_context* ctx) { hit_test_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region up_trigger_check_region: bank 0x04, 73 instruction(s) in 1 routine(s):
+//   up_trigger_check             0x404B-0x40E2  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_404b(gb_context* ctx) { up_trigger_check_region(ctx); }
+static void up_trigger_check_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x404B: L_404B: {
+        // OR A
+        GBRT_COUNT_NATIVE(702);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x404C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x404C: L_404C: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x404D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x404D: L_404D: {
+        // LD A,(0xDF6B)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF6B, 16);
+        ctx->pc = 0x4050;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4050: L_4050: {
+        // OR A
+        GBRT_COUNT_NATIVE(702);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4051;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4051: L_4051: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4052, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4052: L_4052: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
+        ctx->pc = 0x4055;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4055: L_4055: {
+        // OR A
+        GBRT_COUNT_NATIVE(702);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4056;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4056: L_4056: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4057, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4057: L_4057: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
+        ctx->pc = 0x405A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405A: L_405A: {
+        // OR A
+        GBRT_COUNT_NATIVE(702);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x405B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405B: L_405B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x405C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405C: L_405C: {
+        // LDH A,(0xFFE1)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
+        ctx->pc = 0x405E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x405E: L_405E: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(702);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x4060;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4060: L_4060: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4061, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4061: L_4061: {
+        // CALL 0x418E
+        GBRT_COUNT_NATIVE(702);
+        gbrt_timed_call(ctx, 0x418E, 0x4064);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[705] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        return;
+    }
+    case 0x4064: L_4064: {
+        // RET NC
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4065, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4065: L_4065: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4067;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4067: L_4067: {
+        // OR A
+        GBRT_COUNT_NATIVE(702);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4068;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4068: L_4068: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4069, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4069: L_4069: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x406B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406B: L_406B: {
+        // BIT 6,A
+        GBRT_COUNT_NATIVE(702);
+        gb_bit(ctx, 6, ctx->a);
+        ctx->pc = 0x406D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406D: L_406D: {
+        // RET Z
+        GBRT_COUNT_NATIVE(702);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x406E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406E: L_406E: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(702);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x406F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x406F: L_406F: {
+        // LD A,0xD0
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = 0xD0;
+        ctx->pc = 0x4071;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4071: L_4071: {
+        // LD (0xDFA9),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
+        ctx->pc = 0x4074;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4074: L_4074: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = 0xFF;
+        ctx->pc = 0x4076;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4076: L_4076: {
+        // LD (0xDFAA),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
+        ctx->pc = 0x4079;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4079: L_4079: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(702);
+        gbrt_timed_rst(ctx, 0x0008, 0x407A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x407E: L_407E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = ctx->b;
+        ctx->pc = 0x407F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x407F: L_407F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(702);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4080;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4080: L_4080: {
+        // JR Z,9
+        GBRT_COUNT_NATIVE(702);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x408B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[702] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4082, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4082: L_4082: {
+        // JP NC,0x40E2
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x40E2, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[702] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4085, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4085: L_4085: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4086;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4086: L_4086: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(702);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4087;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4087: L_4087: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(702);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x408B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[702] && gb_rom_bank_of(ctx, 0x408B) == 0x04) goto L_408B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4089, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4089: L_4089: {
+        // JR C,87
+        GBRT_COUNT_NATIVE(702);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x40E2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[702] && gb_rom_bank_of(ctx, 0x40E2) == 0x04) goto L_40E2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x408B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x408B: L_408B: {
+        // SUB A
+        GBRT_COUNT_NATIVE(702);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x408C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x408C: L_408C: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x408E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x408E: L_408E: {
+        // LDH (0xFFDE),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
+        ctx->pc = 0x4090;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4090: L_4090: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4092;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4092: L_4092: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4094;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4094: L_4094: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = 0x01;
+        ctx->pc = 0x4096;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4096: L_4096: {
+        // LD (0xDFB9),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
+        ctx->pc = 0x4099;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4099: L_4099: {
+        // XOR A
+        GBRT_COUNT_NATIVE(702);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x409A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409A: L_409A: {
+        // LD (0xDFB8),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
+        ctx->pc = 0x409D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409D: L_409D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = 0x01;
+        ctx->pc = 0x409F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x409F: L_409F: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x40A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A2: L_40A2: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x40A4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A4: L_40A4: {
+        // AND 0xFE
+        GBRT_COUNT_NATIVE(702);
+        gb_and8(ctx, 0xFE);
+        ctx->pc = 0x40A6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A6: L_40A6: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x40A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40A8: L_40A8: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x40AA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AA: L_40AA: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(702);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x40AC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AC: L_40AC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(702);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40AD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AD: L_40AD: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = 0x02;
+        ctx->pc = 0x40AF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40AF: L_40AF: {
+        // LD (0xDFD7),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
+        ctx->pc = 0x40B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B2: L_40B2: {
+        // LD A,(0xDFEC)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEC, 16);
+        ctx->pc = 0x40B5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B5: L_40B5: {
+        // LD (0xDFD8),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
+        ctx->pc = 0x40B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40B8: L_40B8: {
+        // LD A,(0xDFED)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFED, 16);
+        ctx->pc = 0x40BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BB: L_40BB: {
+        // LD (0xDFD9),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
+        ctx->pc = 0x40BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40BE: L_40BE: {
+        // LD A,(0xDFEE)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEE, 16);
+        ctx->pc = 0x40C1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C1: L_40C1: {
+        // LD (0xDFDA),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
+        ctx->pc = 0x40C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C4: L_40C4: {
+        // LD A,(0xDFEF)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEF, 16);
+        ctx->pc = 0x40C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40C7: L_40C7: {
+        // LD (0xDFDB),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
+        ctx->pc = 0x40CA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CA: L_40CA: {
+        // LD A,(0xDFE8)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
+        ctx->pc = 0x40CD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40CD: L_40CD: {
+        // LD (0xDFDC),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
+        ctx->pc = 0x40D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D0: L_40D0: {
+        // LD A,(0xDFE9)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
+        ctx->pc = 0x40D3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D3: L_40D3: {
+        // LD (0xDFDD),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
+        ctx->pc = 0x40D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D6: L_40D6: {
+        // LD A,(0xDFEA)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
+        ctx->pc = 0x40D9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40D9: L_40D9: {
+        // LD (0xDFDE),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
+        ctx->pc = 0x40DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40DC: L_40DC: {
+        // LD A,(0xDFEB)
+        GBRT_COUNT_NATIVE(702);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
+        ctx->pc = 0x40DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40DF: L_40DF: {
+        // LD (0xDFDF),A
+        GBRT_COUNT_NATIVE(702);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
+        ctx->pc = 0x40E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40E2: L_40E2: {
+        // RET
+        GBRT_COUNT_NATIVE(702);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_4056(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_405c(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_405e(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_406b(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_4080(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_4089(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_408b(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_40cd(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_40d6(gb_context* ctx) { up_trigger_check_region(ctx); }
+void func_04_40e2(gb_context* ctx) { up_trigger_check_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region down_trigger_check_region: bank 0x04, 78 instruction(s) in 2 routine(s):
+//   down_trigger_check           0x40E6-0x4188  reconstructed
+//   down_trigger_return          0x418D-0x418D  exact
+// ---------------------------------------------------------------------------
+void func_04_40e6(gb_context* ctx) { down_trigger_check_region(ctx); }
+static void down_trigger_check_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x40E6: L_40E6: {
+        // OR A
+        GBRT_COUNT_NATIVE(703);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40E7: L_40E7: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40E8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40E8: L_40E8: {
+        // LD A,(0xC3DC)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC3DC, 16);
+        ctx->pc = 0x40EB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40EB: L_40EB: {
+        // OR A
+        GBRT_COUNT_NATIVE(703);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40EC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40EC: L_40EC: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40ED: L_40ED: {
+        // LD A,(0xDFB8)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB8, 16);
+        ctx->pc = 0x40F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F0: L_40F0: {
+        // OR A
+        GBRT_COUNT_NATIVE(703);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F1: L_40F1: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40F2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F2: L_40F2: {
+        // LD A,(0xDFB9)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFB9, 16);
+        ctx->pc = 0x40F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F5: L_40F5: {
+        // OR A
+        GBRT_COUNT_NATIVE(703);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x40F6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F6: L_40F6: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40F7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F7: L_40F7: {
+        // LDH A,(0xFFE1)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE1, 12);
+        ctx->pc = 0x40F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40F9: L_40F9: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(703);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x40FB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40FB: L_40FB: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x40FC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x40FC: L_40FC: {
+        // CALL 0x418E
+        GBRT_COUNT_NATIVE(703);
+        gbrt_timed_call(ctx, 0x418E, 0x40FF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[705] && gb_rom_bank_of(ctx, 0x418E) == 0x04) return func_04_418e(ctx);
+        return;
+    }
+    case 0x40FF: L_40FF: {
+        // RET NC
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4100, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4100: L_4100: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x4102;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4102: L_4102: {
+        // OR A
+        GBRT_COUNT_NATIVE(703);
+        gb_or8(ctx, ctx->a);
+        ctx->pc = 0x4103;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4103: L_4103: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4104, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4104: L_4104: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x4106;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4106: L_4106: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(703);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4108;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4108: L_4108: {
+        // RET Z
+        GBRT_COUNT_NATIVE(703);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4109, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4109: L_4109: {
+        // BIT 1,A
+        GBRT_COUNT_NATIVE(703);
+        gb_bit(ctx, 1, ctx->a);
+        ctx->pc = 0x410B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410B: L_410B: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x410C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410C: L_410C: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(703);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x410D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410D: L_410D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = 0x01;
+        ctx->pc = 0x410F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x410F: L_410F: {
+        // LD (0xDFA9),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFA9, ctx->a, 16);
+        ctx->pc = 0x4112;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4112: L_4112: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = 0x00;
+        ctx->pc = 0x4114;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4114: L_4114: {
+        // LD (0xDFAA),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFAA, ctx->a, 16);
+        ctx->pc = 0x4117;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4117: L_4117: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(703);
+        gbrt_timed_rst(ctx, 0x0008, 0x4118);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x411C: L_411C: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = ctx->b;
+        ctx->pc = 0x411D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x411D: L_411D: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(703);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x411E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x411E: L_411E: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(703);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x412A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[703] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4120, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4120: L_4120: {
+        // JP NC,0x418D
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x418D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[704] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4123, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4123: L_4123: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = ctx->c;
+        ctx->pc = 0x4124;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4124: L_4124: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(703);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4125;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4125: L_4125: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(703);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x412A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[703] && gb_rom_bank_of(ctx, 0x412A) == 0x04) goto L_412A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4127, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4127: L_4127: {
+        // JP C,0x418D
+        GBRT_COUNT_NATIVE(703);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x418D, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[704] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x412A, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412A: L_412A: {
+        // SUB A
+        GBRT_COUNT_NATIVE(703);
+        gb_sub8(ctx, ctx->a);
+        ctx->pc = 0x412B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412B: L_412B: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x412D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412D: L_412D: {
+        // LDH (0xFFDE),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
+        ctx->pc = 0x412F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x412F: L_412F: {
+        // LDH (0xFFDB),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xFFDB, ctx->a, 12);
+        ctx->pc = 0x4131;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4131: L_4131: {
+        // LD (0xDFA4),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFA4, ctx->a, 16);
+        ctx->pc = 0x4134;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4134: L_4134: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = 0x01;
+        ctx->pc = 0x4136;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4136: L_4136: {
+        // LD (0xDFB8),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFB8, ctx->a, 16);
+        ctx->pc = 0x4139;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4139: L_4139: {
+        // XOR A
+        GBRT_COUNT_NATIVE(703);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x413A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413A: L_413A: {
+        // LD (0xDFB9),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFB9, ctx->a, 16);
+        ctx->pc = 0x413D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413D: L_413D: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x413F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x413F: L_413F: {
+        // AND 0xFE
+        GBRT_COUNT_NATIVE(703);
+        gb_and8(ctx, 0xFE);
+        ctx->pc = 0x4141;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4141: L_4141: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x4143;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4143: L_4143: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = 0x02;
+        ctx->pc = 0x4145;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4145: L_4145: {
+        // LD (0xDFAE),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFAE, ctx->a, 16);
+        ctx->pc = 0x4148;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4148: L_4148: {
+        // LDH A,(0xFF8A)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8A, 12);
+        ctx->pc = 0x414A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x414A: L_414A: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(703);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x414C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x414C: L_414C: {
+        // LDH (0xFF8A),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xFF8A, ctx->a, 12);
+        ctx->pc = 0x414E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x414E: L_414E: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x4150;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4150: L_4150: {
+        // CP 0x0A
+        GBRT_COUNT_NATIVE(703);
+        gb_cp8(ctx, 0x0A);
+        ctx->pc = 0x4152;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4152: L_4152: {
+        // JR NZ,57
+        GBRT_COUNT_NATIVE(703);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x418D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[704] && gb_rom_bank_of(ctx, 0x418D) == 0x04) goto L_418D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4154, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4154: L_4154: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = 0x01;
+        ctx->pc = 0x4156;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4156: L_4156: {
+        // LD (0xDFD7),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFD7, ctx->a, 16);
+        ctx->pc = 0x4159;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4159: L_4159: {
+        // LD A,(0xDFE4)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE4, 16);
+        ctx->pc = 0x415C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x415C: L_415C: {
+        // LD (0xDFD8),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFD8, ctx->a, 16);
+        ctx->pc = 0x415F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x415F: L_415F: {
+        // LD A,(0xDFE5)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE5, 16);
+        ctx->pc = 0x4162;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4162: L_4162: {
+        // LD (0xDFD9),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFD9, ctx->a, 16);
+        ctx->pc = 0x4165;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4165: L_4165: {
+        // LD A,(0xDFE6)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE6, 16);
+        ctx->pc = 0x4168;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4168: L_4168: {
+        // LD (0xDFDA),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFDA, ctx->a, 16);
+        ctx->pc = 0x416B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x416B: L_416B: {
+        // LD A,(0xDFE7)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE7, 16);
+        ctx->pc = 0x416E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x416E: L_416E: {
+        // LD (0xDFDB),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFDB, ctx->a, 16);
+        ctx->pc = 0x4171;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4171: L_4171: {
+        // LD A,(0xDFE8)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE8, 16);
+        ctx->pc = 0x4174;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4174: L_4174: {
+        // LD (0xDFDC),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFDC, ctx->a, 16);
+        ctx->pc = 0x4177;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4177: L_4177: {
+        // LD A,(0xDFE9)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFE9, 16);
+        ctx->pc = 0x417A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x417A: L_417A: {
+        // LD (0xDFDD),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFDD, ctx->a, 16);
+        ctx->pc = 0x417D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x417D: L_417D: {
+        // LD A,(0xDFEA)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEA, 16);
+        ctx->pc = 0x4180;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4180: L_4180: {
+        // LD (0xDFDE),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFDE, ctx->a, 16);
+        ctx->pc = 0x4183;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4183: L_4183: {
+        // LD A,(0xDFEB)
+        GBRT_COUNT_NATIVE(703);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFEB, 16);
+        ctx->pc = 0x4186;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4186: L_4186: {
+        // LD (0xDFDF),A
+        GBRT_COUNT_NATIVE(703);
+        gb_timed_fast_write8(ctx, 0xDFDF, ctx->a, 16);
+        ctx->pc = 0x4189;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        return;
+    }
+    case 0x418D: L_418D: {
+        // RET
+        GBRT_COUNT_NATIVE(704);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_40f0(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_40f6(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_412a(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_4148(gb_context* ctx) { down_trigger_check_region(ctx); }
+void func_04_418d(gb_context* ctx) { down_trigger_check_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region read_trigger_cell_range_region: bank 0x04, 10 instruction(s) in 1 routine(s):
+//   read_trigger_cell_range      0x418E-0x419C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_418e(gb_context* ctx) { read_trigger_cell_range_region(ctx); }
+static void read_trigger_cell_range_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x418E: L_418E: {
+        // LD A,(0xDFFC)
+        GBRT_COUNT_NATIVE(705);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFFC, 16);
+        ctx->pc = 0x4191;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4191: L_4191: {
+        // AND A
+        GBRT_COUNT_NATIVE(705);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4192;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4192: L_4192: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(705);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x419B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[705] && gb_rom_bank_of(ctx, 0x419B) == 0x04) goto L_419B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4194, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4194: L_4194: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(705);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4195;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4195: L_4195: {
+        // LD A,(0xDFFD)
+        GBRT_COUNT_NATIVE(705);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFFD, 16);
+        ctx->pc = 0x4198;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4198: L_4198: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(705);
+        ctx->b = ctx->a;
+        ctx->pc = 0x4199;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4199: L_4199: {
+        // SCF
+        GBRT_COUNT_NATIVE(705);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x419A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x419A: L_419A: {
+        // RET
+        GBRT_COUNT_NATIVE(705);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x419B: L_419B: {
+        // AND A
+        GBRT_COUNT_NATIVE(705);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x419C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x419C: L_419C: {
+        // RET
+        GBRT_COUNT_NATIVE(705);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_419b(gb_context* ctx) { read_trigger_cell_range_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region patrol_behaviour_region: bank 0x04, 32 instruction(s) in 1 routine(s):
@@ -3729,21 +5713,21 @@ static void patrol_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4849: L_4849: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         return;
     }
     case 0x484C: L_484C: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x423C, 0x484F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x484F: L_484F: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x3416, 0x4852);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3751,7 +5735,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4852: L_4852: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = 0x01;
         ctx->pc = 0x4854;
         gb_tick(ctx, 8);
@@ -3760,7 +5744,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4854: L_4854: {
         // LD (0xDFB5),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
         ctx->pc = 0x4857;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3768,7 +5752,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4857: L_4857: {
         // LD (0xDFB6),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
         ctx->pc = 0x485A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3776,7 +5760,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485A: L_485A: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x485C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3784,7 +5768,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485C: L_485C: {
         // AND A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x485D;
         gb_tick(ctx, 4);
@@ -3793,11 +5777,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485D: L_485D: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4869, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
+            if (!off[706] && gb_rom_bank_of(ctx, 0x4869) == 0x04) goto L_4869;
             return;
         }
         gbrt_timed_jump(ctx, 0x485F, 8);
@@ -3806,7 +5790,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x485F: L_485F: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->e = 0x06;
         ctx->pc = 0x4861;
         gb_tick(ctx, 8);
@@ -3815,7 +5799,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4861: L_4861: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x2F74, 0x4864);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -3823,7 +5807,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4864: L_4864: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = 0x02;
         ctx->pc = 0x4866;
         gb_tick(ctx, 8);
@@ -3832,7 +5816,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4866: L_4866: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -3842,15 +5826,15 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4867: L_4867: {
         // JR 30
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_jump(ctx, 0x4887, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[677] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
+        if (!off[706] && gb_rom_bank_of(ctx, 0x4887) == 0x04) goto L_4887;
         return;
     }
     case 0x4869: L_4869: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->de = 0x0001;
         ctx->pc = 0x486C;
         gb_tick(ctx, 12);
@@ -3859,7 +5843,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486C: L_486C: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x486E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3867,7 +5851,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486E: L_486E: {
         // AND A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x486F;
         gb_tick(ctx, 4);
@@ -3876,11 +5860,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x486F: L_486F: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4874, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
+            if (!off[706] && gb_rom_bank_of(ctx, 0x4874) == 0x04) goto L_4874;
             return;
         }
         gbrt_timed_jump(ctx, 0x4871, 8);
@@ -3889,7 +5873,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4871: L_4871: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->de = 0xFFFF;
         ctx->pc = 0x4874;
         gb_tick(ctx, 12);
@@ -3898,7 +5882,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4874: L_4874: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x2F46, 0x4877);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3906,7 +5890,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4877: L_4877: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4879;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3914,7 +5898,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4879: L_4879: {
         // INC A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x487A;
         gb_tick(ctx, 4);
@@ -3923,7 +5907,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487A: L_487A: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x487C;
         gb_tick(ctx, 8);
@@ -3932,11 +5916,11 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487C: L_487C: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4885, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[677] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
+            if (!off[706] && gb_rom_bank_of(ctx, 0x4885) == 0x04) goto L_4885;
             return;
         }
         gbrt_timed_jump(ctx, 0x487E, 8);
@@ -3945,7 +5929,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x487E: L_487E: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4880;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3953,7 +5937,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4880: L_4880: {
         // XOR 0x01
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_xor8(ctx, 0x01);
         ctx->pc = 0x4882;
         gb_tick(ctx, 8);
@@ -3962,7 +5946,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4882: L_4882: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4884;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3970,7 +5954,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4884: L_4884: {
         // XOR A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4885;
         gb_tick(ctx, 4);
@@ -3979,7 +5963,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4885: L_4885: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x4887;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3987,13 +5971,13 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x4887: L_4887: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         return;
     }
     case 0x488A: L_488A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x3457, 0x488D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4001,7 +5985,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
     }
     case 0x488D: L_488D: {
         // RET
-        GBRT_COUNT_NATIVE(677);
+        GBRT_COUNT_NATIVE(706);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4024,13 +6008,13 @@ static void move_left_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x488E: L_488E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         return;
     }
     case 0x4891: L_4891: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x4893;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4038,7 +6022,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4893: L_4893: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x4895;
         gb_tick(ctx, 8);
@@ -4047,7 +6031,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4895: L_4895: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4897;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4055,7 +6039,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4897: L_4897: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4899;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4063,7 +6047,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x4899: L_4899: {
         // CP 0x42
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_cp8(ctx, 0x42);
         ctx->pc = 0x489B;
         gb_tick(ctx, 8);
@@ -4072,11 +6056,11 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489B: L_489B: {
         // JR Z,17
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48AE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[678] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
+            if (!off[707] && gb_rom_bank_of(ctx, 0x48AE) == 0x04) goto L_48AE;
             return;
         }
         gbrt_timed_jump(ctx, 0x489D, 8);
@@ -4085,7 +6069,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489D: L_489D: {
         // INC A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x489E;
         gb_tick(ctx, 4);
@@ -4094,7 +6078,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x489E: L_489E: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x48A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4102,7 +6086,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A0: L_48A0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x48A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4110,7 +6094,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A2: L_48A2: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x48A4;
         gb_tick(ctx, 8);
@@ -4119,7 +6103,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A4: L_48A4: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x48A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4127,7 +6111,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A6: L_48A6: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x48A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4135,7 +6119,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48A8: L_48A8: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x48AA;
         gb_tick(ctx, 8);
@@ -4144,7 +6128,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AA: L_48AA: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x48AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4152,15 +6136,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48AC: L_48AC: {
         // JR 10
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_jump(ctx, 0x48B8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[678] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
+        if (!off[707] && gb_rom_bank_of(ctx, 0x48B8) == 0x04) goto L_48B8;
         return;
     }
     case 0x48AE: L_48AE: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         ctx->e = 0x06;
         ctx->pc = 0x48B0;
         gb_tick(ctx, 8);
@@ -4169,7 +6153,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B0: L_48B0: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x2F74, 0x48B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4177,7 +6161,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B3: L_48B3: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         ctx->a = 0x02;
         ctx->pc = 0x48B5;
         gb_tick(ctx, 8);
@@ -4186,7 +6170,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B5: L_48B5: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4196,15 +6180,15 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48B6: L_48B6: {
         // JR 3
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_jump(ctx, 0x48BB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[678] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
+        if (!off[707] && gb_rom_bank_of(ctx, 0x48BB) == 0x04) goto L_48BB;
         return;
     }
     case 0x48B8: L_48B8: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x3416, 0x48BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4212,13 +6196,13 @@ static void move_left_behaviour_region(gb_context* ctx) {
     }
     case 0x48BB: L_48BB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         return;
     }
     case 0x48BE: L_48BE: {
         // RET
-        GBRT_COUNT_NATIVE(678);
+        GBRT_COUNT_NATIVE(707);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4241,7 +6225,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x48BF: L_48BF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x3416, 0x48C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4249,13 +6233,13 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C2: L_48C2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         return;
     }
     case 0x48C5: L_48C5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = 0x01;
         ctx->pc = 0x48C7;
         gb_tick(ctx, 8);
@@ -4264,7 +6248,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C7: L_48C7: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x48C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4272,7 +6256,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48C9: L_48C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x48CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4280,7 +6264,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CB: L_48CB: {
         // AND A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x48CC;
         gb_tick(ctx, 4);
@@ -4289,11 +6273,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CC: L_48CC: {
         // JR Z,26
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x48CE, 8);
@@ -4302,7 +6286,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CE: L_48CE: {
         // DEC A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48CF;
         gb_tick(ctx, 4);
@@ -4311,11 +6295,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48CF: L_48CF: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x48F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x48F7) == 0x04) goto L_48F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x48D1, 8);
@@ -4324,7 +6308,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D1: L_48D1: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->e = 0x06;
         ctx->pc = 0x48D3;
         gb_tick(ctx, 8);
@@ -4333,7 +6317,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D3: L_48D3: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x2F74, 0x48D6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4341,7 +6325,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D6: L_48D6: {
         // XOR A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x48D7;
         gb_tick(ctx, 4);
@@ -4350,7 +6334,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D7: L_48D7: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4360,7 +6344,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48D8: L_48D8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x48DA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4368,7 +6352,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DA: L_48DA: {
         // DEC A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x48DB;
         gb_tick(ctx, 4);
@@ -4377,11 +6361,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DB: L_48DB: {
         // JR NZ,87
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4934, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
             return;
         }
         gbrt_timed_jump(ctx, 0x48DD, 8);
@@ -4390,7 +6374,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DD: L_48DD: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x48DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4398,7 +6382,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48DF: L_48DF: {
         // LD L,A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->l = ctx->a;
         ctx->pc = 0x48E0;
         gb_tick(ctx, 4);
@@ -4407,7 +6391,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E0: L_48E0: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x48E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4415,7 +6399,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E2: L_48E2: {
         // LD H,A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->h = ctx->a;
         ctx->pc = 0x48E3;
         gb_tick(ctx, 4);
@@ -4424,7 +6408,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E3: L_48E3: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x3376, 0x48E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -4432,27 +6416,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48E6: L_48E6: {
         // JR 81
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_jump(ctx, 0x4939, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[679] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
+        if (!off[708] && gb_rom_bank_of(ctx, 0x4939) == 0x04) goto L_4939;
         return;
     }
     case 0x48E8: L_48E8: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x4943, 0x48EB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[676] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48EB: L_48EB: {
         // JR C,73
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48ED, 8);
@@ -4461,7 +6445,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48ED: L_48ED: {
         // LD A,(0xFFB8)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
         ctx->pc = 0x48F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4469,7 +6453,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F0: L_48F0: {
         // OR 0x05
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_or8(ctx, 0x05);
         ctx->pc = 0x48F2;
         gb_tick(ctx, 8);
@@ -4478,7 +6462,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F2: L_48F2: {
         // LD (0xFFB8),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
         ctx->pc = 0x48F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4486,27 +6470,27 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48F5: L_48F5: {
         // JR 36
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_jump(ctx, 0x491B, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[679] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
+        if (!off[708] && gb_rom_bank_of(ctx, 0x491B) == 0x04) goto L_491B;
         return;
     }
     case 0x48F7: L_48F7: {
         // CALL 0x4943
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x4943, 0x48FA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[676] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
         return;
     }
     case 0x48FA: L_48FA: {
         // JR C,58
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4936, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x4936) == 0x04) goto L_4936;
             return;
         }
         gbrt_timed_jump(ctx, 0x48FC, 8);
@@ -4515,7 +6499,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FC: L_48FC: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = 0x01;
         ctx->pc = 0x48FE;
         gb_tick(ctx, 8);
@@ -4524,7 +6508,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x48FE: L_48FE: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x4900;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4532,7 +6516,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4900: L_4900: {
         // LD A,(0xFFC9)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
         ctx->pc = 0x4903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4540,7 +6524,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4903: L_4903: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x4905;
         gb_tick(ctx, 8);
@@ -4549,11 +6533,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4905: L_4905: {
         // JR NC,-31
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x48E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x48E8) == 0x04) goto L_48E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x4907, 8);
@@ -4562,7 +6546,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4907: L_4907: {
         // SRL A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x4909;
         gb_tick(ctx, 8);
@@ -4571,7 +6555,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4909: L_4909: {
         // SRL A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490B;
         gb_tick(ctx, 8);
@@ -4580,7 +6564,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490B: L_490B: {
         // SRL A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x490D;
         gb_tick(ctx, 8);
@@ -4589,7 +6573,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x490D: L_490D: {
         // LD HL,0x493D
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->hl = 0x493D;
         ctx->pc = 0x4910;
         gb_tick(ctx, 12);
@@ -4598,7 +6582,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4910: L_4910: {
         // RST 18H
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_rst(ctx, 0x0018, 0x4911);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -4606,7 +6590,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4911: L_4911: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->e = 0x06;
         ctx->pc = 0x4913;
         gb_tick(ctx, 8);
@@ -4615,7 +6599,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4913: L_4913: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x2F74, 0x4916);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -4623,7 +6607,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4916: L_4916: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4633,7 +6617,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4917: L_4917: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -4643,15 +6627,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4918: L_4918: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x423C, 0x491B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x491B: L_491B: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x491D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4659,7 +6643,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491D: L_491D: {
         // AND A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x491E;
         gb_tick(ctx, 4);
@@ -4668,11 +6652,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x491E: L_491E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x4923) == 0x04) goto L_4923;
             return;
         }
         gbrt_timed_jump(ctx, 0x4920, 8);
@@ -4681,7 +6665,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4920: L_4920: {
         // DEC A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4921;
         gb_tick(ctx, 4);
@@ -4690,15 +6674,15 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4921: L_4921: {
         // JR 17
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_jump(ctx, 0x4934, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[679] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
+        if (!off[708] && gb_rom_bank_of(ctx, 0x4934) == 0x04) goto L_4934;
         return;
     }
     case 0x4923: L_4923: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4925;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4706,7 +6690,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4925: L_4925: {
         // INC A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4926;
         gb_tick(ctx, 4);
@@ -4715,7 +6699,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4926: L_4926: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4928;
         gb_tick(ctx, 8);
@@ -4724,11 +6708,11 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4928: L_4928: {
         // JR NZ,1
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x492B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[679] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
+            if (!off[708] && gb_rom_bank_of(ctx, 0x492B) == 0x04) goto L_492B;
             return;
         }
         gbrt_timed_jump(ctx, 0x492A, 8);
@@ -4737,7 +6721,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492A: L_492A: {
         // XOR A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x492B;
         gb_tick(ctx, 4);
@@ -4746,7 +6730,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492B: L_492B: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x492D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4754,7 +6738,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x492D: L_492D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x1497, 0x4930);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -4762,7 +6746,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4930: L_4930: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x4932;
         gb_tick(ctx, 8);
@@ -4771,7 +6755,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4932: L_4932: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x4934;
         gb_tick(ctx, 8);
@@ -4780,7 +6764,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4934: L_4934: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4788,13 +6772,13 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x4936: L_4936: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         return;
     }
     case 0x4939: L_4939: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x3457, 0x493C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4802,7 +6786,7 @@ static void popup_behaviour_region(gb_context* ctx) {
     }
     case 0x493C: L_493C: {
         // RET
-        GBRT_COUNT_NATIVE(679);
+        GBRT_COUNT_NATIVE(708);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4835,7 +6819,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x466D: L_466D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x3416, 0x4670);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4843,13 +6827,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4670: L_4670: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         return;
     }
     case 0x4673: L_4673: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x4676;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4857,7 +6841,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4676: L_4676: {
         // ADD A,0x98
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_add8(ctx, 0x98);
         ctx->pc = 0x4678;
         gb_tick(ctx, 8);
@@ -4866,7 +6850,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4678: L_4678: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x467A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4874,7 +6858,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467A: L_467A: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x467D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4882,7 +6866,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467D: L_467D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x467F;
         gb_tick(ctx, 8);
@@ -4891,7 +6875,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x467F: L_467F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4681;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4899,7 +6883,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4681: L_4681: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x4683;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4907,7 +6891,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4683: L_4683: {
         // AND A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4684;
         gb_tick(ctx, 4);
@@ -4916,11 +6900,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4684: L_4684: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4692, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x4692) == 0x04) goto L_4692;
             return;
         }
         gbrt_timed_jump(ctx, 0x4686, 8);
@@ -4929,7 +6913,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4686: L_4686: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x4688;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4937,7 +6921,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4688: L_4688: {
         // LD L,A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->l = ctx->a;
         ctx->pc = 0x4689;
         gb_tick(ctx, 4);
@@ -4946,7 +6930,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4689: L_4689: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x468B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4954,7 +6938,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468B: L_468B: {
         // LD H,A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->h = ctx->a;
         ctx->pc = 0x468C;
         gb_tick(ctx, 4);
@@ -4963,7 +6947,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468C: L_468C: {
         // CALL 0x3376
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x3376, 0x468F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
@@ -4971,13 +6955,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x468F: L_468F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x4692: L_4692: {
         // DEC A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4693;
         gb_tick(ctx, 4);
@@ -4986,7 +6970,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4693: L_4693: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4994,7 +6978,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4695: L_4695: {
         // CP 0x0F
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_cp8(ctx, 0x0F);
         ctx->pc = 0x4697;
         gb_tick(ctx, 8);
@@ -5003,11 +6987,11 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4697: L_4697: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x469C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[680] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
+            if (!off[709] && gb_rom_bank_of(ctx, 0x469C) == 0x04) goto L_469C;
             return;
         }
         gbrt_timed_jump(ctx, 0x4699, 8);
@@ -5016,7 +7000,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x4699: L_4699: {
         // XOR A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x469A;
         gb_tick(ctx, 4);
@@ -5025,7 +7009,7 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469A: L_469A: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x469C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5033,13 +7017,13 @@ static void screen_edge_object_region(gb_context* ctx) {
     }
     case 0x469C: L_469C: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         return;
     }
     case 0x469F: L_469F: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(680);
+        GBRT_COUNT_NATIVE(709);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
@@ -5060,13 +7044,13 @@ static void phase_y_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46A2: L_46A2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         return;
     }
     case 0x46A5: L_46A5: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         ctx->c = 0x00;
         ctx->pc = 0x46A7;
         gb_tick(ctx, 8);
@@ -5075,29 +7059,29 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46A7: L_46A7: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x46BE, 0x46AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[711] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46AA: L_46AA: {
         // JR 8
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_jump(ctx, 0x46B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[681] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
+        if (!off[710] && gb_rom_bank_of(ctx, 0x46B4) == 0x04) goto L_46B4;
         return;
     }
     case 0x46AC: L_46AC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         return;
     }
     case 0x46AF: L_46AF: {
         // LD C,0x18
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         ctx->c = 0x18;
         ctx->pc = 0x46B1;
         gb_tick(ctx, 8);
@@ -5106,29 +7090,29 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46B1: L_46B1: {
         // CALL 0x46BE
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x46BE, 0x46B4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
+        if (!off[711] && gb_rom_bank_of(ctx, 0x46BE) == 0x04) return func_04_46be(ctx);
         return;
     }
     case 0x46B4: L_46B4: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x423C, 0x46B7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x46B7: L_46B7: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         return;
     }
     case 0x46BA: L_46BA: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x3457, 0x46BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5136,7 +7120,7 @@ static void phase_y_object_region(gb_context* ctx) {
     }
     case 0x46BD: L_46BD: {
         // RET
-        GBRT_COUNT_NATIVE(681);
+        GBRT_COUNT_NATIVE(710);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5160,7 +7144,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x46BE: L_46BE: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5168,7 +7152,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C0: L_46C0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->l = ctx->a;
         ctx->pc = 0x46C1;
         gb_tick(ctx, 4);
@@ -5177,7 +7161,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C1: L_46C1: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46C3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5185,7 +7169,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C3: L_46C3: {
         // OR L
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x46C4;
         gb_tick(ctx, 4);
@@ -5194,11 +7178,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C4: L_46C4: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x46CE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x46CE) == 0x04) goto L_46CE;
             return;
         }
         gbrt_timed_jump(ctx, 0x46C6, 8);
@@ -5207,7 +7191,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C6: L_46C6: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x46C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5215,7 +7199,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46C8: L_46C8: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x46CA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5223,7 +7207,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CA: L_46CA: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x46CC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5231,7 +7215,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CC: L_46CC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x46CE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5239,7 +7223,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46CE: L_46CE: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x46D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5247,7 +7231,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D1: L_46D1: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46D2;
         gb_tick(ctx, 4);
@@ -5256,7 +7240,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D2: L_46D2: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x46D4;
         gb_tick(ctx, 8);
@@ -5265,11 +7249,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D4: L_46D4: {
         // JR C,2
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46D8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x46D8) == 0x04) goto L_46D8;
             return;
         }
         gbrt_timed_jump(ctx, 0x46D6, 8);
@@ -5278,7 +7262,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D6: L_46D6: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46D8;
         gb_tick(ctx, 8);
@@ -5287,7 +7271,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D8: L_46D8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->c = ctx->a;
         ctx->pc = 0x46D9;
         gb_tick(ctx, 4);
@@ -5296,7 +7280,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46D9: L_46D9: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->b = 0x00;
         ctx->pc = 0x46DB;
         gb_tick(ctx, 8);
@@ -5305,7 +7289,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DB: L_46DB: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x46DD;
         gb_tick(ctx, 8);
@@ -5314,11 +7298,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DD: L_46DD: {
         // JR C,4
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x46E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[682] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
+            if (!off[711] && gb_rom_bank_of(ctx, 0x46E3) == 0x04) goto L_46E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x46DF, 8);
@@ -5327,7 +7311,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46DF: L_46DF: {
         // SUB 0x30
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_sub8(ctx, 0x30);
         ctx->pc = 0x46E1;
         gb_tick(ctx, 8);
@@ -5336,7 +7320,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E1: L_46E1: {
         // CPL
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5347,7 +7331,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E2: L_46E2: {
         // INC A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x46E3;
         gb_tick(ctx, 4);
@@ -5356,7 +7340,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E3: L_46E3: {
         // LD C,A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->c = ctx->a;
         ctx->pc = 0x46E4;
         gb_tick(ctx, 4);
@@ -5365,7 +7349,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E4: L_46E4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x46E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5373,7 +7357,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E6: L_46E6: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x46E7;
         gb_tick(ctx, 4);
@@ -5382,7 +7366,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E7: L_46E7: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x46E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5390,7 +7374,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46E9: L_46E9: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x46EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5398,7 +7382,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EB: L_46EB: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x46EC;
         gb_tick(ctx, 4);
@@ -5407,7 +7391,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EC: L_46EC: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x46EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5415,13 +7399,13 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x46EE: L_46EE: {
         // RET
-        GBRT_COUNT_NATIVE(682);
+        GBRT_COUNT_NATIVE(711);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x615D: L_615D: {
         // LD HL,0xC2F7
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         ctx->hl = 0xC2F7;
         ctx->pc = 0x6160;
         gb_tick(ctx, 12);
@@ -5430,7 +7414,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6160: L_6160: {
         // RST 18H
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_rst(ctx, 0x0018, 0x6161);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -5438,15 +7422,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6161: L_6161: {
         // JR 4
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[712] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x6163: L_6163: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         ctx->a = 0x03;
         ctx->pc = 0x6165;
         gb_tick(ctx, 8);
@@ -5455,15 +7439,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6165: L_6165: {
         // JR -10
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_jump(ctx, 0x615D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
+        if (!off[712] && gb_rom_bank_of(ctx, 0x615D) == 0x04) goto L_615D;
         return;
     }
     case 0x6167: L_6167: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5473,7 +7457,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6168: L_6168: {
         // AND A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6169;
         gb_tick(ctx, 4);
@@ -5482,11 +7466,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6169: L_6169: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x616F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[683] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
+            if (!off[712] && gb_rom_bank_of(ctx, 0x616F) == 0x04) goto L_616F;
             return;
         }
         gbrt_timed_jump(ctx, 0x616B, 8);
@@ -5495,7 +7479,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616B: L_616B: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x2F9A, 0x616E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -5503,27 +7487,27 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x616E: L_616E: {
         // RET
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x616F: L_616F: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x423C, 0x6172);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[675] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6172: L_6172: {
         // JP 0x3457
-        GBRT_COUNT_NATIVE(683);
+        GBRT_COUNT_NATIVE(712);
         gbrt_timed_jump(ctx, 0x3457, 16);
         return;
     }
     case 0x617B: L_617B: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(713);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x617D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5531,7 +7515,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x617D: L_617D: {
         // LD HL,0xDC9A
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(713);
         ctx->hl = 0xDC9A;
         ctx->pc = 0x6180;
         gb_tick(ctx, 12);
@@ -5540,7 +7524,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6180: L_6180: {
         // RST 18H
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_rst(ctx, 0x0018, 0x6181);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[132]) return rst_18(ctx);
@@ -5548,15 +7532,15 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6181: L_6181: {
         // JR -28
-        GBRT_COUNT_NATIVE(684);
+        GBRT_COUNT_NATIVE(713);
         gbrt_timed_jump(ctx, 0x6167, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
+        if (!off[712] && gb_rom_bank_of(ctx, 0x6167) == 0x04) goto L_6167;
         return;
     }
     case 0x619A: L_619A: {
         // LDH A,(0xFFFF)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 11);
         ctx->a = gb_read8(ctx, 0xFFFF);
         gb_tick(ctx, 1);
@@ -5566,7 +7550,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619C: L_619C: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x619D;
@@ -5575,7 +7559,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619D: L_619D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x619F;
         gb_tick(ctx, 8);
@@ -5584,7 +7568,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x619F: L_619F: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -5595,7 +7579,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A1: L_61A1: {
         // LD HL,0x6078
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->hl = 0x6078;
         ctx->pc = 0x61A4;
         gb_tick(ctx, 12);
@@ -5604,7 +7588,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A4: L_61A4: {
         // LD B,0x13
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->b = 0x13;
         ctx->pc = 0x61A6;
         gb_tick(ctx, 8);
@@ -5613,7 +7597,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A6: L_61A6: {
         // LD C,0x40
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->c = 0x40;
         ctx->pc = 0x61A8;
         gb_tick(ctx, 8);
@@ -5622,7 +7606,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61A8: L_61A8: {
         // LD DE,0xD020
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->de = 0xD020;
         ctx->pc = 0x61AB;
         gb_tick(ctx, 12);
@@ -5631,7 +7615,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AB: L_61AB: {
         // CALL 0x196B
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x196B, 0x61AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[68] && gb_rom_bank_of(ctx, 0x196B) == 0x00) return func_196b(ctx);
@@ -5639,7 +7623,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AE: L_61AE: {
         // XOR A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x61AF;
         gb_tick(ctx, 4);
@@ -5648,7 +7632,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61AF: L_61AF: {
         // LD (0xFF43),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF43, v);
@@ -5659,7 +7643,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B2: L_61B2: {
         // LD (0xFF42),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 15);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF42, v);
@@ -5670,7 +7654,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B5: L_61B5: {
         // LD A,0xC5
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = 0xC5;
         ctx->pc = 0x61B7;
         gb_tick(ctx, 8);
@@ -5679,7 +7663,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61B7: L_61B7: {
         // CALL 0x0BDC
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x0BDC, 0x61BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[189] && gb_rom_bank_of(ctx, 0x0BDC) == 0x00) return func_0bdc(ctx);
@@ -5687,7 +7671,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61BA: L_61BA: {
         // CALL 0x3ED6
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x3ED6, 0x61BD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[124] && gb_rom_bank_of(ctx, 0x3ED6) == 0x00) return func_3ed6(ctx);
@@ -5695,7 +7679,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61BD: L_61BD: {
         // LD HL,0xCC1D
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->hl = 0xCC1D;
         ctx->pc = 0x61C0;
         gb_tick(ctx, 12);
@@ -5704,7 +7688,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C0: L_61C0: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->de = 0x9800;
         ctx->pc = 0x61C3;
         gb_tick(ctx, 12);
@@ -5713,7 +7697,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C3: L_61C3: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->bc = 0x1214;
         ctx->pc = 0x61C6;
         gb_tick(ctx, 12);
@@ -5722,7 +7706,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C6: L_61C6: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x3641, 0x61C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -5730,7 +7714,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61C9: L_61C9: {
         // LD HL,0xC835
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->hl = 0xC835;
         ctx->pc = 0x61CC;
         gb_tick(ctx, 12);
@@ -5739,7 +7723,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61CC: L_61CC: {
         // LD DE,0x9A20
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->de = 0x9A20;
         ctx->pc = 0x61CF;
         gb_tick(ctx, 12);
@@ -5748,7 +7732,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61CF: L_61CF: {
         // LD BC,0x0114
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->bc = 0x0114;
         ctx->pc = 0x61D2;
         gb_tick(ctx, 12);
@@ -5757,7 +7741,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D2: L_61D2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = 0x01;
         ctx->pc = 0x61D4;
         gb_tick(ctx, 8);
@@ -5766,7 +7750,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D4: L_61D4: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x3641, 0x61D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -5774,7 +7758,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D7: L_61D7: {
         // LDH A,(0xFFFC)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFFC, 12);
         ctx->pc = 0x61D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5782,7 +7766,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61D9: L_61D9: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x61DA;
@@ -5791,7 +7775,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DA: L_61DA: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = 0x01;
         ctx->pc = 0x61DC;
         gb_tick(ctx, 8);
@@ -5800,7 +7784,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DC: L_61DC: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x61DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5808,7 +7792,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61DE: L_61DE: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5819,7 +7803,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E0: L_61E0: {
         // LD HL,0xD005
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->hl = 0xD005;
         ctx->pc = 0x61E3;
         gb_tick(ctx, 12);
@@ -5828,7 +7812,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E3: L_61E3: {
         // LD DE,0x9800
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->de = 0x9800;
         ctx->pc = 0x61E6;
         gb_tick(ctx, 12);
@@ -5837,7 +7821,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E6: L_61E6: {
         // LD BC,0x1214
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->bc = 0x1214;
         ctx->pc = 0x61E9;
         gb_tick(ctx, 12);
@@ -5846,7 +7830,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61E9: L_61E9: {
         // CALL 0x3641
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x3641, 0x61EC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[74] && gb_rom_bank_of(ctx, 0x3641) == 0x00) return func_3641(ctx);
@@ -5854,7 +7838,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61EC: L_61EC: {
         // POP AF
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -5867,7 +7851,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61ED: L_61ED: {
         // LDH (0xFFFC),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_timed_fast_write8(ctx, 0xFFFC, ctx->a, 12);
         ctx->pc = 0x61EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5875,7 +7859,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61EF: L_61EF: {
         // LDH (0xFF4F),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFF4F, v);
@@ -5886,7 +7870,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F1: L_61F1: {
         // CALL 0x1474
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x1474, 0x61F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[15] && gb_rom_bank_of(ctx, 0x1474) == 0x00) return func_1474(ctx);
@@ -5894,7 +7878,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F4: L_61F4: {
         // LD BC,0x0000
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->bc = 0x0000;
         ctx->pc = 0x61F7;
         gb_tick(ctx, 12);
@@ -5903,7 +7887,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F7: L_61F7: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = 0x00;
         ctx->pc = 0x61F9;
         gb_tick(ctx, 8);
@@ -5912,7 +7896,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61F9: L_61F9: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x61FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5920,7 +7904,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FB: L_61FB: {
         // LDH (0xFFD7),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_timed_fast_write8(ctx, 0xFFD7, ctx->a, 12);
         ctx->pc = 0x61FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5928,7 +7912,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FD: L_61FD: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x61FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5936,7 +7920,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x61FE: L_61FE: {
         // CALL 0x14A1
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x14A1, 0x6201);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[156] && gb_rom_bank_of(ctx, 0x14A1) == 0x00) return func_14a1(ctx);
@@ -5944,7 +7928,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6201: L_6201: {
         // CALL 0x0B3B
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x0B3B, 0x6204);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[166] && gb_rom_bank_of(ctx, 0x0B3B) == 0x00) return func_0b3b(ctx);
@@ -5952,13 +7936,13 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6204: L_6204: {
         // CALL 0x6224
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         return;
     }
     case 0x6207: L_6207: {
         // POP BC
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x6208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5966,7 +7950,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6208: L_6208: {
         // INC BC
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x6209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5974,7 +7958,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6209: L_6209: {
         // LD A,B
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = ctx->b;
         ctx->pc = 0x620A;
         gb_tick(ctx, 4);
@@ -5983,7 +7967,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620A: L_620A: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x620C;
         gb_tick(ctx, 8);
@@ -5992,11 +7976,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620C: L_620C: {
         // JR Z,15
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x621D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[685] && gb_rom_bank_of(ctx, 0x621D) == 0x04) goto L_621D;
+            if (!off[714] && gb_rom_bank_of(ctx, 0x621D) == 0x04) goto L_621D;
             return;
         }
         gbrt_timed_jump(ctx, 0x620E, 8);
@@ -6005,7 +7989,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620E: L_620E: {
         // AND A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x620F;
         gb_tick(ctx, 4);
@@ -6014,11 +7998,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x620F: L_620F: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6216, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[685] && gb_rom_bank_of(ctx, 0x6216) == 0x04) goto L_6216;
+            if (!off[714] && gb_rom_bank_of(ctx, 0x6216) == 0x04) goto L_6216;
             return;
         }
         gbrt_timed_jump(ctx, 0x6211, 8);
@@ -6027,7 +8011,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6211: L_6211: {
         // LD A,C
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = ctx->c;
         ctx->pc = 0x6212;
         gb_tick(ctx, 4);
@@ -6036,7 +8020,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6212: L_6212: {
         // CP 0x78
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_cp8(ctx, 0x78);
         ctx->pc = 0x6214;
         gb_tick(ctx, 8);
@@ -6045,11 +8029,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6214: L_6214: {
         // JR C,-25
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x61FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[685] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
+            if (!off[714] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x6216, 8);
@@ -6058,7 +8042,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6216: L_6216: {
         // LD A,(0xFF8B)
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 16);
         ctx->pc = 0x6219;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6066,7 +8050,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6219: L_6219: {
         // BIT 3,A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_bit(ctx, 3, ctx->a);
         ctx->pc = 0x621B;
         gb_tick(ctx, 8);
@@ -6075,11 +8059,11 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x621B: L_621B: {
         // JR Z,-32
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x61FD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[685] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
+            if (!off[714] && gb_rom_bank_of(ctx, 0x61FD) == 0x04) goto L_61FD;
             return;
         }
         gbrt_timed_jump(ctx, 0x621D, 8);
@@ -6088,7 +8072,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x621D: L_621D: {
         // CALL 0x148E
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x148E, 0x6220);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[17] && gb_rom_bank_of(ctx, 0x148E) == 0x00) return func_148e(ctx);
@@ -6096,7 +8080,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6220: L_6220: {
         // POP AF
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -6109,7 +8093,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6221: L_6221: {
         // LDH (0xFFFF),A
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gb_tick(ctx, 11);
         u8 v = ctx->a;
         gb_write8(ctx, 0xFFFF, v);
@@ -6120,7 +8104,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
     }
     case 0x6223: L_6223: {
         // RET
-        GBRT_COUNT_NATIVE(685);
+        GBRT_COUNT_NATIVE(714);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6155,7 +8139,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6163,7 +8147,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -6172,7 +8156,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -6181,7 +8165,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -6190,11 +8174,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[686] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -6203,7 +8187,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6211,7 +8195,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -6220,11 +8204,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[686] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -6233,7 +8217,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -6242,13 +8226,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -6259,13 +8243,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(686);
+        GBRT_COUNT_NATIVE(715);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6273,7 +8257,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -6282,7 +8266,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -6291,7 +8275,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -6300,11 +8284,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[687] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[716] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -6313,7 +8297,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6321,7 +8305,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -6330,11 +8314,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[686] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -6343,7 +8327,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -6352,7 +8336,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(687);
+        GBRT_COUNT_NATIVE(716);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6379,7 +8363,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6387,7 +8371,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -6396,11 +8380,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -6409,7 +8393,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6417,7 +8401,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -6426,7 +8410,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6434,7 +8418,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -6443,11 +8427,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -6456,7 +8440,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -6465,11 +8449,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -6478,7 +8462,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6486,7 +8470,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -6495,7 +8479,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6503,7 +8487,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6511,7 +8495,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -6520,7 +8504,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6528,7 +8512,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6536,7 +8520,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -6545,7 +8529,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6553,7 +8537,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6561,7 +8545,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -6570,7 +8554,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6578,15 +8562,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[672] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6594,7 +8578,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -6603,7 +8587,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6611,7 +8595,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6619,7 +8603,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -6628,7 +8612,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6636,7 +8620,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6644,7 +8628,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6655,11 +8639,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -6668,11 +8652,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -6681,7 +8665,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6689,7 +8673,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6700,11 +8684,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -6713,7 +8697,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6721,7 +8705,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -6730,7 +8714,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6738,7 +8722,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6746,7 +8730,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -6755,7 +8739,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6763,15 +8747,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6779,7 +8763,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -6788,7 +8772,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6796,7 +8780,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -6805,7 +8789,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6813,7 +8797,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -6822,7 +8806,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6830,7 +8814,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -6839,7 +8823,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6847,7 +8831,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6855,7 +8839,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -6864,7 +8848,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6872,7 +8856,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6880,7 +8864,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -6889,7 +8873,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6897,15 +8881,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[672] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6913,7 +8897,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -6922,7 +8906,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6930,7 +8914,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6938,7 +8922,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -6947,7 +8931,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6955,7 +8939,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6963,7 +8947,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6974,11 +8958,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -6987,11 +8971,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -7000,7 +8984,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7008,7 +8992,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7019,11 +9003,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -7032,7 +9016,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7040,7 +9024,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -7049,7 +9033,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7057,7 +9041,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7065,7 +9049,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -7074,7 +9058,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7082,13 +9066,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(688);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7096,7 +9080,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -7105,11 +9089,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -7118,7 +9102,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7126,7 +9110,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -7135,7 +9119,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7143,7 +9127,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -7152,11 +9136,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[688] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -7165,7 +9149,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -7174,11 +9158,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -7187,7 +9171,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7195,7 +9179,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -7204,7 +9188,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7212,7 +9196,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7220,7 +9204,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -7229,7 +9213,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7237,7 +9221,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7245,7 +9229,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -7254,7 +9238,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7262,7 +9246,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7270,7 +9254,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -7279,7 +9263,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7287,15 +9271,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[672] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7303,7 +9287,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -7312,7 +9296,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7320,7 +9304,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7328,7 +9312,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -7337,7 +9321,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7345,7 +9329,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7353,7 +9337,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7364,11 +9348,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -7377,11 +9361,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -7390,7 +9374,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7398,7 +9382,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7409,11 +9393,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -7422,7 +9406,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7430,7 +9414,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -7439,7 +9423,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7447,7 +9431,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7455,7 +9439,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -7464,7 +9448,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7472,15 +9456,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7488,7 +9472,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -7497,7 +9481,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7505,7 +9489,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -7514,7 +9498,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7522,7 +9506,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -7531,7 +9515,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7539,7 +9523,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -7548,7 +9532,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7556,7 +9540,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7564,7 +9548,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -7573,7 +9557,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7581,7 +9565,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7589,7 +9573,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -7598,7 +9582,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7606,15 +9590,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[672] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
         return;
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7622,7 +9606,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -7631,7 +9615,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7639,7 +9623,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7647,7 +9631,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -7656,7 +9640,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7664,7 +9648,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7672,7 +9656,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7683,11 +9667,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -7696,11 +9680,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -7709,7 +9693,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7717,7 +9701,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7728,11 +9712,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -7741,7 +9725,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7749,7 +9733,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -7758,7 +9742,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7766,7 +9750,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7774,7 +9758,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -7783,7 +9767,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7791,7 +9775,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7823,7 +9807,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7831,7 +9815,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -7840,7 +9824,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7848,7 +9832,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7856,7 +9840,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -7865,7 +9849,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7873,7 +9857,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7881,7 +9865,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -7890,7 +9874,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7898,7 +9882,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7906,7 +9890,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -7915,7 +9899,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7923,7 +9907,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7931,7 +9915,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -7940,7 +9924,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7948,7 +9932,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7956,7 +9940,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -7965,7 +9949,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7973,7 +9957,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7981,7 +9965,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -7990,7 +9974,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7998,7 +9982,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8006,7 +9990,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -8015,7 +9999,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8023,7 +10007,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8031,7 +10015,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -8040,7 +10024,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8048,7 +10032,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8056,7 +10040,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -8065,7 +10049,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8073,7 +10057,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8081,7 +10065,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -8090,7 +10074,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8098,7 +10082,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8106,7 +10090,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -8115,7 +10099,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8123,7 +10107,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -8131,10 +10115,783 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_04_4dcd(gb_context* ctx) { strike_point_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region top_of_screen_behaviour_region: bank 0x04, 51 instruction(s) in 1 routine(s):
+//   top_of_screen_object_behaviour 0x435E-0x43C5  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_435e(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+static void top_of_screen_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x435E: L_435E: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x5B76, 0x4361);
+        return;
+    }
+    case 0x4361: L_4361: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x4363;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4363: L_4363: {
+        // AND A
+        GBRT_COUNT_NATIVE(720);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4364;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4364: L_4364: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x436B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4366, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4366: L_4366: {
+        // DEC A
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4367;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4367: L_4367: {
+        // JR Z,20
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x437D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4369, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4369: L_4369: {
+        // JR 76
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x43B7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        return;
+    }
+    case 0x436B: L_436B: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x04;
+        ctx->pc = 0x436D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436D: L_436D: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x436F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x436F: L_436F: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x1497, 0x4372);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x4372: L_4372: {
+        // AND 0x27
+        GBRT_COUNT_NATIVE(720);
+        gb_and8(ctx, 0x27);
+        ctx->pc = 0x4374;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4374: L_4374: {
+        // INC A
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x4375;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4375: L_4375: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4377;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4377: L_4377: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x01;
+        ctx->pc = 0x4379;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4379: L_4379: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x437B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437B: L_437B: {
+        // JR 66
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x43BF, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        return;
+    }
+    case 0x437D: L_437D: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x437F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x437F: L_437F: {
+        // DEC A
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4380;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4380: L_4380: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4390, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4382, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4382: L_4382: {
+        // LD A,0x20
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x20;
+        ctx->pc = 0x4384;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4384: L_4384: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x4386;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4386: L_4386: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x4388;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4388: L_4388: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x0D;
+        ctx->pc = 0x438A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438A: L_438A: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_rst(ctx, 0x0010, 0x438B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x438B: L_438B: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x02;
+        ctx->pc = 0x438D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438D: L_438D: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x438F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x438F: L_438F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(720);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4390;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4390: L_4390: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4392;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4392: L_4392: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(720);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x4394;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4394: L_4394: {
+        // JR NC,15
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x43A5, 12);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4396, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4396: L_4396: {
+        // CP 0x07
+        GBRT_COUNT_NATIVE(720);
+        gb_cp8(ctx, 0x07);
+        ctx->pc = 0x4398;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4398: L_4398: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x43A2, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x439A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439A: L_439A: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x439C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439C: L_439C: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x439E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x439E: L_439E: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x43A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A0: L_43A0: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x43A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A2: L_43A2: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x00;
+        ctx->pc = 0x43A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A4: L_43A4: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x43A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A6: L_43A6: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        ctx->pc = 0x43A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43A9: L_43A9: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(720);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x43AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AB: L_43AB: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x43AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43AD: L_43AD: {
+        // LD A,(0xC0BB)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
+        ctx->pc = 0x43B0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B0: L_43B0: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(720);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43B2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B2: L_43B2: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x43B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B4: L_43B4: {
+        // JP 0x43BF
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x43BF, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        return;
+    }
+    case 0x43B7: L_43B7: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(720);
+        ctx->b = 0x04;
+        ctx->pc = 0x43B9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43B9: L_43B9: {
+        // CALL 0x3382
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x3382, 0x43BC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
+        return;
+    }
+    case 0x43BC: L_43BC: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x423C, 0x43BF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x43BF: L_43BF: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
+        return;
+    }
+    case 0x43C2: L_43C2: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x3457, 0x43C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x43C5: L_43C5: {
+        // RET
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_436b(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_437d(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_4390(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_43a2(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_43b7(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+void func_04_43bf(gb_context* ctx) { top_of_screen_behaviour_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region cell_stop_behaviour_region: bank 0x04, 34 instruction(s) in 1 routine(s):
+//   cell_stop_object_behaviour   0x43C6-0x440B  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_43c6(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+static void cell_stop_behaviour_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x43C6: L_43C6: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x5B76, 0x43C9);
+        return;
+    }
+    case 0x43C9: L_43C9: {
+        // CALL 0x4316
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x4316, 0x43CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
+        return;
+    }
+    case 0x43CC: L_43CC: {
+        // LD A,(0xDFDB)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
+        ctx->pc = 0x43CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43CF: L_43CF: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(721);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x43D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D0: L_43D0: {
+        // JR NC,10
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x43DC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[721] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43D2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D2: L_43D2: {
+        // LD B,0x02
+        GBRT_COUNT_NATIVE(721);
+        ctx->b = 0x02;
+        ctx->pc = 0x43D4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43D4: L_43D4: {
+        // CALL 0x3382
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x3382, 0x43D7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
+        return;
+    }
+    case 0x43D7: L_43D7: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x423C, 0x43DA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x43DA: L_43DA: {
+        // JR 17
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_jump(ctx, 0x43ED, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[721] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        return;
+    }
+    case 0x43DC: L_43DC: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x43DE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43DE: L_43DE: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(721);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x43E0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E0: L_43E0: {
+        // JR Z,11
+        GBRT_COUNT_NATIVE(721);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x43ED, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[721] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x43E2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E2: L_43E2: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = 0x11;
+        ctx->pc = 0x43E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E4: L_43E4: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_rst(ctx, 0x0010, 0x43E5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x43E5: L_43E5: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = 0x02;
+        ctx->pc = 0x43E7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E7: L_43E7: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x43E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43E9: L_43E9: {
+        // LD A,0x28
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = 0x28;
+        ctx->pc = 0x43EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43EB: L_43EB: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x43ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43ED: L_43ED: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
+        return;
+    }
+    case 0x43F0: L_43F0: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x3416, 0x43F3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x43F3: L_43F3: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x3457, 0x43F6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x43F6: L_43F6: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x43F8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43F8: L_43F8: {
+        // ADD A,0x04
+        GBRT_COUNT_NATIVE(721);
+        gb_add8(ctx, 0x04);
+        ctx->pc = 0x43FA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FA: L_43FA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(721);
+        ctx->l = ctx->a;
+        ctx->pc = 0x43FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FB: L_43FB: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x43FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FD: L_43FD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(721);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x43FF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x43FF: L_43FF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(721);
+        ctx->h = ctx->a;
+        ctx->pc = 0x4400;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4400: L_4400: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(721);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4401;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4401: L_4401: {
+        // CP 0xFD
+        GBRT_COUNT_NATIVE(721);
+        gb_cp8(ctx, 0xFD);
+        ctx->pc = 0x4403;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4403: L_4403: {
+        // RET NZ
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4404, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4404: L_4404: {
+        // LD A,(0xDCD0)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
+        ctx->pc = 0x4407;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4407: L_4407: {
+        // DEC A
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4408;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4408: L_4408: {
+        // LD (0xDCD0),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
+        ctx->pc = 0x440B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x440B: L_440B: {
+        // RET
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_43dc(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+void func_04_43e0(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+void func_04_43ed(gb_context* ctx) { cell_stop_behaviour_region(ctx); }
+void func_04_43fd(gb_context* ctx) { cell_stop_behaviour_region(ctx); }

@@ -27,7 +27,7 @@ constexpr u16 kSearchX = 0x55B6, kSearchY = 0x55FF;
 const u16 kListPointer = kit::guest_addr("spawn_list_pointer");
 const u16 kListBank = kit::guest_addr("spawn_list_bank");
 constexpr u16 kWramList = 0xC7F0;  // entry 2 onwards on the next page
-constexpr u16 kRomList = 0x7600;   // bank 3, bytes no listing covers
+constexpr u16 kRomList = 0x7B50;   // bank 3, bytes no listing covers (its text tables')
 constexpr u8 kOtherBank = 5;
 constexpr u16 kBound = 0x0300;    // the window's lower bound
 constexpr u16 kEnd = 0xFFFF;      // an entry whose type byte is 0xFF

@@ -1,7 +1,7 @@
 // The image of the tests of bank 3's map set-up and collision: the
 // home-bank listings (banks 0, 1, 2, 3 and 6, bank 6's player damage among
 // them) with fixtures/map_collision_stand_ins.sm83 (the tile set-up's first
-// bytes, bank 4's block copy)
+// bytes; bank 4's block copy is its listing)
 // and ten rows of surface_profile_table: row 0 the heights 15 down to 0
 // with no surface (0x80) in column 5, the other rows distinct values,
 // negative ones (the surface in the cell above) in column 15.

@@ -119,8 +119,8 @@ inline kit::ImageBuilder builder() {
     b.stand_ins({kit::fixture("home_bank_scene_stand_ins.sm83"), kit::fixture("mode4_scene_stand_ins.sm83"),
                   kit::fixture("window_panel_head.sm83"), kit::fixture(kCellLookup), kit::fixture(kMode3Routine)});
     // The low byte of the player logic's second far call into bank 4 (the
-    // cartridge's): the stand-in at 04:4050.
-    b.patch_at(1, 0x652A, {0x50}, "the low byte of the far call at 01:6529");
+    // cartridge's): the stand-in at 04:4047, a byte no listing holds.
+    b.patch_at(1, 0x652A, {0x47}, "the low byte of the far call at 01:6529");
     test_levels::add_to(b);
     course_data::add_to(b);
     screen_graphics::add_to(b);
