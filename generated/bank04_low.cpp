@@ -27,6 +27,8 @@ void func_04_46be(gb_context* ctx);
 void func_04_4943(gb_context* ctx);
 void func_04_4cf6(gb_context* ctx);
 void func_04_4da5(gb_context* ctx);
+void func_04_5b76(gb_context* ctx);
+void func_04_5bab(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_1474(gb_context* ctx);
@@ -3728,6 +3730,8 @@ static void patrol_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(657);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -3986,6 +3990,8 @@ static void patrol_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(657);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -4023,6 +4029,8 @@ static void move_left_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(658);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -4211,6 +4219,8 @@ static void move_left_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(658);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -4248,6 +4258,8 @@ static void popup_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(659);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -4787,6 +4799,8 @@ static void popup_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(659);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -4842,6 +4856,8 @@ static void screen_edge_object_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(660);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -5032,6 +5048,8 @@ static void screen_edge_object_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(660);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -5059,6 +5077,8 @@ static void phase_y_object_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(661);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -5090,6 +5110,8 @@ static void phase_y_object_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(661);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -5121,6 +5143,8 @@ static void phase_y_object_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(661);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
