@@ -69,7 +69,6 @@ inline kit::BuiltImage build() {
         .patch("object_type_table", {kTypeRecord & 0xFF, kTypeRecord >> 8})
         .patch_at(1, kTypeRecord, type_record, "the object type record")
         .patch("popup_frame_table", frames)
-        .patch("follower_stand_script", {0x00, 0xFF})
         .build();
 }
 
