@@ -50,7 +50,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5124: L_5124: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x423C, 0x5127);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -58,7 +58,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5127: L_5127: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x3416, 0x512A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -66,15 +66,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x512A: L_512A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x5B76, 0x512D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x512D: L_512D: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x512F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -82,7 +82,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x512F: L_512F: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x5131;
         gb_tick(ctx, 8);
@@ -91,7 +91,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5131: L_5131: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5133;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -99,7 +99,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5133: L_5133: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5135;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -107,7 +107,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5135: L_5135: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5137;
         gb_tick(ctx, 8);
@@ -116,7 +116,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5137: L_5137: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5139;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -124,7 +124,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5139: L_5139: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x513B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -132,7 +132,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513B: L_513B: {
         // INC A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x513C;
         gb_tick(ctx, 4);
@@ -141,7 +141,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513C: L_513C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x513E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -149,7 +149,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x513E: L_513E: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5140;
         gb_tick(ctx, 8);
@@ -158,11 +158,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5140: L_5140: {
         // JR C,35
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+            if (!off[681] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
             return;
         }
         gbrt_timed_jump(ctx, 0x5142, 8);
@@ -171,7 +171,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5142: L_5142: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x5144;
         gb_tick(ctx, 8);
@@ -180,11 +180,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5144: L_5144: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5155, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x5155) == 0x04) goto L_5155;
+            if (!off[681] && gb_rom_bank_of(ctx, 0x5155) == 0x04) goto L_5155;
             return;
         }
         gbrt_timed_jump(ctx, 0x5146, 8);
@@ -193,7 +193,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5146: L_5146: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5149;
         gb_tick(ctx, 12);
@@ -202,7 +202,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5149: L_5149: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -214,7 +214,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514B: L_514B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x514D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -222,7 +222,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514D: L_514D: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x514F;
         gb_tick(ctx, 8);
@@ -231,11 +231,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x514F: L_514F: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5165, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[689] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+            if (!off[681] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
             return;
         }
         gbrt_timed_jump(ctx, 0x5151, 8);
@@ -244,7 +244,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5151: L_5151: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -256,15 +256,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5153: L_5153: {
         // JR 16
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_jump(ctx, 0x5165, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[689] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
+        if (!off[681] && gb_rom_bank_of(ctx, 0x5165) == 0x04) goto L_5165;
         return;
     }
     case 0x5155: L_5155: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = 0x7F;
         ctx->pc = 0x5157;
         gb_tick(ctx, 8);
@@ -273,7 +273,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5157: L_5157: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5159;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -281,7 +281,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5159: L_5159: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x515B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -289,7 +289,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515B: L_515B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x515E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -297,7 +297,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515E: L_515E: {
         // DEC A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x515F;
         gb_tick(ctx, 4);
@@ -306,7 +306,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x515F: L_515F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5162;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -314,23 +314,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5162: L_5162: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5165: L_5165: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x5BAB, 0x5168);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[698] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5168: L_5168: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_call(ctx, 0x3457, 0x516B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -338,7 +338,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516B: L_516B: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x516D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -346,7 +346,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516D: L_516D: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x516F;
         gb_tick(ctx, 8);
@@ -355,7 +355,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x516F: L_516F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->l = ctx->a;
         ctx->pc = 0x5170;
         gb_tick(ctx, 4);
@@ -364,7 +364,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5170: L_5170: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5172;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -372,7 +372,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5172: L_5172: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5174;
         gb_tick(ctx, 8);
@@ -381,7 +381,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5174: L_5174: {
         // LD H,A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->h = ctx->a;
         ctx->pc = 0x5175;
         gb_tick(ctx, 4);
@@ -390,7 +390,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5175: L_5175: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -400,7 +400,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5176: L_5176: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5178;
         gb_tick(ctx, 8);
@@ -409,7 +409,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5178: L_5178: {
         // RET NZ
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -420,7 +420,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5179: L_5179: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x517C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -428,7 +428,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x517C: L_517C: {
         // DEC A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x517D;
         gb_tick(ctx, 4);
@@ -437,7 +437,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x517D: L_517D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5180;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -445,13 +445,13 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5180: L_5180: {
         // RET
-        GBRT_COUNT_NATIVE(689);
+        GBRT_COUNT_NATIVE(681);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5198: L_5198: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x519A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -459,7 +459,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519A: L_519A: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = 0x01;
         ctx->pc = 0x519C;
         gb_tick(ctx, 8);
@@ -468,7 +468,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519C: L_519C: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x519E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -476,7 +476,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x519E: L_519E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -484,7 +484,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A0: L_51A0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -492,7 +492,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A2: L_51A2: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x51A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -500,7 +500,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A4: L_51A4: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -508,7 +508,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A6: L_51A6: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x51A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -516,7 +516,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51A8: L_51A8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -524,7 +524,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AA: L_51AA: {
         // LD A,0x05
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = 0x05;
         ctx->pc = 0x51AC;
         gb_tick(ctx, 8);
@@ -533,7 +533,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AC: L_51AC: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x51AE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -541,7 +541,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51AE: L_51AE: {
         // RST 08H
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_rst(ctx, 0x0008, 0x51AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -549,7 +549,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B4: L_51B4: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x51B5;
@@ -558,7 +558,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B5: L_51B5: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x4316, 0x51B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[652] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -566,7 +566,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51B8: L_51B8: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x51BB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -574,7 +574,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BB: L_51BB: {
         // DEC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x51BC;
         gb_tick(ctx, 4);
@@ -583,7 +583,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BC: L_51BC: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -594,11 +594,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BD: L_51BD: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x51C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x51BF, 8);
@@ -607,7 +607,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51BF: L_51BF: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x51C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -615,7 +615,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C2: L_51C2: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -626,11 +626,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C3: L_51C3: {
         // JR C,3
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x51C8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x51C8) == 0x04) goto L_51C8;
             return;
         }
         gbrt_timed_jump(ctx, 0x51C5, 8);
@@ -639,15 +639,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C5: L_51C5: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x5E1B, 0x51C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[687] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[702] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x51C8: L_51C8: {
         // POP BC
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x51C9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -655,7 +655,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51C9: L_51C9: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51CB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -663,7 +663,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CB: L_51CB: {
         // AND A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x51CC;
         gb_tick(ctx, 4);
@@ -672,11 +672,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CC: L_51CC: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51CE, 8);
@@ -685,7 +685,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51CE: L_51CE: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = 0x10;
         ctx->pc = 0x51D0;
         gb_tick(ctx, 8);
@@ -694,7 +694,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D0: L_51D0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -702,7 +702,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D2: L_51D2: {
         // LD A,B
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = ctx->b;
         ctx->pc = 0x51D3;
         gb_tick(ctx, 4);
@@ -711,7 +711,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D3: L_51D3: {
         // SUB 0x1A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_sub8(ctx, 0x1A);
         ctx->pc = 0x51D5;
         gb_tick(ctx, 8);
@@ -720,7 +720,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D5: L_51D5: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -728,7 +728,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D7: L_51D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x51D9;
         gb_tick(ctx, 8);
@@ -737,11 +737,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51D9: L_51D9: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x51E0, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x51E0) == 0x04) goto L_51E0;
             return;
         }
         gbrt_timed_jump(ctx, 0x51DB, 8);
@@ -750,7 +750,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DB: L_51DB: {
         // XOR A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x51DC;
         gb_tick(ctx, 4);
@@ -759,7 +759,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DC: L_51DC: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -767,7 +767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51DE: L_51DE: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -775,7 +775,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E0: L_51E0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x51E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -783,7 +783,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E2: L_51E2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x51E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -791,7 +791,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E4: L_51E4: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x51E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -799,7 +799,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E6: L_51E6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x51E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -807,7 +807,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51E8: L_51E8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x51EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -815,7 +815,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EA: L_51EA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x51EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -823,7 +823,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EC: L_51EC: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x51EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -831,7 +831,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51EE: L_51EE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x51F0;
         gb_tick(ctx, 8);
@@ -840,7 +840,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F0: L_51F0: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x51F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -848,7 +848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F2: L_51F2: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x51F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -856,7 +856,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F4: L_51F4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x51F6;
         gb_tick(ctx, 8);
@@ -865,7 +865,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F6: L_51F6: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x51F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -873,7 +873,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51F8: L_51F8: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x51FA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -881,7 +881,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FA: L_51FA: {
         // INC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x51FB;
         gb_tick(ctx, 4);
@@ -890,7 +890,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FB: L_51FB: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x51FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -898,7 +898,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FD: L_51FD: {
         // CP 0x64
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_cp8(ctx, 0x64);
         ctx->pc = 0x51FF;
         gb_tick(ctx, 8);
@@ -907,11 +907,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x51FF: L_51FF: {
         // JR C,33
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
             return;
         }
         gbrt_timed_jump(ctx, 0x5201, 8);
@@ -920,7 +920,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5201: L_5201: {
         // CP 0x96
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_cp8(ctx, 0x96);
         ctx->pc = 0x5203;
         gb_tick(ctx, 8);
@@ -929,11 +929,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5203: L_5203: {
         // JR C,16
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5215, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x5215) == 0x04) goto L_5215;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x5215) == 0x04) goto L_5215;
             return;
         }
         gbrt_timed_jump(ctx, 0x5205, 8);
@@ -942,7 +942,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5205: L_5205: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = 0x7F;
         ctx->pc = 0x5207;
         gb_tick(ctx, 8);
@@ -951,7 +951,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5207: L_5207: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5209;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -959,7 +959,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5209: L_5209: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x520B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -967,7 +967,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520B: L_520B: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x520E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -975,7 +975,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520E: L_520E: {
         // DEC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x520F;
         gb_tick(ctx, 4);
@@ -984,7 +984,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x520F: L_520F: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5212;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -992,15 +992,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5212: L_5212: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5215: L_5215: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5218;
         gb_tick(ctx, 12);
@@ -1009,7 +1009,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5218: L_5218: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -1021,7 +1021,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521A: L_521A: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x521C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1029,7 +1029,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521C: L_521C: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x521E;
         gb_tick(ctx, 8);
@@ -1038,11 +1038,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x521E: L_521E: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5222, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[690] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
+            if (!off[682] && gb_rom_bank_of(ctx, 0x5222) == 0x04) goto L_5222;
             return;
         }
         gbrt_timed_jump(ctx, 0x5220, 8);
@@ -1051,7 +1051,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5220: L_5220: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -1063,15 +1063,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5222: L_5222: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x5BAB, 0x5225);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[698] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5225: L_5225: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_call(ctx, 0x3457, 0x5228);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1079,7 +1079,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5228: L_5228: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x522A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1087,7 +1087,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522A: L_522A: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x522C;
         gb_tick(ctx, 8);
@@ -1096,7 +1096,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522C: L_522C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->l = ctx->a;
         ctx->pc = 0x522D;
         gb_tick(ctx, 4);
@@ -1105,7 +1105,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522D: L_522D: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x522F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1113,7 +1113,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x522F: L_522F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5231;
         gb_tick(ctx, 8);
@@ -1122,7 +1122,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5231: L_5231: {
         // LD H,A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->h = ctx->a;
         ctx->pc = 0x5232;
         gb_tick(ctx, 4);
@@ -1131,7 +1131,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5232: L_5232: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1141,7 +1141,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5233: L_5233: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x5235;
         gb_tick(ctx, 8);
@@ -1150,7 +1150,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5235: L_5235: {
         // RET NZ
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1161,7 +1161,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5236: L_5236: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5239;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1169,7 +1169,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5239: L_5239: {
         // DEC A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x523A;
         gb_tick(ctx, 4);
@@ -1178,7 +1178,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x523A: L_523A: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x523D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1186,21 +1186,21 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x523D: L_523D: {
         // RET
-        GBRT_COUNT_NATIVE(690);
+        GBRT_COUNT_NATIVE(682);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5246: L_5246: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x5B76, 0x5249);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5249: L_5249: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x524B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1208,7 +1208,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524B: L_524B: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x524D;
         gb_tick(ctx, 8);
@@ -1217,7 +1217,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524D: L_524D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x524F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1225,11 +1225,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x524F: L_524F: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5252, 12);
@@ -1238,7 +1238,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5252: L_5252: {
         // LD HL,0x523E
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->hl = 0x523E;
         ctx->pc = 0x5255;
         gb_tick(ctx, 12);
@@ -1247,7 +1247,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5255: L_5255: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_call(ctx, 0x3320, 0x5258);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -1255,7 +1255,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5258: L_5258: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->c = 0x28;
         ctx->pc = 0x525A;
         gb_tick(ctx, 8);
@@ -1264,7 +1264,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525A: L_525A: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1274,7 +1274,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525B: L_525B: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x525D;
         gb_tick(ctx, 8);
@@ -1283,11 +1283,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525D: L_525D: {
         // JR Z,56
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5297, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x5297) == 0x04) goto L_5297;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x5297) == 0x04) goto L_5297;
             return;
         }
         gbrt_timed_jump(ctx, 0x525F, 8);
@@ -1296,7 +1296,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x525F: L_525F: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5261;
         gb_tick(ctx, 8);
@@ -1305,11 +1305,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5261: L_5261: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x5263, 8);
@@ -1318,7 +1318,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5263: L_5263: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->c = 0x0A;
         ctx->pc = 0x5265;
         gb_tick(ctx, 8);
@@ -1327,7 +1327,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5265: L_5265: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1335,7 +1335,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5268: L_5268: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x526A;
         gb_tick(ctx, 8);
@@ -1344,11 +1344,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526A: L_526A: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x526C, 8);
@@ -1357,7 +1357,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526C: L_526C: {
         // INC A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x526D;
         gb_tick(ctx, 4);
@@ -1366,7 +1366,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x526D: L_526D: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x5270;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1374,7 +1374,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5270: L_5270: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5272;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1382,7 +1382,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5272: L_5272: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x5274;
         gb_tick(ctx, 8);
@@ -1391,7 +1391,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5274: L_5274: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5276;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1399,7 +1399,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5276: L_5276: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5278;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1407,7 +1407,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5278: L_5278: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x527A;
         gb_tick(ctx, 8);
@@ -1416,7 +1416,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527A: L_527A: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x527C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1424,7 +1424,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527C: L_527C: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x527E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1432,7 +1432,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x527E: L_527E: {
         // ADD A,0xF8
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_add8(ctx, 0xF8);
         ctx->pc = 0x5280;
         gb_tick(ctx, 8);
@@ -1441,7 +1441,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5280: L_5280: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5282;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1449,7 +1449,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5282: L_5282: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5284;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1457,7 +1457,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5284: L_5284: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5286;
         gb_tick(ctx, 8);
@@ -1466,7 +1466,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5286: L_5286: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5288;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1474,7 +1474,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5288: L_5288: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5289;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1482,7 +1482,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5289: L_5289: {
         // LD HL,0x0608
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->hl = 0x0608;
         ctx->pc = 0x528C;
         gb_tick(ctx, 12);
@@ -1491,7 +1491,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x528C: L_528C: {
         // RST 08H
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_rst(ctx, 0x0008, 0x528D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1499,7 +1499,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5291: L_5291: {
         // LD A,C
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = ctx->c;
         ctx->pc = 0x5292;
         gb_tick(ctx, 4);
@@ -1508,7 +1508,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5292: L_5292: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5294;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1516,15 +1516,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5294: L_5294: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5297: L_5297: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x529A;
         gb_tick(ctx, 12);
@@ -1533,7 +1533,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529A: L_529A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x529C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1541,7 +1541,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529C: L_529C: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1552,11 +1552,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529D: L_529D: {
         // JR C,14
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x52AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x529F, 8);
@@ -1565,11 +1565,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x529F: L_529F: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x52A7) == 0x04) goto L_52A7;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x52A7) == 0x04) goto L_52A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A1, 8);
@@ -1578,7 +1578,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A1: L_52A1: {
         // DEC HL
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x52A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1586,7 +1586,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A2: L_52A2: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x52A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1594,7 +1594,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A4: L_52A4: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1605,11 +1605,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A5: L_52A5: {
         // JR C,6
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x52AD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x52AD) == 0x04) goto L_52AD;
             return;
         }
         gbrt_timed_jump(ctx, 0x52A7, 8);
@@ -1618,7 +1618,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52A7: L_52A7: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x52AA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1626,7 +1626,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AA: L_52AA: {
         // AND A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x52AB;
         gb_tick(ctx, 4);
@@ -1635,11 +1635,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AB: L_52AB: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5291, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[691] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+            if (!off[683] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
             return;
         }
         gbrt_timed_jump(ctx, 0x52AD, 8);
@@ -1648,7 +1648,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AD: L_52AD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x52AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1656,7 +1656,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52AF: L_52AF: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x52B1;
         gb_tick(ctx, 8);
@@ -1665,7 +1665,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52B1: L_52B1: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x52B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1673,23 +1673,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52B3: L_52B3: {
         // JR -36
-        GBRT_COUNT_NATIVE(691);
+        GBRT_COUNT_NATIVE(683);
         gbrt_timed_jump(ctx, 0x5291, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[691] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
+        if (!off[683] && gb_rom_bank_of(ctx, 0x5291) == 0x04) goto L_5291;
         return;
     }
     case 0x52B5: L_52B5: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x5B76, 0x52B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x52B8: L_52B8: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x52BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1697,7 +1697,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BA: L_52BA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x52BC;
         gb_tick(ctx, 8);
@@ -1706,7 +1706,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BC: L_52BC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x52BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1714,11 +1714,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52BE: L_52BE: {
         // JP NC,0x57A0
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x52C1, 12);
@@ -1727,7 +1727,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C1: L_52C1: {
         // LD HL,0x5242
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->hl = 0x5242;
         ctx->pc = 0x52C4;
         gb_tick(ctx, 12);
@@ -1736,7 +1736,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C4: L_52C4: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_call(ctx, 0x3320, 0x52C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -1744,7 +1744,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C7: L_52C7: {
         // LD C,0x28
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->c = 0x28;
         ctx->pc = 0x52C9;
         gb_tick(ctx, 8);
@@ -1753,7 +1753,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52C9: L_52C9: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -1763,7 +1763,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CA: L_52CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x52CC;
         gb_tick(ctx, 8);
@@ -1772,11 +1772,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CC: L_52CC: {
         // JR Z,48
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x52FE) == 0x04) goto L_52FE;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x52FE) == 0x04) goto L_52FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x52CE, 8);
@@ -1785,7 +1785,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52CE: L_52CE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x52D0;
         gb_tick(ctx, 8);
@@ -1794,11 +1794,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D0: L_52D0: {
         // JR NZ,38
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x52D2, 8);
@@ -1807,7 +1807,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D2: L_52D2: {
         // LD C,0x0A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->c = 0x0A;
         ctx->pc = 0x52D4;
         gb_tick(ctx, 8);
@@ -1816,7 +1816,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D4: L_52D4: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x52D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1824,7 +1824,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D7: L_52D7: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x52D9;
         gb_tick(ctx, 8);
@@ -1833,11 +1833,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52D9: L_52D9: {
         // JR Z,29
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x52DB, 8);
@@ -1846,7 +1846,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DB: L_52DB: {
         // INC A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x52DC;
         gb_tick(ctx, 4);
@@ -1855,7 +1855,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DC: L_52DC: {
         // LD (0xC2D9),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xC2D9, ctx->a, 16);
         ctx->pc = 0x52DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1863,7 +1863,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52DF: L_52DF: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x52E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1871,7 +1871,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E1: L_52E1: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x52E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1879,7 +1879,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E3: L_52E3: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x52E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1887,7 +1887,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E5: L_52E5: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x52E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1895,7 +1895,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E7: L_52E7: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x52E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1903,7 +1903,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52E9: L_52E9: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x52EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1911,7 +1911,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52EB: L_52EB: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x52ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1919,7 +1919,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52ED: L_52ED: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x52EF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1927,7 +1927,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52EF: L_52EF: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x52F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1935,7 +1935,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F0: L_52F0: {
         // LD HL,0x0507
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->hl = 0x0507;
         ctx->pc = 0x52F3;
         gb_tick(ctx, 12);
@@ -1944,7 +1944,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F3: L_52F3: {
         // RST 08H
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_rst(ctx, 0x0008, 0x52F4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -1952,7 +1952,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F8: L_52F8: {
         // LD A,C
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = ctx->c;
         ctx->pc = 0x52F9;
         gb_tick(ctx, 4);
@@ -1961,7 +1961,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52F9: L_52F9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x52FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1969,15 +1969,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x52FB: L_52FB: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x52FE: L_52FE: {
         // LD HL,0xFFF7
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->hl = 0xFFF7;
         ctx->pc = 0x5301;
         gb_tick(ctx, 12);
@@ -1986,7 +1986,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5301: L_5301: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5303;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1994,7 +1994,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5303: L_5303: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2005,11 +2005,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5304: L_5304: {
         // JR C,14
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
             return;
         }
         gbrt_timed_jump(ctx, 0x5306, 8);
@@ -2018,11 +2018,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5306: L_5306: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x530E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x530E) == 0x04) goto L_530E;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x530E) == 0x04) goto L_530E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5308, 8);
@@ -2031,7 +2031,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5308: L_5308: {
         // DEC HL
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x5309;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2039,7 +2039,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5309: L_5309: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x530B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2047,7 +2047,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530B: L_530B: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2058,11 +2058,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530C: L_530C: {
         // JR C,6
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5314, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x5314) == 0x04) goto L_5314;
             return;
         }
         gbrt_timed_jump(ctx, 0x530E, 8);
@@ -2071,7 +2071,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x530E: L_530E: {
         // LD A,(0xC2D9)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2D9, 16);
         ctx->pc = 0x5311;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2079,7 +2079,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5311: L_5311: {
         // AND A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5312;
         gb_tick(ctx, 4);
@@ -2088,11 +2088,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5312: L_5312: {
         // JR Z,-28
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x52F8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[692] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+            if (!off[684] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5314, 8);
@@ -2101,7 +2101,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5314: L_5314: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5316;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2109,7 +2109,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5316: L_5316: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x5318;
         gb_tick(ctx, 8);
@@ -2118,7 +2118,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5318: L_5318: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x531A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2126,15 +2126,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x531A: L_531A: {
         // JR -36
-        GBRT_COUNT_NATIVE(692);
+        GBRT_COUNT_NATIVE(684);
         gbrt_timed_jump(ctx, 0x52F8, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[692] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
+        if (!off[684] && gb_rom_bank_of(ctx, 0x52F8) == 0x04) goto L_52F8;
         return;
     }
     case 0x5321: L_5321: {
         // LD A,L
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->l;
         ctx->pc = 0x5322;
         gb_tick(ctx, 4);
@@ -2143,7 +2143,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5322: L_5322: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5324;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2151,7 +2151,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5324: L_5324: {
         // LD A,H
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->h;
         ctx->pc = 0x5325;
         gb_tick(ctx, 4);
@@ -2160,7 +2160,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5325: L_5325: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5327;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2168,15 +2168,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5327: L_5327: {
         // JP 0x5345
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x5345, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[693] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x5331: L_5331: {
         // LD A,L
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->l;
         ctx->pc = 0x5332;
         gb_tick(ctx, 4);
@@ -2185,7 +2185,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5332: L_5332: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5334;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2193,7 +2193,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5334: L_5334: {
         // LD A,H
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->h;
         ctx->pc = 0x5335;
         gb_tick(ctx, 4);
@@ -2202,7 +2202,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5335: L_5335: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5337;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2210,15 +2210,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5337: L_5337: {
         // JR 12
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x5345, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[693] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x5345) == 0x04) goto L_5345;
         return;
     }
     case 0x533C: L_533C: {
         // LD HL,0x5339
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->hl = 0x5339;
         ctx->pc = 0x533F;
         gb_tick(ctx, 12);
@@ -2227,7 +2227,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x533F: L_533F: {
         // LD A,L
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->l;
         ctx->pc = 0x5340;
         gb_tick(ctx, 4);
@@ -2236,7 +2236,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5340: L_5340: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x5342;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2244,7 +2244,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5342: L_5342: {
         // LD A,H
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->h;
         ctx->pc = 0x5343;
         gb_tick(ctx, 4);
@@ -2253,7 +2253,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5343: L_5343: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x5345;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2261,15 +2261,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5345: L_5345: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_call(ctx, 0x5B76, 0x5348);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5348: L_5348: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x534A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2277,7 +2277,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534A: L_534A: {
         // DEC A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x534B;
         gb_tick(ctx, 4);
@@ -2286,11 +2286,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534B: L_534B: {
         // JP Z,0x540C
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x540C, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x540C) == 0x04) goto L_540C;
             return;
         }
         gbrt_timed_jump(ctx, 0x534E, 12);
@@ -2299,7 +2299,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534E: L_534E: {
         // DEC A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x534F;
         gb_tick(ctx, 4);
@@ -2308,11 +2308,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x534F: L_534F: {
         // JP Z,0x544F
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5352, 12);
@@ -2321,7 +2321,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5352: L_5352: {
         // DEC A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5353;
         gb_tick(ctx, 4);
@@ -2330,11 +2330,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5353: L_5353: {
         // JP Z,0x546D
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x546D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x546D) == 0x04) goto L_546D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5356, 12);
@@ -2343,7 +2343,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5356: L_5356: {
         // DEC A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5357;
         gb_tick(ctx, 4);
@@ -2352,11 +2352,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5357: L_5357: {
         // JP Z,0x53B8
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53B8, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x53B8) == 0x04) goto L_53B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x535A, 12);
@@ -2365,7 +2365,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535A: L_535A: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x535C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2373,7 +2373,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535C: L_535C: {
         // SUB 0x17
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_sub8(ctx, 0x17);
         ctx->pc = 0x535E;
         gb_tick(ctx, 8);
@@ -2382,11 +2382,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x535E: L_535E: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5363, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x5363) == 0x04) goto L_5363;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x5363) == 0x04) goto L_5363;
             return;
         }
         gbrt_timed_jump(ctx, 0x5360, 8);
@@ -2395,7 +2395,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5360: L_5360: {
         // INC A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5361;
         gb_tick(ctx, 4);
@@ -2404,11 +2404,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5361: L_5361: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5388, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x5388) == 0x04) goto L_5388;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x5388) == 0x04) goto L_5388;
             return;
         }
         gbrt_timed_jump(ctx, 0x5363, 8);
@@ -2417,7 +2417,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5363: L_5363: {
         // LD HL,0xFFF9
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->hl = 0xFFF9;
         ctx->pc = 0x5366;
         gb_tick(ctx, 12);
@@ -2426,7 +2426,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5366: L_5366: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5368;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2434,7 +2434,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5368: L_5368: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2445,11 +2445,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5369: L_5369: {
         // JR C,17
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x537C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
             return;
         }
         gbrt_timed_jump(ctx, 0x536B, 8);
@@ -2458,11 +2458,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536B: L_536B: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5373, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x5373) == 0x04) goto L_5373;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x5373) == 0x04) goto L_5373;
             return;
         }
         gbrt_timed_jump(ctx, 0x536D, 8);
@@ -2471,7 +2471,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536D: L_536D: {
         // DEC HL
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x536E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2479,7 +2479,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x536E: L_536E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5370;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2487,7 +2487,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5370: L_5370: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -2498,11 +2498,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5371: L_5371: {
         // JR C,9
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x537C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x537C) == 0x04) goto L_537C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5373, 8);
@@ -2511,7 +2511,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5373: L_5373: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = 0x7F;
         ctx->pc = 0x5375;
         gb_tick(ctx, 8);
@@ -2520,7 +2520,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5375: L_5375: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2528,7 +2528,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5377: L_5377: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5379;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2536,27 +2536,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5379: L_5379: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x537C: L_537C: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_call(ctx, 0x548C, 0x537F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[702] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[694] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x537F: L_537F: {
         // JR C,25
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x539A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[693] && gb_rom_bank_of(ctx, 0x539A) == 0x04) goto L_539A;
+            if (!off[685] && gb_rom_bank_of(ctx, 0x539A) == 0x04) goto L_539A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5381, 8);
@@ -2565,7 +2565,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5381: L_5381: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = 0x04;
         ctx->pc = 0x5383;
         gb_tick(ctx, 8);
@@ -2574,7 +2574,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5383: L_5383: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5385;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2582,27 +2582,27 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5385: L_5385: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x5388: L_5388: {
         // CALL 0x548C
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_call(ctx, 0x548C, 0x538B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[702] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
+        if (!off[694] && gb_rom_bank_of(ctx, 0x548C) == 0x04) return func_04_548c(ctx);
         return;
     }
     case 0x538B: L_538B: {
         // JP NC,0x5489
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x538E, 12);
@@ -2611,7 +2611,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x538E: L_538E: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x5390;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2619,7 +2619,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5390: L_5390: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5392;
         gb_tick(ctx, 8);
@@ -2628,11 +2628,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5392: L_5392: {
         // JR NZ,99
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5394, 8);
@@ -2641,7 +2641,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5394: L_5394: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = 0x04;
         ctx->pc = 0x5396;
         gb_tick(ctx, 8);
@@ -2650,7 +2650,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5396: L_5396: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5398;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2658,15 +2658,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5398: L_5398: {
         // JR 26
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x53B4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[693] && gb_rom_bank_of(ctx, 0x53B4) == 0x04) goto L_53B4;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x53B4) == 0x04) goto L_53B4;
         return;
     }
     case 0x539A: L_539A: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = 0x00;
         ctx->pc = 0x539C;
         gb_tick(ctx, 8);
@@ -2675,7 +2675,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x539C: L_539C: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x539E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2683,7 +2683,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x539E: L_539E: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x53A1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2691,7 +2691,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A1: L_53A1: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x53A3;
         gb_tick(ctx, 8);
@@ -2700,7 +2700,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A3: L_53A3: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x53A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2708,7 +2708,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A5: L_53A5: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x53A8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2716,7 +2716,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53A8: L_53A8: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x53AA;
         gb_tick(ctx, 8);
@@ -2725,7 +2725,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AA: L_53AA: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x53AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2733,7 +2733,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AC: L_53AC: {
         // LD A,0x50
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = 0x50;
         ctx->pc = 0x53AE;
         gb_tick(ctx, 8);
@@ -2742,15 +2742,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53AE: L_53AE: {
         // JR 2
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gbrt_timed_jump(ctx, 0x53B2, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[693] && gb_rom_bank_of(ctx, 0x53B2) == 0x04) goto L_53B2;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x53B2) == 0x04) goto L_53B2;
         return;
     }
     case 0x53B0: L_53B0: {
         // LD A,0x3C
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = 0x3C;
         ctx->pc = 0x53B2;
         gb_tick(ctx, 8);
@@ -2759,7 +2759,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B2: L_53B2: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2767,7 +2767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B4: L_53B4: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = 0x04;
         ctx->pc = 0x53B6;
         gb_tick(ctx, 8);
@@ -2776,7 +2776,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B6: L_53B6: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x53B8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2784,7 +2784,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53B8: L_53B8: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x53BA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2792,7 +2792,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BA: L_53BA: {
         // AND A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x53BB;
         gb_tick(ctx, 4);
@@ -2801,11 +2801,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BB: L_53BB: {
         // JP Z,0x53F7
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x53F7, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x53F7) == 0x04) goto L_53F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x53BE, 12);
@@ -2814,7 +2814,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53BE: L_53BE: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x53C0;
         gb_tick(ctx, 8);
@@ -2823,7 +2823,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C0: L_53C0: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53C2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2831,7 +2831,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C2: L_53C2: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x53C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2839,7 +2839,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C4: L_53C4: {
         // LD B,A
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->b = ctx->a;
         ctx->pc = 0x53C5;
         gb_tick(ctx, 4);
@@ -2848,7 +2848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C5: L_53C5: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x53C7;
         gb_tick(ctx, 8);
@@ -2857,11 +2857,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53C7: L_53C7: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x53CA, 12);
@@ -2870,7 +2870,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CA: L_53CA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         ctx->a = ctx->b;
         ctx->pc = 0x53CB;
         gb_tick(ctx, 4);
@@ -2879,7 +2879,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CB: L_53CB: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x53CD;
         gb_tick(ctx, 8);
@@ -2888,7 +2888,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CD: L_53CD: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x53CF;
         gb_tick(ctx, 8);
@@ -2897,11 +2897,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53CF: L_53CF: {
         // JR C,23
-        GBRT_COUNT_NATIVE(693);
+        GBRT_COUNT_NATIVE(685);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x53E8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x53E8) == 0x04) goto L_53E8;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x53E8) == 0x04) goto L_53E8;
             return;
         }
         gbrt_timed_jump(ctx, 0x53D1, 8);
@@ -2910,7 +2910,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53E8: L_53E8: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x53EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2918,7 +2918,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EA: L_53EA: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x53EC;
         gb_tick(ctx, 8);
@@ -2927,7 +2927,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EC: L_53EC: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x53EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2935,7 +2935,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53EE: L_53EE: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x53F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2943,7 +2943,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F0: L_53F0: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x53F2;
         gb_tick(ctx, 8);
@@ -2952,7 +2952,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F2: L_53F2: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x53F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2960,15 +2960,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F4: L_53F4: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x53F7: L_53F7: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x20;
         ctx->pc = 0x53F9;
         gb_tick(ctx, 8);
@@ -2977,7 +2977,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53F9: L_53F9: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x53FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2985,7 +2985,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FB: L_53FB: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x10;
         ctx->pc = 0x53FD;
         gb_tick(ctx, 8);
@@ -2994,7 +2994,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FD: L_53FD: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x53FF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3002,7 +3002,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x53FF: L_53FF: {
         // XOR A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5400;
         gb_tick(ctx, 4);
@@ -3011,7 +3011,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5400: L_5400: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5402;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3019,7 +3019,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5402: L_5402: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x01;
         ctx->pc = 0x5404;
         gb_tick(ctx, 8);
@@ -3028,7 +3028,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5404: L_5404: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5406;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3036,7 +3036,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5406: L_5406: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x0D;
         ctx->pc = 0x5408;
         gb_tick(ctx, 8);
@@ -3045,7 +3045,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5408: L_5408: {
         // RST 10H
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_rst(ctx, 0x0010, 0x5409);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3053,15 +3053,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5409: L_5409: {
         // JP 0x5489
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x5489, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x540C: L_540C: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x03;
         ctx->pc = 0x540E;
         gb_tick(ctx, 8);
@@ -3070,7 +3070,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x540E: L_540E: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x5410;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3078,7 +3078,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5410: L_5410: {
         // RST 08H
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_rst(ctx, 0x0008, 0x5411);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3086,7 +3086,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5417: L_5417: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x4316, 0x541A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[652] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -3094,7 +3094,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541A: L_541A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x541D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3102,7 +3102,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541D: L_541D: {
         // DEC A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x541E;
         gb_tick(ctx, 4);
@@ -3111,7 +3111,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541E: L_541E: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3122,11 +3122,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x541F: L_541F: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x542A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5421, 8);
@@ -3135,7 +3135,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5421: L_5421: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5424;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3143,7 +3143,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5424: L_5424: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3154,11 +3154,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5425: L_5425: {
         // JR C,3
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x542A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x542A) == 0x04) goto L_542A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5427, 8);
@@ -3167,15 +3167,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5427: L_5427: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x5E1B, 0x542A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[687] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[702] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x542A: L_542A: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x542C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3183,7 +3183,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x542C: L_542C: {
         // AND A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x542D;
         gb_tick(ctx, 4);
@@ -3192,11 +3192,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x542D: L_542D: {
         // JP NZ,0x5489
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5430, 12);
@@ -3205,7 +3205,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5430: L_5430: {
         // XOR A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5431;
         gb_tick(ctx, 4);
@@ -3214,7 +3214,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5431: L_5431: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5433;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3222,7 +3222,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5433: L_5433: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5435;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3230,7 +3230,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5435: L_5435: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x02;
         ctx->pc = 0x5437;
         gb_tick(ctx, 8);
@@ -3239,7 +3239,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5437: L_5437: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5439;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3247,7 +3247,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5439: L_5439: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x11;
         ctx->pc = 0x543B;
         gb_tick(ctx, 8);
@@ -3256,7 +3256,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543B: L_543B: {
         // RST 10H
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_rst(ctx, 0x0010, 0x543C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3264,7 +3264,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543C: L_543C: {
         // LDH A,(0xFFB4)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB4, 12);
         ctx->pc = 0x543E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3272,7 +3272,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x543E: L_543E: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x5440;
         gb_tick(ctx, 8);
@@ -3281,11 +3281,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5440: L_5440: {
         // JR NZ,13
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x544F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x544F) == 0x04) goto L_544F;
             return;
         }
         gbrt_timed_jump(ctx, 0x5442, 8);
@@ -3294,7 +3294,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5442: L_5442: {
         // XOR A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5443;
         gb_tick(ctx, 4);
@@ -3303,7 +3303,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5443: L_5443: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5445;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3311,15 +3311,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5445: L_5445: {
         // JP 0x53B0
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x53B0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[693] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
+        if (!off[685] && gb_rom_bank_of(ctx, 0x53B0) == 0x04) goto L_53B0;
         return;
     }
     case 0x5448: L_5448: {
         // XOR A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5449;
         gb_tick(ctx, 4);
@@ -3328,7 +3328,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5449: L_5449: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x544B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3336,7 +3336,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x544B: L_544B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x544D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3344,15 +3344,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x544D: L_544D: {
         // JR 58
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x5489, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+        if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
         return;
     }
     case 0x544F: L_544F: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5451;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3360,7 +3360,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5451: L_5451: {
         // INC A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5452;
         gb_tick(ctx, 4);
@@ -3369,7 +3369,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5452: L_5452: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5454;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3377,7 +3377,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5454: L_5454: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x5456;
         gb_tick(ctx, 8);
@@ -3386,11 +3386,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5456: L_5456: {
         // JR NZ,49
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5458, 8);
@@ -3399,7 +3399,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5458: L_5458: {
         // XOR A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5459;
         gb_tick(ctx, 4);
@@ -3408,7 +3408,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5459: L_5459: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x545B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3416,7 +3416,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545B: L_545B: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x545D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3424,7 +3424,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545D: L_545D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->l = ctx->a;
         ctx->pc = 0x545E;
         gb_tick(ctx, 4);
@@ -3433,7 +3433,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x545E: L_545E: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x5460;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3441,7 +3441,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5460: L_5460: {
         // LD H,A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->h = ctx->a;
         ctx->pc = 0x5461;
         gb_tick(ctx, 4);
@@ -3450,7 +3450,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5461: L_5461: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_call(ctx, 0x3320, 0x5464);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -3458,7 +3458,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5464: L_5464: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5466;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3466,7 +3466,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5466: L_5466: {
         // AND A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5467;
         gb_tick(ctx, 4);
@@ -3475,11 +3475,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5467: L_5467: {
         // JR Z,32
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5469, 8);
@@ -3488,7 +3488,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5469: L_5469: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x03;
         ctx->pc = 0x546B;
         gb_tick(ctx, 8);
@@ -3497,7 +3497,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x546B: L_546B: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x546D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3505,7 +3505,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x546D: L_546D: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5470;
         gb_tick(ctx, 12);
@@ -3514,7 +3514,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5470: L_5470: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -3526,7 +3526,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5472: L_5472: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5474;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3534,7 +3534,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5474: L_5474: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5476;
         gb_tick(ctx, 8);
@@ -3543,11 +3543,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5476: L_5476: {
         // JR NZ,17
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5478, 8);
@@ -3556,7 +3556,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5478: L_5478: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -3568,7 +3568,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547A: L_547A: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x547C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3576,7 +3576,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547C: L_547C: {
         // INC A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x547D;
         gb_tick(ctx, 4);
@@ -3585,7 +3585,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547D: L_547D: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x547F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3593,7 +3593,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x547F: L_547F: {
         // CP 0x0A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_cp8(ctx, 0x0A);
         ctx->pc = 0x5481;
         gb_tick(ctx, 8);
@@ -3602,11 +3602,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5481: L_5481: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5489, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[694] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
+            if (!off[686] && gb_rom_bank_of(ctx, 0x5489) == 0x04) goto L_5489;
             return;
         }
         gbrt_timed_jump(ctx, 0x5483, 8);
@@ -3615,7 +3615,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5483: L_5483: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         ctx->a = 0x7F;
         ctx->pc = 0x5485;
         gb_tick(ctx, 8);
@@ -3624,7 +3624,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5485: L_5485: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5487;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3632,7 +3632,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5487: L_5487: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5489;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3640,15 +3640,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5489: L_5489: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(694);
+        GBRT_COUNT_NATIVE(686);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x54AC: L_54AC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x423C, 0x54AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -3656,7 +3656,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54AF: L_54AF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x3416, 0x54B2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3664,23 +3664,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54B2: L_54B2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x5B76, 0x54B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54B5: L_54B5: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x553B, 0x54B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[703] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[695] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x54B8: L_54B8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_call(ctx, 0x2F46, 0x54BB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -3688,15 +3688,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54BB: L_54BB: {
         // JP 0x54CD
-        GBRT_COUNT_NATIVE(695);
+        GBRT_COUNT_NATIVE(687);
         gbrt_timed_jump(ctx, 0x54CD, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[697] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
+        if (!off[689] && gb_rom_bank_of(ctx, 0x54CD) == 0x04) goto L_54CD;
         return;
     }
     case 0x54BE: L_54BE: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x423C, 0x54C1);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -3704,7 +3704,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54C1: L_54C1: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x3416, 0x54C4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3712,23 +3712,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54C4: L_54C4: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x5B76, 0x54C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54C7: L_54C7: {
         // CALL 0x553B
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x553B, 0x54CA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[703] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
+        if (!off[695] && gb_rom_bank_of(ctx, 0x553B) == 0x04) return func_04_553b(ctx);
         return;
     }
     case 0x54CA: L_54CA: {
         // CALL 0x2F51
-        GBRT_COUNT_NATIVE(696);
+        GBRT_COUNT_NATIVE(688);
         gbrt_timed_call(ctx, 0x2F51, 0x54CD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[235] && gb_rom_bank_of(ctx, 0x2F51) == 0x00) return func_2f51(ctx);
@@ -3736,7 +3736,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54CD: L_54CD: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x54CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3744,7 +3744,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54CF: L_54CF: {
         // LDH (0xFFDE),A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFDE, ctx->a, 12);
         ctx->pc = 0x54D1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3752,7 +3752,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D1: L_54D1: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = 0x03;
         ctx->pc = 0x54D3;
         gb_tick(ctx, 8);
@@ -3761,7 +3761,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D3: L_54D3: {
         // LDH (0xFFF5),A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFF5, ctx->a, 12);
         ctx->pc = 0x54D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3769,7 +3769,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D5: L_54D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x54D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3777,7 +3777,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D7: L_54D7: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x54D9;
         gb_tick(ctx, 8);
@@ -3786,11 +3786,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54D9: L_54D9: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x54DC, 12);
@@ -3799,7 +3799,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54DC: L_54DC: {
         // LD A,(0xDF91)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF91, 16);
         ctx->pc = 0x54DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3807,7 +3807,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54DF: L_54DF: {
         // ADD A,0xA0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_add8(ctx, 0xA0);
         ctx->pc = 0x54E1;
         gb_tick(ctx, 8);
@@ -3816,7 +3816,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E1: L_54E1: {
         // LD C,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->c = ctx->a;
         ctx->pc = 0x54E2;
         gb_tick(ctx, 4);
@@ -3825,7 +3825,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E2: L_54E2: {
         // LD A,(0xDF92)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF92, 16);
         ctx->pc = 0x54E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3833,7 +3833,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E5: L_54E5: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x54E7;
         gb_tick(ctx, 8);
@@ -3842,7 +3842,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E7: L_54E7: {
         // LD B,A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->b = ctx->a;
         ctx->pc = 0x54E8;
         gb_tick(ctx, 4);
@@ -3851,7 +3851,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54E8: L_54E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x54EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3859,7 +3859,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54EA: L_54EA: {
         // CP B
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x54EB;
         gb_tick(ctx, 4);
@@ -3868,11 +3868,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54EB: L_54EB: {
         // JR C,10
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x54F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[697] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x54ED, 8);
@@ -3881,11 +3881,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54ED: L_54ED: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F0, 12);
@@ -3894,7 +3894,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F0: L_54F0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x54F2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3902,7 +3902,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F2: L_54F2: {
         // CP C
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x54F3;
         gb_tick(ctx, 4);
@@ -3911,11 +3911,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F3: L_54F3: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x54F7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[697] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x54F7) == 0x04) goto L_54F7;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F5, 8);
@@ -3924,11 +3924,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F5: L_54F5: {
         // JR NC,56
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x552F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[697] && gb_rom_bank_of(ctx, 0x552F) == 0x04) goto L_552F;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x552F) == 0x04) goto L_552F;
             return;
         }
         gbrt_timed_jump(ctx, 0x54F7, 8);
@@ -3937,7 +3937,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54F7: L_54F7: {
         // RST 08H
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_rst(ctx, 0x0008, 0x54F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -3945,7 +3945,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x54FE: L_54FE: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5501;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3953,7 +3953,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5501: L_5501: {
         // DEC A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5502;
         gb_tick(ctx, 4);
@@ -3962,7 +3962,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5502: L_5502: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3973,11 +3973,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5503: L_5503: {
         // JR NC,9
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x550E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[697] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5505, 8);
@@ -3986,7 +3986,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5505: L_5505: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5508;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3994,7 +3994,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5508: L_5508: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4005,11 +4005,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5509: L_5509: {
         // JR C,3
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x550E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[697] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x550E) == 0x04) goto L_550E;
             return;
         }
         gbrt_timed_jump(ctx, 0x550B, 8);
@@ -4018,15 +4018,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x550B: L_550B: {
         // CALL 0x5E1B
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_call(ctx, 0x5E1B, 0x550E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[687] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[702] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x550E: L_550E: {
         // CALL 0x301F
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_call(ctx, 0x301F, 0x5511);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[229] && gb_rom_bank_of(ctx, 0x301F) == 0x00) return func_301f(ctx);
@@ -4034,7 +4034,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5511: L_5511: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5514;
         gb_tick(ctx, 12);
@@ -4043,7 +4043,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5514: L_5514: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -4055,7 +4055,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5516: L_5516: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5518;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4063,7 +4063,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5518: L_5518: {
         // INC A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5519;
         gb_tick(ctx, 4);
@@ -4072,7 +4072,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5519: L_5519: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x551B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4080,7 +4080,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x551B: L_551B: {
         // CP 0x3C
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_cp8(ctx, 0x3C);
         ctx->pc = 0x551D;
         gb_tick(ctx, 8);
@@ -4089,11 +4089,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x551D: L_551D: {
         // JP C,0x57A0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x5520, 12);
@@ -4102,7 +4102,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5520: L_5520: {
         // CP 0x6E
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_cp8(ctx, 0x6E);
         ctx->pc = 0x5522;
         gb_tick(ctx, 8);
@@ -4111,11 +4111,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5522: L_5522: {
         // JR NC,14
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5532, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[697] && gb_rom_bank_of(ctx, 0x5532) == 0x04) goto L_5532;
+            if (!off[689] && gb_rom_bank_of(ctx, 0x5532) == 0x04) goto L_5532;
             return;
         }
         gbrt_timed_jump(ctx, 0x5524, 8);
@@ -4124,7 +4124,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5524: L_5524: {
         // RES 2,(HL)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x04);
@@ -4136,7 +4136,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5526: L_5526: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5528;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4144,7 +4144,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5528: L_5528: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x552A;
         gb_tick(ctx, 8);
@@ -4153,11 +4153,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552A: L_552A: {
         // JP NZ,0x57A0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x57A0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+            if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
             return;
         }
         gbrt_timed_jump(ctx, 0x552D, 12);
@@ -4166,7 +4166,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552D: L_552D: {
         // SET 2,(HL)
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x04;
@@ -4178,15 +4178,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x552F: L_552F: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5532: L_5532: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         ctx->a = 0x7F;
         ctx->pc = 0x5534;
         gb_tick(ctx, 8);
@@ -4195,7 +4195,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5534: L_5534: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5536;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4203,7 +4203,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5536: L_5536: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5538;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4211,15 +4211,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5538: L_5538: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(697);
+        GBRT_COUNT_NATIVE(689);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5556: L_5556: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x423C, 0x5559);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4227,15 +4227,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5559: L_5559: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x5B76, 0x555C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x555C: L_555C: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x555E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4243,7 +4243,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x555E: L_555E: {
         // AND A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x555F;
         gb_tick(ctx, 4);
@@ -4252,11 +4252,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x555F: L_555F: {
         // JR NZ,27
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x557C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[698] && gb_rom_bank_of(ctx, 0x557C) == 0x04) goto L_557C;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x557C) == 0x04) goto L_557C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5561, 8);
@@ -4265,7 +4265,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5561: L_5561: {
         // LD HL,0xFFF6
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0xFFF6;
         ctx->pc = 0x5564;
         gb_tick(ctx, 12);
@@ -4274,7 +4274,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5564: L_5564: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5566;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4282,7 +4282,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5566: L_5566: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4293,7 +4293,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5567: L_5567: {
         // INC HL
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5568;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4301,7 +4301,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5568: L_5568: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x556A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4309,7 +4309,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556A: L_556A: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4320,7 +4320,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556B: L_556B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x556D;
         gb_tick(ctx, 8);
@@ -4329,11 +4329,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556D: L_556D: {
         // JR Z,9
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5578, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[698] && gb_rom_bank_of(ctx, 0x5578) == 0x04) goto L_5578;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x5578) == 0x04) goto L_5578;
             return;
         }
         gbrt_timed_jump(ctx, 0x556F, 8);
@@ -4342,7 +4342,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x556F: L_556F: {
         // LD A,0x7F
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x7F;
         ctx->pc = 0x5571;
         gb_tick(ctx, 8);
@@ -4351,7 +4351,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5571: L_5571: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5573;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4359,7 +4359,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5573: L_5573: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5575;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4367,15 +4367,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5575: L_5575: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5578: L_5578: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x01;
         ctx->pc = 0x557A;
         gb_tick(ctx, 8);
@@ -4384,7 +4384,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557A: L_557A: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x557C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4392,7 +4392,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557C: L_557C: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x557E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4400,7 +4400,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557E: L_557E: {
         // AND A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x557F;
         gb_tick(ctx, 4);
@@ -4409,11 +4409,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x557F: L_557F: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x55B7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[698] && gb_rom_bank_of(ctx, 0x55B7) == 0x04) goto L_55B7;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x55B7) == 0x04) goto L_55B7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5581, 8);
@@ -4422,7 +4422,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5581: L_5581: {
         // LD A,(0xFFCD)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 16);
         ctx->pc = 0x5584;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4430,7 +4430,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5584: L_5584: {
         // LD L,A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->l = ctx->a;
         ctx->pc = 0x5585;
         gb_tick(ctx, 4);
@@ -4439,7 +4439,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5585: L_5585: {
         // LD A,(0xFFCE)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 16);
         ctx->pc = 0x5588;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4447,7 +4447,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5588: L_5588: {
         // LD H,A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->h = ctx->a;
         ctx->pc = 0x5589;
         gb_tick(ctx, 4);
@@ -4456,7 +4456,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5589: L_5589: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x558A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4464,7 +4464,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558A: L_558A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x558C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4472,7 +4472,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558C: L_558C: {
         // ADD A,0x55
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_add8(ctx, 0x55);
         ctx->pc = 0x558E;
         gb_tick(ctx, 8);
@@ -4481,7 +4481,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x558E: L_558E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5590;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4489,7 +4489,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5590: L_5590: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5592;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4497,7 +4497,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5592: L_5592: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5594;
         gb_tick(ctx, 8);
@@ -4506,7 +4506,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5594: L_5594: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5596;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4514,7 +4514,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5596: L_5596: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5598;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4522,7 +4522,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5598: L_5598: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x559A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4530,7 +4530,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559A: L_559A: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x559C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4538,7 +4538,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559C: L_559C: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x559E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4546,7 +4546,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x559E: L_559E: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x55A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4554,7 +4554,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A0: L_55A0: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x55A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4562,7 +4562,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A2: L_55A2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x55A4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4570,7 +4570,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A4: L_55A4: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x55A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4578,7 +4578,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A6: L_55A6: {
         // LD HL,0x2A27
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = 0x2A27;
         ctx->pc = 0x55A9;
         gb_tick(ctx, 12);
@@ -4587,7 +4587,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55A9: L_55A9: {
         // RST 08H
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_rst(ctx, 0x0008, 0x55AA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -4595,7 +4595,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55AF: L_55AF: {
         // RST 10H
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_rst(ctx, 0x0010, 0x55B0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -4603,7 +4603,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B0: L_55B0: {
         // POP HL
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x55B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4611,7 +4611,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B1: L_55B1: {
         // LD A,L
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = ctx->l;
         ctx->pc = 0x55B2;
         gb_tick(ctx, 4);
@@ -4620,7 +4620,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B2: L_55B2: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x55B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4628,7 +4628,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B4: L_55B4: {
         // LD A,H
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = ctx->h;
         ctx->pc = 0x55B5;
         gb_tick(ctx, 4);
@@ -4637,7 +4637,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B5: L_55B5: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x55B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4645,7 +4645,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B7: L_55B7: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x55B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4653,7 +4653,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55B9: L_55B9: {
         // INC A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x55BA;
         gb_tick(ctx, 4);
@@ -4662,7 +4662,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BA: L_55BA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x55BC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4670,7 +4670,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BC: L_55BC: {
         // CP 0x1E
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_cp8(ctx, 0x1E);
         ctx->pc = 0x55BE;
         gb_tick(ctx, 8);
@@ -4679,11 +4679,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55BE: L_55BE: {
         // JR C,35
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[698] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x55C0, 8);
@@ -4692,7 +4692,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C0: L_55C0: {
         // LD A,0x1D
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = 0x1D;
         ctx->pc = 0x55C2;
         gb_tick(ctx, 8);
@@ -4701,7 +4701,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C2: L_55C2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x55C4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4709,7 +4709,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C4: L_55C4: {
         // LD B,0x01
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->b = 0x01;
         ctx->pc = 0x55C6;
         gb_tick(ctx, 8);
@@ -4718,15 +4718,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55C6: L_55C6: {
         // CALL 0x5CCB
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[681] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x55CB;
         gb_tick(ctx, 8);
@@ -4735,11 +4735,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55CB: L_55CB: {
         // JP C,0x55D0
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55D0, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[698] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x55D0) == 0x04) goto L_55D0;
             return;
         }
         gbrt_timed_jump(ctx, 0x55CE, 12);
@@ -4748,7 +4748,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55CE: L_55CE: {
         // LD C,0x06
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->c = 0x06;
         ctx->pc = 0x55D0;
         gb_tick(ctx, 8);
@@ -4757,7 +4757,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D0: L_55D0: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x55D2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4765,7 +4765,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D2: L_55D2: {
         // SUB C
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x55D3;
         gb_tick(ctx, 4);
@@ -4774,7 +4774,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D3: L_55D3: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x55D5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4782,7 +4782,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D5: L_55D5: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x55D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4790,7 +4790,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D7: L_55D7: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x55D9;
         gb_tick(ctx, 8);
@@ -4799,7 +4799,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55D9: L_55D9: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x55DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4807,7 +4807,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DB: L_55DB: {
         // LD A,C
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         ctx->a = ctx->c;
         ctx->pc = 0x55DC;
         gb_tick(ctx, 4);
@@ -4816,7 +4816,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DC: L_55DC: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x55DE;
         gb_tick(ctx, 8);
@@ -4825,11 +4825,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55DE: L_55DE: {
         // JR C,3
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x55E3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[698] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
+            if (!off[690] && gb_rom_bank_of(ctx, 0x55E3) == 0x04) goto L_55E3;
             return;
         }
         gbrt_timed_jump(ctx, 0x55E0, 8);
@@ -4838,29 +4838,29 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55E0: L_55E0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x55E3: L_55E3: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_call(ctx, 0x5BAB, 0x55E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[698] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x55E6: L_55E6: {
         // RET
-        GBRT_COUNT_NATIVE(698);
+        GBRT_COUNT_NATIVE(690);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x55F5: L_55F5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x423C, 0x55F8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[655] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -4868,15 +4868,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55F8: L_55F8: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x5B76, 0x55FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[682] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[697] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x55FB: L_55FB: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x55FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4884,7 +4884,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55FD: L_55FD: {
         // AND A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x55FE;
         gb_tick(ctx, 4);
@@ -4893,11 +4893,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x55FE: L_55FE: {
         // JP Z,0x5764
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5764, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[700] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
+            if (!off[692] && gb_rom_bank_of(ctx, 0x5764) == 0x04) goto L_5764;
             return;
         }
         gbrt_timed_jump(ctx, 0x5601, 12);
@@ -4906,7 +4906,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5601: L_5601: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5604;
         gb_tick(ctx, 12);
@@ -4915,7 +4915,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5604: L_5604: {
         // RES 0,(HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v &= static_cast<u8>(~0x01);
@@ -4927,7 +4927,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5606: L_5606: {
         // LD BC,0x0002
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->bc = 0x0002;
         ctx->pc = 0x5609;
         gb_tick(ctx, 12);
@@ -4936,7 +4936,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5609: L_5609: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x560C;
         gb_tick(ctx, 12);
@@ -4945,7 +4945,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560C: L_560C: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x560E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4953,7 +4953,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560E: L_560E: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4964,7 +4964,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x560F: L_560F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->e = ctx->a;
         ctx->pc = 0x5610;
         gb_tick(ctx, 4);
@@ -4973,7 +4973,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5610: L_5610: {
         // INC HL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x5611;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4981,7 +4981,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5611: L_5611: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5613;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4989,7 +4989,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5613: L_5613: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5000,7 +5000,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5614: L_5614: {
         // LD D,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->d = ctx->a;
         ctx->pc = 0x5615;
         gb_tick(ctx, 4);
@@ -5009,7 +5009,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5615: L_5615: {
         // LD H,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->h = ctx->a;
         ctx->pc = 0x5616;
         gb_tick(ctx, 4);
@@ -5018,7 +5018,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5616: L_5616: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5618;
         gb_tick(ctx, 8);
@@ -5027,11 +5027,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5618: L_5618: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5621, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x5621) == 0x04) goto L_5621;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x5621) == 0x04) goto L_5621;
             return;
         }
         gbrt_timed_jump(ctx, 0x561A, 8);
@@ -5040,7 +5040,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561A: L_561A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->e;
         ctx->pc = 0x561B;
         gb_tick(ctx, 4);
@@ -5049,7 +5049,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561B: L_561B: {
         // CPL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5060,7 +5060,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561C: L_561C: {
         // LD E,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->e = ctx->a;
         ctx->pc = 0x561D;
         gb_tick(ctx, 4);
@@ -5069,7 +5069,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561D: L_561D: {
         // LD A,D
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->d;
         ctx->pc = 0x561E;
         gb_tick(ctx, 4);
@@ -5078,7 +5078,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561E: L_561E: {
         // CPL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5089,7 +5089,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x561F: L_561F: {
         // LD D,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->d = ctx->a;
         ctx->pc = 0x5620;
         gb_tick(ctx, 4);
@@ -5098,7 +5098,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5620: L_5620: {
         // INC DE
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5621;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5106,7 +5106,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5621: L_5621: {
         // LD A,D
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->d;
         ctx->pc = 0x5622;
         gb_tick(ctx, 4);
@@ -5115,7 +5115,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5622: L_5622: {
         // AND A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5623;
         gb_tick(ctx, 4);
@@ -5124,11 +5124,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5623: L_5623: {
         // JR NZ,37
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x564A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5625, 8);
@@ -5137,7 +5137,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5625: L_5625: {
         // LD A,E
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->e;
         ctx->pc = 0x5626;
         gb_tick(ctx, 4);
@@ -5146,7 +5146,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5626: L_5626: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5628;
         gb_tick(ctx, 8);
@@ -5155,11 +5155,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5628: L_5628: {
         // JR NC,32
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x564A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
             return;
         }
         gbrt_timed_jump(ctx, 0x562A, 8);
@@ -5168,7 +5168,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562A: L_562A: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x562C;
         gb_tick(ctx, 8);
@@ -5177,11 +5177,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562C: L_562C: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5632, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x5632) == 0x04) goto L_5632;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x5632) == 0x04) goto L_5632;
             return;
         }
         gbrt_timed_jump(ctx, 0x562E, 8);
@@ -5190,7 +5190,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x562E: L_562E: {
         // LD C,0x01
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->c = 0x01;
         ctx->pc = 0x5630;
         gb_tick(ctx, 8);
@@ -5199,15 +5199,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5630: L_5630: {
         // JR 24
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_jump(ctx, 0x564A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[699] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
+        if (!off[691] && gb_rom_bank_of(ctx, 0x564A) == 0x04) goto L_564A;
         return;
     }
     case 0x5632: L_5632: {
         // LD A,(0xDF8B)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF8B, 16);
         ctx->pc = 0x5635;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5215,7 +5215,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5635: L_5635: {
         // AND A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5636;
         gb_tick(ctx, 4);
@@ -5224,11 +5224,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5636: L_5636: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x563D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x563D) == 0x04) goto L_563D;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x563D) == 0x04) goto L_563D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5638, 8);
@@ -5237,7 +5237,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5638: L_5638: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x563B;
         gb_tick(ctx, 12);
@@ -5246,7 +5246,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563B: L_563B: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -5258,7 +5258,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563D: L_563D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = 0x01;
         ctx->pc = 0x563F;
         gb_tick(ctx, 8);
@@ -5267,7 +5267,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x563F: L_563F: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5641;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5275,7 +5275,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5641: L_5641: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0x55F3;
         ctx->pc = 0x5644;
         gb_tick(ctx, 12);
@@ -5284,7 +5284,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5644: L_5644: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x3320, 0x5647);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5292,15 +5292,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5647: L_5647: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x564A: L_564A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->h;
         ctx->pc = 0x564B;
         gb_tick(ctx, 4);
@@ -5309,7 +5309,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564B: L_564B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x564D;
         gb_tick(ctx, 8);
@@ -5318,11 +5318,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564D: L_564D: {
         // JR Z,12
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x565B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x565B) == 0x04) goto L_565B;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x565B) == 0x04) goto L_565B;
             return;
         }
         gbrt_timed_jump(ctx, 0x564F, 8);
@@ -5331,7 +5331,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x564F: L_564F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->c;
         ctx->pc = 0x5650;
         gb_tick(ctx, 4);
@@ -5340,7 +5340,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5650: L_5650: {
         // CPL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5351,7 +5351,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5651: L_5651: {
         // LD C,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->c = ctx->a;
         ctx->pc = 0x5652;
         gb_tick(ctx, 4);
@@ -5360,7 +5360,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5652: L_5652: {
         // LD A,B
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = ctx->b;
         ctx->pc = 0x5653;
         gb_tick(ctx, 4);
@@ -5369,7 +5369,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5653: L_5653: {
         // CPL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -5380,7 +5380,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5654: L_5654: {
         // LD B,A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = ctx->a;
         ctx->pc = 0x5655;
         gb_tick(ctx, 4);
@@ -5389,7 +5389,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5655: L_5655: {
         // INC BC
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5656;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5397,7 +5397,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5656: L_5656: {
         // LD HL,0xFFB8
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0xFFB8;
         ctx->pc = 0x5659;
         gb_tick(ctx, 12);
@@ -5406,7 +5406,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5659: L_5659: {
         // SET 0,(HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v |= 0x01;
@@ -5418,7 +5418,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565B: L_565B: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x565D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5426,7 +5426,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565D: L_565D: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x565F;
         gb_tick(ctx, 8);
@@ -5435,7 +5435,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x565F: L_565F: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5661;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5443,7 +5443,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5661: L_5661: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5663;
         gb_tick(ctx, 8);
@@ -5452,11 +5452,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5663: L_5663: {
         // JR C,11
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5670, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x5670) == 0x04) goto L_5670;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x5670) == 0x04) goto L_5670;
             return;
         }
         gbrt_timed_jump(ctx, 0x5665, 8);
@@ -5465,7 +5465,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5665: L_5665: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5667;
         gb_tick(ctx, 8);
@@ -5474,7 +5474,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5667: L_5667: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5669;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5482,7 +5482,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5669: L_5669: {
         // BIT 7,B
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_bit(ctx, 7, ctx->b);
         ctx->pc = 0x566B;
         gb_tick(ctx, 8);
@@ -5491,11 +5491,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566B: L_566B: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x566F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x566F) == 0x04) goto L_566F;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x566F) == 0x04) goto L_566F;
             return;
         }
         gbrt_timed_jump(ctx, 0x566D, 8);
@@ -5504,7 +5504,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566D: L_566D: {
         // DEC BC
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x566E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5512,7 +5512,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566E: L_566E: {
         // DEC BC
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_dec16(ctx, &ctx->bc);
         ctx->pc = 0x566F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5520,7 +5520,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x566F: L_566F: {
         // INC BC
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x5670;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5528,7 +5528,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5670: L_5670: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5672;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5536,7 +5536,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5672: L_5672: {
         // ADD A,C
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_add8(ctx, ctx->c);
         ctx->pc = 0x5673;
         gb_tick(ctx, 4);
@@ -5545,7 +5545,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5673: L_5673: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5675;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5553,7 +5553,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5675: L_5675: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5677;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5561,7 +5561,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5677: L_5677: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x5678;
         gb_tick(ctx, 4);
@@ -5570,7 +5570,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5678: L_5678: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x567A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5578,7 +5578,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x567A: L_567A: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x4316, 0x567D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[652] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -5586,7 +5586,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x567D: L_567D: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x5680;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5594,7 +5594,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5680: L_5680: {
         // DEC A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5681;
         gb_tick(ctx, 4);
@@ -5603,7 +5603,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5681: L_5681: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5614,11 +5614,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5682: L_5682: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
             return;
         }
         gbrt_timed_jump(ctx, 0x5684, 8);
@@ -5627,7 +5627,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5684: L_5684: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x5687;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5635,7 +5635,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5687: L_5687: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5646,11 +5646,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5688: L_5688: {
         // JR C,9
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5693, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x5693) == 0x04) goto L_5693;
             return;
         }
         gbrt_timed_jump(ctx, 0x568A, 8);
@@ -5659,7 +5659,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568A: L_568A: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->de = 0xFFFF;
         ctx->pc = 0x568D;
         gb_tick(ctx, 12);
@@ -5668,7 +5668,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568D: L_568D: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x568E;
         gb_tick(ctx, 8);
@@ -5677,7 +5677,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568E: L_568E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5687,7 +5687,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x568F: L_568F: {
         // CP 0x28
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_cp8(ctx, 0x28);
         ctx->pc = 0x5691;
         gb_tick(ctx, 8);
@@ -5696,11 +5696,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5691: L_5691: {
         // JR NC,20
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x56A7, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x56A7) == 0x04) goto L_56A7;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x56A7) == 0x04) goto L_56A7;
             return;
         }
         gbrt_timed_jump(ctx, 0x5693, 8);
@@ -5709,7 +5709,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5693: L_5693: {
         // LDH A,(0xFFE2)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE2, 12);
         ctx->pc = 0x5695;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5717,7 +5717,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5695: L_5695: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5697;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5725,7 +5725,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5697: L_5697: {
         // LDH A,(0xFFE3)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE3, 12);
         ctx->pc = 0x5699;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5733,7 +5733,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5699: L_5699: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x569B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5741,7 +5741,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569B: L_569B: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = 0x01;
         ctx->pc = 0x569D;
         gb_tick(ctx, 8);
@@ -5750,7 +5750,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569D: L_569D: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x569F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5758,7 +5758,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x569F: L_569F: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0x55EA;
         ctx->pc = 0x56A2;
         gb_tick(ctx, 12);
@@ -5767,7 +5767,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A2: L_56A2: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x3320, 0x56A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5775,15 +5775,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A5: L_56A5: {
         // JR 12
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_jump(ctx, 0x56B3, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[699] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
+        if (!off[691] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
         return;
     }
     case 0x56A7: L_56A7: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x56A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5791,7 +5791,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56A9: L_56A9: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x56AB;
         gb_tick(ctx, 8);
@@ -5800,11 +5800,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56AB: L_56AB: {
         // JR NZ,6
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x56B3) == 0x04) goto L_56B3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56AD, 8);
@@ -5813,7 +5813,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56AD: L_56AD: {
         // LD HL,0x55EA
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0x55EA;
         ctx->pc = 0x56B0;
         gb_tick(ctx, 12);
@@ -5822,7 +5822,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B0: L_56B0: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x3320, 0x56B3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -5830,7 +5830,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B3: L_56B3: {
         // LD HL,0xDD46
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->hl = 0xDD46;
         ctx->pc = 0x56B6;
         gb_tick(ctx, 12);
@@ -5839,7 +5839,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B6: L_56B6: {
         // LD B,0x08
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = 0x08;
         ctx->pc = 0x56B8;
         gb_tick(ctx, 8);
@@ -5848,7 +5848,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B8: L_56B8: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5858,7 +5858,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56B9: L_56B9: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x56BB;
         gb_tick(ctx, 8);
@@ -5867,11 +5867,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BB: L_56BB: {
         // JR Z,22
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56D3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x56D3) == 0x04) goto L_56D3;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x56D3) == 0x04) goto L_56D3;
             return;
         }
         gbrt_timed_jump(ctx, 0x56BD, 8);
@@ -5880,7 +5880,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BD: L_56BD: {
         // INC HL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56BE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5888,7 +5888,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BE: L_56BE: {
         // INC HL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56BF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5896,7 +5896,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56BF: L_56BF: {
         // INC HL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5904,7 +5904,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C0: L_56C0: {
         // INC HL
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x56C1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5912,7 +5912,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C1: L_56C1: {
         // LD A,0x24
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->a = 0x24;
         ctx->pc = 0x56C3;
         gb_tick(ctx, 8);
@@ -5921,7 +5921,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C3: L_56C3: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5932,11 +5932,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C4: L_56C4: {
         // JR NZ,3
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56C9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x56C9) == 0x04) goto L_56C9;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x56C9) == 0x04) goto L_56C9;
             return;
         }
         gbrt_timed_jump(ctx, 0x56C6, 8);
@@ -5945,15 +5945,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56C6: L_56C6: {
         // CALL 0x56DD
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_call(ctx, 0x56DD, 0x56C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[704] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
+        if (!off[696] && gb_rom_bank_of(ctx, 0x56DD) == 0x04) return func_04_56dd(ctx);
         return;
     }
     case 0x56C9: L_56C9: {
         // LD DE,0x000C
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->de = 0x000C;
         ctx->pc = 0x56CC;
         gb_tick(ctx, 12);
@@ -5962,7 +5962,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CC: L_56CC: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x56CD;
         gb_tick(ctx, 8);
@@ -5971,7 +5971,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CD: L_56CD: {
         // DEC B
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x56CE;
         gb_tick(ctx, 4);
@@ -5980,11 +5980,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56CE: L_56CE: {
         // JR NZ,-24
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x56D0, 8);
@@ -5993,15 +5993,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D0: L_56D0: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x56D3: L_56D3: {
         // LD DE,0x0010
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->de = 0x0010;
         ctx->pc = 0x56D6;
         gb_tick(ctx, 12);
@@ -6010,7 +6010,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D6: L_56D6: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x56D7;
         gb_tick(ctx, 8);
@@ -6019,7 +6019,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D7: L_56D7: {
         // DEC B
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x56D8;
         gb_tick(ctx, 4);
@@ -6028,11 +6028,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56D8: L_56D8: {
         // JR NZ,-34
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56B8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[699] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
+            if (!off[691] && gb_rom_bank_of(ctx, 0x56B8) == 0x04) goto L_56B8;
             return;
         }
         gbrt_timed_jump(ctx, 0x56DA, 8);
@@ -6041,15 +6041,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x56DA: L_56DA: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(699);
+        GBRT_COUNT_NATIVE(691);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x5764: L_5764: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5766;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6057,7 +6057,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5766: L_5766: {
         // LD HL,0xFFCD
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->hl = 0xFFCD;
         ctx->pc = 0x5769;
         gb_tick(ctx, 12);
@@ -6066,7 +6066,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5769: L_5769: {
         // SUB (HL)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6077,7 +6077,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576A: L_576A: {
         // LD E,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->e = ctx->a;
         ctx->pc = 0x576B;
         gb_tick(ctx, 4);
@@ -6086,7 +6086,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576B: L_576B: {
         // INC HL
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x576C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6094,7 +6094,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576C: L_576C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x576E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6102,7 +6102,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576E: L_576E: {
         // SBC A,(HL)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6113,7 +6113,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x576F: L_576F: {
         // LD H,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->h = ctx->a;
         ctx->pc = 0x5770;
         gb_tick(ctx, 4);
@@ -6122,7 +6122,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5770: L_5770: {
         // LD L,E
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->l = ctx->e;
         ctx->pc = 0x5771;
         gb_tick(ctx, 4);
@@ -6131,7 +6131,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5771: L_5771: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5773;
         gb_tick(ctx, 8);
@@ -6140,11 +6140,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5773: L_5773: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x577B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[700] && gb_rom_bank_of(ctx, 0x577B) == 0x04) goto L_577B;
+            if (!off[692] && gb_rom_bank_of(ctx, 0x577B) == 0x04) goto L_577B;
             return;
         }
         gbrt_timed_jump(ctx, 0x5775, 8);
@@ -6153,7 +6153,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5775: L_5775: {
         // CPL
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6164,7 +6164,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5776: L_5776: {
         // LD H,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->h = ctx->a;
         ctx->pc = 0x5777;
         gb_tick(ctx, 4);
@@ -6173,7 +6173,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5777: L_5777: {
         // LD A,L
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = ctx->l;
         ctx->pc = 0x5778;
         gb_tick(ctx, 4);
@@ -6182,7 +6182,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5778: L_5778: {
         // CPL
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6193,7 +6193,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5779: L_5779: {
         // LD L,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->l = ctx->a;
         ctx->pc = 0x577A;
         gb_tick(ctx, 4);
@@ -6202,7 +6202,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577A: L_577A: {
         // INC HL
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x577B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6210,7 +6210,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577B: L_577B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = ctx->l;
         ctx->pc = 0x577C;
         gb_tick(ctx, 4);
@@ -6219,7 +6219,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577C: L_577C: {
         // SUB 0x50
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_sub8(ctx, 0x50);
         ctx->pc = 0x577E;
         gb_tick(ctx, 8);
@@ -6228,7 +6228,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577E: L_577E: {
         // LD A,H
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = ctx->h;
         ctx->pc = 0x577F;
         gb_tick(ctx, 4);
@@ -6237,7 +6237,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x577F: L_577F: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5781;
         gb_tick(ctx, 8);
@@ -6246,7 +6246,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5781: L_5781: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5783;
         gb_tick(ctx, 8);
@@ -6255,11 +6255,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5783: L_5783: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5789, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[700] && gb_rom_bank_of(ctx, 0x5789) == 0x04) goto L_5789;
+            if (!off[692] && gb_rom_bank_of(ctx, 0x5789) == 0x04) goto L_5789;
             return;
         }
         gbrt_timed_jump(ctx, 0x5785, 8);
@@ -6268,7 +6268,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5785: L_5785: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = 0x01;
         ctx->pc = 0x5787;
         gb_tick(ctx, 8);
@@ -6277,7 +6277,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5787: L_5787: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5789;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6285,7 +6285,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5789: L_5789: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x578B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6293,7 +6293,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578B: L_578B: {
         // DEC A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x578C;
         gb_tick(ctx, 4);
@@ -6302,7 +6302,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578C: L_578C: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x578E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6310,11 +6310,11 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x578E: L_578E: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5792, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[700] && gb_rom_bank_of(ctx, 0x5792) == 0x04) goto L_5792;
+            if (!off[692] && gb_rom_bank_of(ctx, 0x5792) == 0x04) goto L_5792;
             return;
         }
         gbrt_timed_jump(ctx, 0x5790, 8);
@@ -6323,15 +6323,15 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5790: L_5790: {
         // JR 11
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_jump(ctx, 0x579D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x579D) == 0x04) goto L_579D;
+        if (!off[692] && gb_rom_bank_of(ctx, 0x579D) == 0x04) goto L_579D;
         return;
     }
     case 0x5792: L_5792: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x1497, 0x5795);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -6339,7 +6339,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5795: L_5795: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5797;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6347,7 +6347,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x5797: L_5797: {
         // LD HL,0x55E7
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         ctx->hl = 0x55E7;
         ctx->pc = 0x579A;
         gb_tick(ctx, 12);
@@ -6356,7 +6356,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x579A: L_579A: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_call(ctx, 0x3320, 0x579D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -6364,23 +6364,23 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x579D: L_579D: {
         // JP 0x57A0
-        GBRT_COUNT_NATIVE(700);
+        GBRT_COUNT_NATIVE(692);
         gbrt_timed_jump(ctx, 0x57A0, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[701] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
+        if (!off[693] && gb_rom_bank_of(ctx, 0x57A0) == 0x04) goto L_57A0;
         return;
     }
     case 0x57A0: L_57A0: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x5BAB, 0x57A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[683] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[698] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x57A3: L_57A3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_call(ctx, 0x3457, 0x57A6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6388,7 +6388,7 @@ static void object_behaviour_logic(gb_context* ctx) {
     }
     case 0x57A6: L_57A6: {
         // RET
-        GBRT_COUNT_NATIVE(701);
+        GBRT_COUNT_NATIVE(693);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6509,7 +6509,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x548C: L_548C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x548E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6517,7 +6517,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x548E: L_548E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->h = ctx->a;
         ctx->pc = 0x548F;
         gb_tick(ctx, 4);
@@ -6526,7 +6526,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x548F: L_548F: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5491;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6534,7 +6534,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5491: L_5491: {
         // LD L,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->l = ctx->a;
         ctx->pc = 0x5492;
         gb_tick(ctx, 4);
@@ -6543,7 +6543,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5492: L_5492: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5494;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6551,7 +6551,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5494: L_5494: {
         // SUB L
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5495;
         gb_tick(ctx, 4);
@@ -6560,7 +6560,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5495: L_5495: {
         // LD L,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->l = ctx->a;
         ctx->pc = 0x5496;
         gb_tick(ctx, 4);
@@ -6569,7 +6569,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5496: L_5496: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5498;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6577,7 +6577,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5498: L_5498: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5499;
         gb_tick(ctx, 4);
@@ -6586,7 +6586,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x5499: L_5499: {
         // LD H,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->h = ctx->a;
         ctx->pc = 0x549A;
         gb_tick(ctx, 4);
@@ -6595,7 +6595,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549A: L_549A: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x549C;
         gb_tick(ctx, 8);
@@ -6604,11 +6604,11 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549C: L_549C: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x54A5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[702] && gb_rom_bank_of(ctx, 0x54A5) == 0x04) goto L_54A5;
+            if (!off[694] && gb_rom_bank_of(ctx, 0x54A5) == 0x04) goto L_54A5;
             return;
         }
         gbrt_timed_jump(ctx, 0x549E, 8);
@@ -6617,7 +6617,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549E: L_549E: {
         // LD A,L
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = ctx->l;
         ctx->pc = 0x549F;
         gb_tick(ctx, 4);
@@ -6626,7 +6626,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x549F: L_549F: {
         // CPL
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6637,7 +6637,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A0: L_54A0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->l = ctx->a;
         ctx->pc = 0x54A1;
         gb_tick(ctx, 4);
@@ -6646,7 +6646,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A1: L_54A1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = ctx->h;
         ctx->pc = 0x54A2;
         gb_tick(ctx, 4);
@@ -6655,7 +6655,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A2: L_54A2: {
         // CPL
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -6666,7 +6666,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A3: L_54A3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->h = ctx->a;
         ctx->pc = 0x54A4;
         gb_tick(ctx, 4);
@@ -6675,7 +6675,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A4: L_54A4: {
         // INC HL
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x54A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6683,7 +6683,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A5: L_54A5: {
         // LD A,L
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = ctx->l;
         ctx->pc = 0x54A6;
         gb_tick(ctx, 4);
@@ -6692,7 +6692,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A6: L_54A6: {
         // SUB 0x23
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         gb_sub8(ctx, 0x23);
         ctx->pc = 0x54A8;
         gb_tick(ctx, 8);
@@ -6701,7 +6701,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A8: L_54A8: {
         // LD A,H
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         ctx->a = ctx->h;
         ctx->pc = 0x54A9;
         gb_tick(ctx, 4);
@@ -6710,7 +6710,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54A9: L_54A9: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x54AB;
         gb_tick(ctx, 8);
@@ -6719,7 +6719,7 @@ static void test_object_near_player_x_region(gb_context* ctx) {
     }
     case 0x54AB: L_54AB: {
         // RET
-        GBRT_COUNT_NATIVE(702);
+        GBRT_COUNT_NATIVE(694);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6739,7 +6739,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x553B: L_553B: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x553E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6747,7 +6747,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x553E: L_553E: {
         // AND A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x553F;
         gb_tick(ctx, 4);
@@ -6756,11 +6756,11 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x553F: L_553F: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5545, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[703] && gb_rom_bank_of(ctx, 0x5545) == 0x04) goto L_5545;
+            if (!off[695] && gb_rom_bank_of(ctx, 0x5545) == 0x04) goto L_5545;
             return;
         }
         gbrt_timed_jump(ctx, 0x5541, 8);
@@ -6769,7 +6769,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5541: L_5541: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         ctx->de = 0x0001;
         ctx->pc = 0x5544;
         gb_tick(ctx, 12);
@@ -6778,13 +6778,13 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5544: L_5544: {
         // RET
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5545: L_5545: {
         // DEC A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5546;
         gb_tick(ctx, 4);
@@ -6793,11 +6793,11 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5546: L_5546: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5552, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[703] && gb_rom_bank_of(ctx, 0x5552) == 0x04) goto L_5552;
+            if (!off[695] && gb_rom_bank_of(ctx, 0x5552) == 0x04) goto L_5552;
             return;
         }
         gbrt_timed_jump(ctx, 0x5548, 8);
@@ -6806,7 +6806,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5548: L_5548: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         ctx->de = 0x0002;
         ctx->pc = 0x554B;
         gb_tick(ctx, 12);
@@ -6815,7 +6815,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554B: L_554B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x554D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6823,7 +6823,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554D: L_554D: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x554F;
         gb_tick(ctx, 8);
@@ -6832,7 +6832,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x554F: L_554F: {
         // RET Z
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -6843,7 +6843,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5550: L_5550: {
         // DEC DE
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         gbrt_timed_dec16(ctx, &ctx->de);
         ctx->pc = 0x5551;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6851,13 +6851,13 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5551: L_5551: {
         // RET
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5552: L_5552: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         ctx->de = 0x0002;
         ctx->pc = 0x5555;
         gb_tick(ctx, 12);
@@ -6866,7 +6866,7 @@ static void difficulty_speed_region(gb_context* ctx) {
     }
     case 0x5555: L_5555: {
         // RET
-        GBRT_COUNT_NATIVE(703);
+        GBRT_COUNT_NATIVE(695);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6888,7 +6888,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x56DD: L_56DD: {
         // PUSH HL
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_push16(ctx, ctx->hl);
         ctx->pc = 0x56DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6896,7 +6896,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56DE: L_56DE: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x56DF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6904,7 +6904,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56DF: L_56DF: {
         // LD A,L
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->l;
         ctx->pc = 0x56E0;
         gb_tick(ctx, 4);
@@ -6913,7 +6913,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E0: L_56E0: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x56E2;
         gb_tick(ctx, 8);
@@ -6922,7 +6922,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E2: L_56E2: {
         // LD L,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->l = ctx->a;
         ctx->pc = 0x56E3;
         gb_tick(ctx, 4);
@@ -6931,7 +6931,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E3: L_56E3: {
         // LD A,H
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->h;
         ctx->pc = 0x56E4;
         gb_tick(ctx, 4);
@@ -6940,7 +6940,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E4: L_56E4: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x56E6;
         gb_tick(ctx, 8);
@@ -6949,7 +6949,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E6: L_56E6: {
         // LD H,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->h = ctx->a;
         ctx->pc = 0x56E7;
         gb_tick(ctx, 4);
@@ -6958,7 +6958,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E7: L_56E7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6966,7 +6966,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E8: L_56E8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->c = ctx->a;
         ctx->pc = 0x56E9;
         gb_tick(ctx, 4);
@@ -6975,7 +6975,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56E9: L_56E9: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x56EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6983,7 +6983,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EA: L_56EA: {
         // LD B,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->b = ctx->a;
         ctx->pc = 0x56EB;
         gb_tick(ctx, 4);
@@ -6992,7 +6992,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EB: L_56EB: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x56ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7000,7 +7000,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56ED: L_56ED: {
         // SUB C
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x56EE;
         gb_tick(ctx, 4);
@@ -7009,7 +7009,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EE: L_56EE: {
         // LD C,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->c = ctx->a;
         ctx->pc = 0x56EF;
         gb_tick(ctx, 4);
@@ -7018,7 +7018,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56EF: L_56EF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x56F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7026,7 +7026,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F1: L_56F1: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x56F2;
         gb_tick(ctx, 4);
@@ -7035,7 +7035,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F2: L_56F2: {
         // LD B,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->b = ctx->a;
         ctx->pc = 0x56F3;
         gb_tick(ctx, 4);
@@ -7044,7 +7044,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F3: L_56F3: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x56F5;
         gb_tick(ctx, 8);
@@ -7053,11 +7053,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F5: L_56F5: {
         // JR Z,7
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x56FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x56FE) == 0x04) goto L_56FE;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x56FE) == 0x04) goto L_56FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x56F7, 8);
@@ -7066,7 +7066,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F7: L_56F7: {
         // LD A,C
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->c;
         ctx->pc = 0x56F8;
         gb_tick(ctx, 4);
@@ -7075,7 +7075,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F8: L_56F8: {
         // CPL
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7086,7 +7086,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56F9: L_56F9: {
         // LD C,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->c = ctx->a;
         ctx->pc = 0x56FA;
         gb_tick(ctx, 4);
@@ -7095,7 +7095,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FA: L_56FA: {
         // LD A,B
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->b;
         ctx->pc = 0x56FB;
         gb_tick(ctx, 4);
@@ -7104,7 +7104,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FB: L_56FB: {
         // CPL
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -7115,7 +7115,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FC: L_56FC: {
         // LD B,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->b = ctx->a;
         ctx->pc = 0x56FD;
         gb_tick(ctx, 4);
@@ -7124,7 +7124,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FD: L_56FD: {
         // INC BC
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_inc16(ctx, &ctx->bc);
         ctx->pc = 0x56FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7132,7 +7132,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FE: L_56FE: {
         // LD A,C
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->c;
         ctx->pc = 0x56FF;
         gb_tick(ctx, 4);
@@ -7141,7 +7141,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x56FF: L_56FF: {
         // SUB 0x08
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, 0x08);
         ctx->pc = 0x5701;
         gb_tick(ctx, 8);
@@ -7150,7 +7150,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5701: L_5701: {
         // LD A,B
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->b;
         ctx->pc = 0x5702;
         gb_tick(ctx, 4);
@@ -7159,7 +7159,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5702: L_5702: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5704;
         gb_tick(ctx, 8);
@@ -7168,7 +7168,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5704: L_5704: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5706;
         gb_tick(ctx, 8);
@@ -7177,11 +7177,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5706: L_5706: {
         // JR Z,89
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x5708, 8);
@@ -7190,7 +7190,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5708: L_5708: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5709;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7198,7 +7198,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5709: L_5709: {
         // LD H,(HL)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_tick(ctx, 7);
         ctx->h = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -7208,7 +7208,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570A: L_570A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->l = ctx->a;
         ctx->pc = 0x570B;
         gb_tick(ctx, 4);
@@ -7217,7 +7217,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570B: L_570B: {
         // LD B,H
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->b = ctx->h;
         ctx->pc = 0x570C;
         gb_tick(ctx, 4);
@@ -7226,7 +7226,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570C: L_570C: {
         // LD C,L
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->c = ctx->l;
         ctx->pc = 0x570D;
         gb_tick(ctx, 4);
@@ -7235,7 +7235,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x570D: L_570D: {
         // LD DE,0x000A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->de = 0x000A;
         ctx->pc = 0x5710;
         gb_tick(ctx, 12);
@@ -7244,7 +7244,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5710: L_5710: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5711;
         gb_tick(ctx, 8);
@@ -7253,7 +7253,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5711: L_5711: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5713;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7261,7 +7261,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5713: L_5713: {
         // SUB L
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5714;
         gb_tick(ctx, 4);
@@ -7270,7 +7270,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5714: L_5714: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5716;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7278,7 +7278,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5716: L_5716: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5717;
         gb_tick(ctx, 4);
@@ -7287,7 +7287,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5717: L_5717: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5719;
         gb_tick(ctx, 8);
@@ -7296,11 +7296,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5719: L_5719: {
         // JR Z,70
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x571B, 8);
@@ -7309,7 +7309,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571B: L_571B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->c;
         ctx->pc = 0x571C;
         gb_tick(ctx, 4);
@@ -7318,7 +7318,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571C: L_571C: {
         // SUB E
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x571D;
         gb_tick(ctx, 4);
@@ -7327,7 +7327,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571D: L_571D: {
         // LD L,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->l = ctx->a;
         ctx->pc = 0x571E;
         gb_tick(ctx, 4);
@@ -7336,7 +7336,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571E: L_571E: {
         // LD A,B
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->b;
         ctx->pc = 0x571F;
         gb_tick(ctx, 4);
@@ -7345,7 +7345,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x571F: L_571F: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5720;
         gb_tick(ctx, 4);
@@ -7354,7 +7354,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5720: L_5720: {
         // LD H,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->h = ctx->a;
         ctx->pc = 0x5721;
         gb_tick(ctx, 4);
@@ -7363,7 +7363,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5721: L_5721: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5723;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7371,7 +7371,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5723: L_5723: {
         // SUB L
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x5724;
         gb_tick(ctx, 4);
@@ -7380,7 +7380,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5724: L_5724: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5726;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7388,7 +7388,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5726: L_5726: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x5727;
         gb_tick(ctx, 4);
@@ -7397,7 +7397,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5727: L_5727: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5729;
         gb_tick(ctx, 8);
@@ -7406,11 +7406,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5729: L_5729: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x572B, 8);
@@ -7419,7 +7419,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572B: L_572B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x572D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7427,7 +7427,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572D: L_572D: {
         // SUB C
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, ctx->c);
         ctx->pc = 0x572E;
         gb_tick(ctx, 4);
@@ -7436,7 +7436,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x572E: L_572E: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5730;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7444,7 +7444,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5730: L_5730: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x5731;
         gb_tick(ctx, 4);
@@ -7453,7 +7453,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5731: L_5731: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5733;
         gb_tick(ctx, 8);
@@ -7462,11 +7462,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5733: L_5733: {
         // JR NZ,18
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5747, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5747) == 0x04) goto L_5747;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x5747) == 0x04) goto L_5747;
             return;
         }
         gbrt_timed_jump(ctx, 0x5735, 8);
@@ -7475,7 +7475,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5735: L_5735: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5737;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7483,7 +7483,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5737: L_5737: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x5739;
         gb_tick(ctx, 8);
@@ -7492,11 +7492,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5739: L_5739: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x573B, 8);
@@ -7505,7 +7505,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573B: L_573B: {
         // LD A,C
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->c;
         ctx->pc = 0x573C;
         gb_tick(ctx, 4);
@@ -7514,7 +7514,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573C: L_573C: {
         // ADD A,0x09
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_add8(ctx, 0x09);
         ctx->pc = 0x573E;
         gb_tick(ctx, 8);
@@ -7523,7 +7523,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x573E: L_573E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5740;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7531,7 +7531,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5740: L_5740: {
         // LD A,B
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->b;
         ctx->pc = 0x5741;
         gb_tick(ctx, 4);
@@ -7540,7 +7540,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5741: L_5741: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5743;
         gb_tick(ctx, 8);
@@ -7549,7 +7549,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5743: L_5743: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5745;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7557,15 +7557,15 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5745: L_5745: {
         // JR 16
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_jump(ctx, 0x5757, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[704] && gb_rom_bank_of(ctx, 0x5757) == 0x04) goto L_5757;
+        if (!off[696] && gb_rom_bank_of(ctx, 0x5757) == 0x04) goto L_5757;
         return;
     }
     case 0x5747: L_5747: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5749;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7573,7 +7573,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5749: L_5749: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x574B;
         gb_tick(ctx, 8);
@@ -7582,11 +7582,11 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574B: L_574B: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5761, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[704] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
+            if (!off[696] && gb_rom_bank_of(ctx, 0x5761) == 0x04) goto L_5761;
             return;
         }
         gbrt_timed_jump(ctx, 0x574D, 8);
@@ -7595,7 +7595,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574D: L_574D: {
         // LD A,C
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->c;
         ctx->pc = 0x574E;
         gb_tick(ctx, 4);
@@ -7604,7 +7604,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x574E: L_574E: {
         // SUB 0x09
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sub8(ctx, 0x09);
         ctx->pc = 0x5750;
         gb_tick(ctx, 8);
@@ -7613,7 +7613,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5750: L_5750: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5752;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7621,7 +7621,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5752: L_5752: {
         // LD A,B
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = ctx->b;
         ctx->pc = 0x5753;
         gb_tick(ctx, 4);
@@ -7630,7 +7630,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5753: L_5753: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x5755;
         gb_tick(ctx, 8);
@@ -7639,7 +7639,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5755: L_5755: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5757;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7647,7 +7647,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5757: L_5757: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->a = 0x01;
         ctx->pc = 0x5759;
         gb_tick(ctx, 8);
@@ -7656,7 +7656,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5759: L_5759: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x575B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7664,7 +7664,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x575B: L_575B: {
         // LD HL,0x55F3
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->hl = 0x55F3;
         ctx->pc = 0x575E;
         gb_tick(ctx, 12);
@@ -7673,7 +7673,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x575E: L_575E: {
         // CALL 0x3320
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_call(ctx, 0x3320, 0x5761);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
@@ -7681,7 +7681,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5761: L_5761: {
         // POP BC
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5762;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7689,7 +7689,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5762: L_5762: {
         // POP HL
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         ctx->hl = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5763;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7697,7 +7697,7 @@ static void stop_at_blocking_object_region(gb_context* ctx) {
     }
     case 0x5763: L_5763: {
         // RET
-        GBRT_COUNT_NATIVE(704);
+        GBRT_COUNT_NATIVE(696);
         gbrt_timed_ret(ctx);
         return;
     }
