@@ -832,4 +832,102 @@ TEST_F(Bank04Behaviours, FollowerActiveFrame) {
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
+
+// The bytes again at 04:7124-77A6: entered there, each behaviour leaves
+// the same record, children and sounds as from its lower entry.
+TEST_F(Bank04Behaviours, UpperCopyRunsTheSameFrames) {
+    struct Row {
+        const char* name;
+        u16 entry;
+        const char* copy_span;
+        Rec rec;
+        u16 player_x;
+        u8 frame;
+    };
+    Rec drifter;
+    drifter.b9 = 0x31;
+    Rec drifter_end;
+    drifter_end.b9 = 0x63;
+    Rec spawner;
+    spawner.kind = kSpawnerB;
+    spawner.b9 = 2;
+    Rec waiting;
+    waiting.kind = kSpawnerA;
+    waiting.b9 = 1;
+    Rec walker;
+    walker.kind = kWalkRight;
+    walker.b9 = 0x20;
+    walker.b10 = 0x10;
+    walker.b12 = 0x3C;
+    Rec herald;
+    herald.kind = kHerald;
+    herald.x = 0x0300;
+    Rec charging = herald;
+    charging.b11 = 0x1D;
+    charging.b12 = 1;
+    charging.b9 = 0x0F;
+    charging.b10 = 5;
+    Rec follower;
+    follower.kind = kFollower;
+    follower.b12 = 1;
+    follower.b13 = 0x12;
+    Rec idle;
+    idle.kind = kFollower;
+    idle.b11 = 1;
+    Rec shaking;
+    shaking.kind = kDropLong;
+    shaking.b13 = 4;
+    shaking.b9 = 5;
+    Rec script;
+    script.kind = kDropLong;
+    script.b13 = 2;
+    script.b12 = 2;
+    script.b9 = 1;
+    const Row rows[] = {
+        {"drifter flicker", 0x5124, "drift_left_expire_handler_copy", drifter, 0x0400, 0x04},
+        {"drifter end", 0x5124, "drift_left_expire_handler_copy", drifter_end, 0x0400, 0x00},
+        {"spawner b creates", 0x52B5, "bounce_spawner_drop_copy", spawner, 0x0080, 0x00},
+        {"spawner a waits", 0x5246, "bounce_spawner_drop_copy", waiting, 0x0200, 0x00},
+        {"walker right ages and flickers", 0x54AC, "walking_fallers_copy", walker, 0x0400, 0x00},
+        {"walker left", 0x54BE, "walking_fallers_copy", walker, 0x0400, 0x01},
+        {"herald first frame", 0x5556, "herald_follower_copy", herald, 0x0100, 0x00},
+        {"herald charging", 0x5556, "herald_follower_copy", charging, 0x0100, 0x00},
+        {"follower walking", 0x55F5, "herald_follower_copy", follower, 0x0200, 0x10},
+        {"follower idle, near", 0x55F5, "herald_follower_copy", idle, 0x0120, 0x00},
+        {"drop shaking", 0x532E, "bounce_spawner_drop_copy", shaking, 0x0400, 0x02},
+        {"drop script step", 0x532E, "bounce_spawner_drop_copy", script, 0x0400, 0x00},
+    };
+    for (const Row& r : rows) {
+        std::vector<u8> seen[2];
+        for (int upper = 0; upper < 2; ++upper) {
+            kit::Case k;
+            k.name = std::string(r.name) + (upper ? " (copy)" : "");
+            k.entry = static_cast<u16>(r.entry + (upper ? 0x2000 : 0));
+            k.setup = [r](gb_context* c) {
+                scene(c, 2, r.rec);
+                for (u16 x = 0x00C0; x < 0x0340; x += 0x10) {
+                    floor_at(c, x, 0x0080, kFloor);
+                    floor_at(c, x, 0x0070, kWall);
+                }
+                kit::bus_write16(c, kPlayerX, r.player_x);
+                kit::bus_write16(c, kViewLeft, 0x0100);
+                kit::bus_write(c, kFrameCounter, r.frame);
+                kit::bus_write16(c, kit::guest_addr("drop_script_address"), 0x532A);
+                kit::map_rom_bank(c, 4);
+            };
+            std::vector<u8>* out = &seen[upper];
+            k.check = [out](gb_context* t) {
+                for (u16 a = guest::object_records; a < guest::object_records + 0x80; ++a) out->push_back(kit::ram(t, a));
+                out->push_back(kit::ram(t, kChildCount));
+                for (int b = 0; b < 5; ++b) out->push_back(kit::ram(t, static_cast<u16>(kSoundQueue + b)));
+            };
+            k.spans = {upper ? r.copy_span : "store_object_record"};
+            k.max_interpreted_share = 0.6;
+            kit::run_cases(image(), {k}, kit::from_rom_bank(4));
+        }
+        EXPECT_EQ(seen[0], seen[1]) << r.name;
+        EXPECT_FALSE(seen[0].empty()) << r.name;
+    }
+}
+
 }  // namespace
