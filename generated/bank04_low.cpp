@@ -35,6 +35,8 @@ void func_04_46be(gb_context* ctx);
 void func_04_4943(gb_context* ctx);
 void func_04_4cf6(gb_context* ctx);
 void func_04_4da5(gb_context* ctx);
+void func_04_5b76(gb_context* ctx);
+void func_04_5bab(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_0bdc(gb_context* ctx);
@@ -5715,6 +5717,8 @@ static void patrol_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -5973,6 +5977,8 @@ static void patrol_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -6010,6 +6016,8 @@ static void move_left_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -6198,6 +6206,8 @@ static void move_left_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -6235,6 +6245,8 @@ static void popup_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -6774,6 +6786,8 @@ static void popup_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -6829,6 +6843,8 @@ static void screen_edge_object_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -7019,6 +7035,8 @@ static void screen_edge_object_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -7046,6 +7064,8 @@ static void phase_y_object_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -7077,6 +7097,8 @@ static void phase_y_object_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -7108,6 +7130,8 @@ static void phase_y_object_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
@@ -10137,6 +10161,8 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
@@ -10559,6 +10585,8 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
@@ -10598,6 +10626,8 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
         // CALL 0x5B76
         GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
@@ -10758,6 +10788,8 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
         // CALL 0x5BAB
         GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {

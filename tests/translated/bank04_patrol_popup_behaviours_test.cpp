@@ -118,7 +118,7 @@ void run_rows(u16 entry, const std::vector<Row>& rows, const std::vector<std::st
             EXPECT_EQ(rec(t, 2, 4) == 0xFD, r.want.freed) << "record freed";
         };
         k.spans = spans;
-        k.max_interpreted_share = 0.9;  // the record load and store, and the handlers, are stand-ins
+        k.max_interpreted_share = 0.9;  // the handlers are stand-ins
         cases.push_back(k);
     }
     kit::run_cases(objects::image(), cases, kit::from_rom_bank(4));
@@ -329,7 +329,7 @@ TEST_F(Bank04PatrolPopup, MoveLeftInLockstep) {
             scene(c, 2, r);
         };
         call.spans = {"move_left_behaviour"};
-        call.max_interpreted_share = 0.9;  // the record load and store are stand-ins
+        call.max_interpreted_share = 0.9;  // the handlers are stand-ins
         kit::run_routine_lockstep(objects::image(), call, [step](gb_context* t) {
             EXPECT_EQ(rec16(t, 2, 2), step == 0x42 ? 0x0100 : 0x00FF);
         });

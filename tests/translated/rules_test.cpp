@@ -170,7 +170,12 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank01_frame_handlers_test",
                                             "translated_bank01_animated_tiles_test",
                                             "translated_bank04_boot_screen_test",
-                                            "translated_bank01_climbing_test"};
+                                            "translated_bank01_climbing_test",
+                                            "translated_bank04_object_record_copy_test",
+                                            "translated_bank04_object_support_test",
+                                            "translated_bank04_object_distance_speed_test",
+                                            "translated_bank04_object_behaviours_test",
+                                            "translated_bank04_timed_encounter_objects_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",

@@ -729,3 +729,30 @@ TEST(Copies, UpperCopiesTakeTheLowerLinesBytes) {
     EXPECT_NE(error_of(".unit u\n.region r 00\n.copy 6000-6001\n").find("t.sm83:3: .copy belongs to a switchable bank"),
               std::string::npos);
 }
+
+// An address the lower code leaves to the interpreter (the return point of
+// an inline far call) has no case in the copy either, wherever the copy
+// and its source stand; a mark outside the copied range stays where it is.
+TEST(Copies, InterpretedAddressesStayInterpretedInTheCopy) {
+    const std::string lower = ".region low 04\n.routine body exact\n.interp 4004\n.interp 400A\n"
+                              "4000: rst $08\n4001: .db $26, $74, $01\n4004: ld a,b\n4005: call $4000\n4008: jr $4004\n"
+                              "400A: ret\n";
+    for (const std::string& copy :
+         {std::string(".region low 04\n.routine body_copy exact\n.copy 6000-6009\n"),
+          std::string(".region high 04\n.routine body_copy exact\n.copy 6000-6009\n")}) {
+        for (bool copy_first : {false, true}) {
+            Program p = read_listing_text("t.sm83", ".unit u\n" + (copy_first ? copy + lower : lower + copy));
+            const Region* high = nullptr;
+            for (const Region& r : p.units[0].regions)
+                if (r.find(0x6000)) high = &r;
+            ASSERT_TRUE(high);
+            std::vector<uint16_t> cases;
+            for (const Instruction& i : high->instructions)
+                if (i.addr >= 0x6000 && i.has_case) cases.push_back(i.addr);
+            EXPECT_EQ(cases, (std::vector<uint16_t>{0x6000, 0x6005, 0x6008})) << copy << copy_first;
+            ASSERT_TRUE(high->find(0x6004));
+            EXPECT_FALSE(high->find(0x6004)->has_case);
+            EXPECT_FALSE(high->find(0x600A)) << "not copied";
+        }
+    }
+}

@@ -636,9 +636,12 @@ Region build_region(const RawRegion& raw, const ByteSource& source, SparseImage&
 // Replaces each .copy line by the lines of the same bank listed 0x2000
 // lower, moved up: the same bytes, so relative jumps stay in the copy and
 // absolute ones lead to the lower code. The lower range must be listed
-// whole, starting and ending on line boundaries.
+// whole, starting and ending on line boundaries. Its data lines stay data,
+// and the addresses it leaves to the interpreter (.interp) are left to it
+// in the copy as well.
 void expand_copies(std::vector<RawRegion>& regions) {
-    for (RawRegion& r : regions)
+    for (RawRegion& r : regions) {
+        std::vector<std::pair<std::string, std::pair<uint16_t, uint16_t>>> copied_interps;
         for (RawSpan& s : r.spans) {
             std::vector<Line> out;
             for (const Line& l : s.lines) {
@@ -674,9 +677,19 @@ void expand_copies(std::vector<RawRegion>& regions) {
                 if (at != static_cast<uint32_t>(hi) + 1)
                     throw LocatedError(l.origin + ": " + what + "the bytes from " + hex4(at) + " of " + hex4(lo) + "-" +
                                        hex4(hi) + " are not listed in its bank");
+                for (const RawRegion& other : regions) {
+                    if (other.bank != r.bank) continue;
+                    for (const auto& [origin, range] : other.interps)
+                        if (range.first >= lo && range.second <= hi)
+                            copied_interps.push_back({l.origin,
+                                                      {static_cast<uint16_t>(range.first + 0x2000),
+                                                       static_cast<uint16_t>(range.second + 0x2000)}});
+                }
             }
             s.lines = std::move(out);
         }
+        r.interps.insert(r.interps.end(), copied_interps.begin(), copied_interps.end());
+    }
 }
 
 Program build(Reader& reader, const ByteSource& source) {

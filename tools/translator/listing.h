@@ -27,7 +27,9 @@
 //   .copy FIRST-LAST               the bytes FIRST..LAST (0x6000-0x7FFF of a
 //                                  switchable bank) are those listed 0x2000
 //                                  lower in the same bank, line for line, and
-//                                  are translated from those lines' bytes
+//                                  are translated from those lines' bytes;
+//                                  their .db lines and .interp addresses
+//                                  stay data and interpreted in the copy
 //   .bytes BANK                    opens the byte table of ROM bank BANK: what
 //                                  its bytes that no routine lists are. The
 //                                  bank must then be whole: every byte of its

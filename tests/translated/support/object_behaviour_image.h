@@ -1,8 +1,7 @@
 // The synthetic cartridge of the bank-4 object tests: the home-bank image
 // (every landed bank's listings, bank 4's among them) with
-// fixtures/object_behaviour_stand_ins.sm83 (the record load and store of
-// bank 4's high part, counting bank-3 hit and type handlers, the object
-// scan driver in bank 0x3F), behaviour rows naming the bank-4 behaviours
+// fixtures/object_behaviour_stand_ins.sm83 (counting bank-3 hit and type
+// handlers, the object scan driver in bank 0x3F), behaviour rows naming the bank-4 behaviours
 // (16-byte rows at 03:5067: behaviour, then hit handler), one object type
 // whose record names the counting type handler, and popup_frame_table.
 #pragma once
