@@ -19,7 +19,6 @@
 namespace {
 
 constexpr u16 kDigits = 0x78B4;
-constexpr u16 kLivesCalls = 0xDAD6;
 const u16 kGroups = kit::guest_addr("mode3_digit_groups");
 const u16 kSpeed = kit::guest_addr("mode3_speed");
 const u16 kTime = kit::guest_addr("mode3_time_left");
@@ -27,6 +26,21 @@ const u16 kLength = kit::guest_addr("course_length");
 const u16 kPosition = kit::guest_addr("course_position");
 
 const kit::BuiltImage& image() { return course_objects::image_built(); }
+
+// The readouts end in the lives digits (0x1AB5, bank 3's 03:5687): 12
+// lives at health 1 of 3 put the tiles 0x03 and 0x04 at hud_row_buffer + 27
+// and + 28.
+void set_lives(gb_context* m) {
+    for (u16 k = 0; k < 40; ++k) kit::set_ram(m, static_cast<u16>(guest::hud_row_buffer + k), 0xEE);
+    kit::set_ram(m, guest::lives_count, 12);
+    kit::set_ram(m, guest::health, 1);
+    kit::set_ram(m, kit::guest_addr("health_max"), 3);
+}
+
+void expect_lives_drawn(const gb_context* t) {
+    EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::hud_row_buffer + 27)), 0x03) << "the lives' tens";
+    EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::hud_row_buffer + 28)), 0x04) << "the lives' ones";
+}
 
 class Bank02CourseDigits : public kit::TranslatedTest {
 protected:
@@ -63,8 +77,7 @@ TEST_F(Bank02CourseDigits, ReadoutsAreThreeDigitTilesOfSpeedTimeAndDistanceToGo)
         kit::Case c;
         c.name = r.name;
         c.entry = kDigits;
-        c.spans = {"put_mode3_digit_groups"};
-        c.max_interpreted_share = 0.5;  // the stand-in
+        c.spans = {"put_mode3_digit_groups", "put_lives_digits"};
         c.setup = [r](gb_context* m) {
             kit::set_ram(m, kSpeed, r.speed);
             kit::set_ram(m, kTime, r.time);
@@ -72,7 +85,7 @@ TEST_F(Bank02CourseDigits, ReadoutsAreThreeDigitTilesOfSpeedTimeAndDistanceToGo)
             kit::set_ram16(m, kPosition, r.position);
             for (int k = 0; k < 9; k++) kit::set_ram(m, static_cast<u16>(kGroups + k), 0xEE);
             kit::set_ram(m, static_cast<u16>(kGroups + 9), 0xEE);
-            kit::set_ram(m, kLivesCalls, 0);
+            set_lives(m);
         };
         c.check = [r](gb_context* t) {
             const std::array<u8, 3> want[3] = {tiles(r.want_time), tiles(r.want_speed), tiles(r.want_distance)};
@@ -80,7 +93,7 @@ TEST_F(Bank02CourseDigits, ReadoutsAreThreeDigitTilesOfSpeedTimeAndDistanceToGo)
                 for (int k = 0; k < 3; k++)
                     EXPECT_EQ(kit::ram(t, static_cast<u16>(kGroups + 3 * g + k)), want[g][k]) << "group " << g << ", digit " << k;
             EXPECT_EQ(kit::ram(t, static_cast<u16>(kGroups + 9)), 0xEE) << "nothing past the groups";
-            EXPECT_EQ(kit::ram(t, kLivesCalls), 1);
+            expect_lives_drawn(t);
             EXPECT_EQ(kit::ram16(t, kLength), r.length);
             EXPECT_EQ(kit::ram16(t, kPosition), r.position);
         };
@@ -93,18 +106,17 @@ TEST_F(Bank02CourseDigits, ReadoutsAreThreeDigitTilesOfSpeedTimeAndDistanceToGo)
 TEST_F(Bank02CourseDigits, LockstepRun) {
     kit::RoutineCall call;
     call.entry = kDigits;
-    call.spans = {"put_mode3_digit_groups"};
-    call.max_interpreted_share = 0.5;
+    call.spans = {"put_mode3_digit_groups", "put_lives_digits"};
     call.setup = [](gb_context* m) {
         kit::map_rom_bank(m, 2);
         kit::set_ram(m, kSpeed, 12);
         kit::set_ram(m, kTime, 34);
         kit::set_ram16(m, kLength, 0x0560);
         kit::set_ram16(m, kPosition, 0x0000);
-        kit::set_ram(m, kLivesCalls, 0);
+        set_lives(m);
     };
     kit::run_routine_lockstep(image(), call, [](gb_context* t) {
-        EXPECT_EQ(kit::ram(t, kLivesCalls), 1);
+        expect_lives_drawn(t);
         const std::vector<u8> want = {2, 5, 6, 2, 3, 4, 2, 10, 8};
         for (int k = 0; k < 9; k++) EXPECT_EQ(kit::ram(t, static_cast<u16>(kGroups + k)), want[k]) << k;
     });

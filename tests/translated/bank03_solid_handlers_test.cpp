@@ -62,6 +62,9 @@ const Handler kGrab{0x05, 0x70C5, {"grab_platform"}};
 
 kit::BuiltImage build_image() {
     kit::ImageBuilder b = home_bank::base_builder();
+    // The grab test 03:7171 is a stand-in that the rows steer, so the
+    // listing of the player contact tests stays out.
+    b.without_listing("player_contact_tests.sm83");
     b.stand_ins({kit::fixture("grab_platform_stand_ins.sm83")});
     std::vector<u8> rows(16 * 6, 0xEE);
     for (const Handler* h : {&kPushWide, &kPushNarrow, &kLatch, &kOffset, &kGrab}) {

@@ -92,6 +92,8 @@ kit::BuiltImage build() {
         types.push_back(objects::kTypeRecord >> 8);
     }
     return home_bank::builder()
+        .with_listing(home_bank::kCellProbes)
+        .without_stand_in(home_bank::kCellLookup)
         .stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")})
         .patch_at(3, kit::guest_addr("behaviour_class_table"), rows(), "behaviour rows")
         .patch("object_type_table", types)

@@ -52,6 +52,7 @@ constexpr u8 kUp = 0x40, kDown = 0x80, kB = 0x02, kA = 0x01;
 const kit::BuiltImage& image() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = home_bank::builder();
+        b.with_listing(home_bank::kCellProbes).without_stand_in(home_bank::kCellLookup);
         b.stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")});
         b.patch_at(4, 0x4189, {0x00, 0x00, 0x00, 0x00}, "the bytes before 04:418D");
         return b.build();

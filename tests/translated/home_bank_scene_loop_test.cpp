@@ -817,8 +817,14 @@ namespace {
 TEST_F(HomeBankSceneLoop, PlayerWalksTurnsAndClimbsInLevelFrames) {
     const u16 speed = kit::guest_addr("player_move_speed"), facing = kit::guest_addr("player_facing_left");
     const u16 climb = kit::guest_addr("climb_direction"), bounds = kit::guest_addr("floor_cell_bounds");
-    // top_speed_table (bank 1) gives speed_mode 0 a top speed of 0x18.
-    std::vector<u8> img = image();
+    // The shared image with bank 4's real map cell probes in place of the
+    // one-row cell lookup: the climb start reads the cells under and above
+    // the player through them. top_speed_table (bank 1) gives speed_mode 0
+    // a top speed of 0x18.
+    static const kit::BuiltImage probes =
+        home_bank::builder().with_listing(home_bank::kCellProbes).without_stand_in(home_bank::kCellLookup).build();
+    ASSERT_TRUE(probes.ok());
+    std::vector<u8> img = probes.bytes;
     const u16 top_speeds = kit::guest_addr("top_speed_table");
     const std::vector<u8> speeds = {0x18, 0x30, 0x0C, 0x00};
     std::copy(speeds.begin(), speeds.end(), img.begin() + 0x4000 + (top_speeds - 0x4000));
