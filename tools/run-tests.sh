@@ -64,22 +64,29 @@ ctest --test-dir build/release --output-on-failure -j"$jobs" --timeout 900
 
 stage "Translation of a given cartridge image"
 # The build option that translates the user's own image, on the kit's
-# synthetic one (the image the home-bank tests run): on an image that holds
-# the listings' bytes, the build's translation is the committed one. That
-# build only translates: compiled, a tree that diff shows equal to generated/
-# gives the optimised build's runtime again, so the optimised build's runner
-# runs the image.
-build/release/tools/kit-image/dorvex-kit-image --home-bank --out build/kit-image.gbc
+# synthetic one with the bytes of every listing (the home-bank tests' image
+# with the listings it leaves out for stand-ins put back): on an image that
+# holds the listings' bytes, the build's translation is the committed one.
+# That build only translates: compiled, a tree that diff shows equal to
+# generated/ gives the optimised build's runtime again, so the optimised
+# build's runner runs the images.
+build/release/tools/kit-image/dorvex-kit-image --home-bank --every-listing --out build/kit-image-every-listing.gbc
 cmake -S . -B build/image -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_BUILD_SHELL=OFF \
-  -DDORVEX_BUILD_BENCH=OFF -DDORVEX_ROM_IMAGE="$root/build/kit-image.gbc" >/dev/null
+  -DDORVEX_BUILD_BENCH=OFF -DDORVEX_ROM_IMAGE="$root/build/kit-image-every-listing.gbc" >/dev/null
 cmake --build build/image -j"$jobs" --target gbrt_generated
 diff -r generated build/image/generated
-# The image runs the game: Start on the title screen leads to the test level,
-# whose level frame routine runs and counts frame_counter (0xFFDD) up. Without
-# Start the same checks must fail: the boot stays on its title screen.
-level_checks=(--expect-routine level_frame --expect-advance FFDD@40)
-build/release/tools/runner/dorvex-run --frames 60 --coverage --press START@20-39 "${level_checks[@]}" build/kit-image.gbc
-if no_start=$(build/release/tools/runner/dorvex-run --frames 60 "${level_checks[@]}" build/kit-image.gbc 2>&1) ||
+# The home-bank tests' image runs the game: Start, pressed anew every other
+# frame until frame 240 (the boot screen takes only a new press, from its
+# 0x78th frame on), leads through the title's stand-in to the test level,
+# whose level frame routine runs and counts frame_counter (0xFFDD) up once
+# the presses stop (in the level, Start pauses). Without Start the same
+# checks must fail: the boot stays on its screens.
+build/release/tools/kit-image/dorvex-kit-image --home-bank --out build/kit-image.gbc
+level_checks=(--expect-routine level_frame --expect-advance FFDD@260)
+start_presses=()
+for frame in $(seq 20 2 240); do start_presses+=(--press "START@$frame"); done
+build/release/tools/runner/dorvex-run --frames 300 --coverage "${start_presses[@]}" "${level_checks[@]}" build/kit-image.gbc
+if no_start=$(build/release/tools/runner/dorvex-run --frames 300 "${level_checks[@]}" build/kit-image.gbc 2>&1) ||
    ! grep -q "check failed: routine level_frame never ran" <<<"$no_start" ||
    ! grep -q "check failed: byte 0xFFDD.*did not count up" <<<"$no_start"; then
   echo "$no_start"

@@ -1,7 +1,7 @@
 // dorvex-kit-image: writes a synthetic cartridge image made by the
 // translated-code test kit, for the headless runner and the benchmarks.
 //
-//   dorvex-kit-image --home-bank [--listings PATH...] [--stand-ins PATH...] [--patch TABLE=HH,HH,...]... --out FILE
+//   dorvex-kit-image --home-bank [--every-listing] [--listings PATH...] [--stand-ins PATH...] [--patch TABLE=HH,HH,...]... --out FILE
 //   dorvex-kit-image --listings PATH... [--stand-ins PATH...]
 //                    [--patch TABLE=HH,HH,...]... [--test-levels] [--title] --out FILE
 //
@@ -9,7 +9,10 @@
 // (support/home_bank_builder.h: the listings of banks 0, 1, 2, 3, 6 and 0x0F,
 // their stand-ins, the starting-lives and game-mode tables, the title
 // graphics, the sound driver's data and the test levels), with any further
-// listings given (whose stand-ins the kit then drops). Otherwise PATH is a listing file or a folder of them;
+// listings given (whose stand-ins the kit then drops); --every-listing puts
+// back the listings that image leaves out for stand-ins (the start-up and
+// picture screens, bank 4's map cell probes), so that the image holds the
+// bytes of every listing. Otherwise PATH is a listing file or a folder of them;
 // --test-levels adds the scene table and level header of the home-bank tests
 // (support/test_levels.h), --title the title graphics that the boot's title
 // loader unpacks and the title screen's stand-in (support/title_graphics.h).
@@ -27,11 +30,11 @@
 #include "title_graphics.h"
 
 static int usage() {
-    std::fprintf(
-        stderr,
-        "usage: dorvex-kit-image --home-bank [--listings PATH...] [--stand-ins PATH...] [--patch TABLE=HH,...]... --out FILE\n"
-        "       dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]...\n"
-        "                        [--test-levels] [--title] --out FILE\n");
+    std::fprintf(stderr,
+                 "usage: dorvex-kit-image --home-bank [--every-listing] [--listings PATH...] [--stand-ins PATH...]\n"
+                 "                        [--patch TABLE=HH,...]... --out FILE\n"
+                 "       dorvex-kit-image --listings PATH... [--stand-ins PATH...] [--patch TABLE=HH,...]...\n"
+                 "                        [--test-levels] [--title] --out FILE\n");
     return 2;
 }
 
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
         std::string table;
         std::vector<uint8_t> bytes;
     };
-    bool home_bank = false, levels = false, title = false;
+    bool home_bank = false, every_listing = false, levels = false, title = false;
     std::string out;
     std::vector<std::string>* list = nullptr;
     std::vector<std::string> listings, stand_ins;
@@ -55,6 +58,8 @@ int main(int argc, char** argv) {
             out = argv[++i], list = nullptr;
         else if (a == "--home-bank")
             home_bank = true, list = nullptr;
+        else if (a == "--every-listing")
+            every_listing = true, list = nullptr;
         else if (a == "--test-levels")
             levels = true, list = nullptr;
         else if (a == "--title")
@@ -78,11 +83,17 @@ int main(int argc, char** argv) {
             return usage();
     }
     if (out.empty() || (!home_bank && listings.empty())) return usage();
+    if (every_listing && !home_bank) return usage();
     if (home_bank && (levels || title)) {
         std::fprintf(stderr, "dorvex-kit-image: --home-bank already holds the test levels and the title graphics\n");
         return 2;
     }
     kit::ImageBuilder builder = home_bank ? home_bank::builder() : kit::ImageBuilder();
+    if (every_listing)
+        builder.with_listing(home_bank::kStartUpScreens)
+            .with_listing(home_bank::kPictureScreens)
+            .with_listing(home_bank::kCellProbes)
+            .without_stand_in(home_bank::kCellLookup);
     if (levels) test_levels::add_to(builder);
     if (title) title_graphics::add_to(builder);
     for (const Patch& p : patches) builder.patch(p.table, p.bytes);
