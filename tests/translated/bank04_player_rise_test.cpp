@@ -93,6 +93,7 @@ TEST_F(Bank04PlayerRise, StepRisesWaitsAndDescends) {
     run({
         {"odd frame: nothing", kStep, {.frame = 0x01}, 0x0100, 0x0080, 0},
         {"not active: nothing", kStep, {.active = 0}, 0x0100, 0x0080, 0},
+            {"active 0x80: any non-zero value counts", kStep, {.active = 0x80}, 0x0101, 0x007F, 0},
         {"rise: up one, one towards the target", kStep, {.phase = 2}, 0x0101, 0x007F, 2},
         {"rise at the limit 0x68: up once more", kStep, {.target = 0x00F0, .y = 0x0068}, 0x00FF, 0x0067, 0},
         {"rise at 0x67: steered only", kStep, {.y = 0x0067}, 0x0101, 0x0067, 0},
@@ -129,6 +130,7 @@ TEST_F(Bank04PlayerRise, FollowSteersOutsideWaitAndDescent) {
         {"odd frame: steered", kFollow, {.frame = 0x01}, 0x0101, 0x0080, 0},
         {"phase 2, target left", kFollow, {.phase = 2, .target = 0x0080}, 0x00FF, 0x0080, 2},
         {"not active", kFollow, {.active = 0}, 0x0100, 0x0080, 0},
+            {"active 0x80", kFollow, {.active = 0x80}, 0x0101, 0x0080, 0},
         {"wait", kFollow, {.phase = 1}, 0x0100, 0x0080, 1},
         {"descent", kFollow, {.phase = 3}, 0x0100, 0x0080, 3},
     });
