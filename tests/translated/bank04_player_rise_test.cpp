@@ -25,6 +25,8 @@ const u16 kPhase = kit::guest_addr("player_rise_phase");
 const u16 kTarget = kit::guest_addr("player_target_x");
 const u16 kAnimStep = kit::guest_addr("anim_step");
 const u16 kScene = kit::guest_addr("scene_number");
+// The bytes beside player_x and player_y, which no step may write.
+const u16 kBeside[] = {static_cast<u16>(guest::player_x - 1), static_cast<u16>(guest::player_y + 2)};
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage img = home_bank::builder().build();
@@ -51,6 +53,7 @@ void put(gb_context* c, const State& s) {
     kit::bus_write16(c, guest::player_x, s.x);
     kit::bus_write16(c, kTarget, s.target);
     kit::bus_write16(c, guest::player_y, s.y);
+    for (u16 a : kBeside) kit::bus_write(c, a, 0x5A);
 }
 
 struct Row {
@@ -80,6 +83,7 @@ void run(const std::vector<Row>& rows) {
             EXPECT_EQ(kit::ram(t, kPhase), r.phase);
             EXPECT_EQ(kit::ram16(t, kTarget), r.in.target) << "the target stays";
             EXPECT_EQ(kit::ram(t, kActive), r.in.active);
+            for (u16 a : kBeside) EXPECT_EQ(kit::ram(t, a), 0x5A) << "beside the position: " << std::hex << a;
         };
         cases.push_back(k);
     }
@@ -143,6 +147,7 @@ TEST_F(Bank04PlayerRise, StepTowardTargetX) {
         {"at the target", kTowardTarget, {.x = 0x0234, .target = 0x0234}, 0x0234, 0x0080, 0},
         {"target right, carry into the high byte", kTowardTarget, {.x = 0x00FF, .target = 0x0200}, 0x0100, 0x0080, 0},
         {"target left, borrow from the high byte", kTowardTarget, {.x = 0x0100, .target = 0x0000}, 0x00FF, 0x0080, 0},
+        {"difference 0xFF00: right", kTowardTarget, {.x = 0x0100, .target = 0x0200}, 0x0101, 0x0080, 0},
         {"one apart", kTowardTarget, {.x = 0x0121, .target = 0x0120}, 0x0120, 0x0080, 0},
         {"difference 0x7FFF: left", kTowardTarget, {.x = 0x7FFF, .target = 0x0000}, 0x7FFE, 0x0080, 0},
         {"difference 0x8000 counts as negative: right",
