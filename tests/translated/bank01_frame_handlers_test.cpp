@@ -4,11 +4,11 @@
 // the level loop calls them: the left-edge latch, countdown and clamp, the
 // exit timer, the entry modes; the trigger's states and the pair rotation.
 //
-// The image is the home-bank one with the real 0x2D56 and
-// fixtures/frame_handler_stand_ins.sm83: 04:4211 (the walk towards 0xC2F0)
-// and the three tile-pair handlers 01:4313, 01:4361 and 01:43AF, each
-// logging its call (their listing is left out so that the dispatch's choice
-// shows); tile_pair_handler_table holds their addresses.
+// The image is the home-bank one with the real 0x2D56, bank 4's walk
+// towards 0xC2F0 (04:4211), and fixtures/frame_handler_stand_ins.sm83: the
+// three tile-pair handlers 01:4313, 01:4361 and 01:43AF, each logging its
+// call (their listing is left out so that the dispatch's choice shows);
+// tile_pair_handler_table holds their addresses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,7 +44,7 @@ constexpr u16 kCountdown = 0xDCE0, kExitTimer = 0xDCE2;
 constexpr u16 kEntryMotion = 0x4564, kAnimatedTiles = 0x429A;
 constexpr u16 kCallLog = 0xC600;
 constexpr u16 kNoSequence = 0x5555;
-constexpr u8 kWalk = 0x11, kPair0 = 0xA0;
+constexpr u8 kPair0 = 0xA0;
 
 const kit::BuiltImage& image() {
     static const kit::BuiltImage built = builder()
@@ -68,6 +68,7 @@ struct Motion {
     u16 camera, countdown, x;
     u8 timer, frame, transition, mode, step;
     u16 y;
+    u16 target = 0x0100;
 };
 
 void motion_setup(gb_context* c, const Motion& m) {
@@ -84,6 +85,7 @@ void motion_setup(gb_context* c, const Motion& m) {
     kit::bus_write(c, kEntryMode, m.mode);
     kit::bus_write(c, kAnimStep, m.step);
     kit::bus_write16(c, guest::player_y, m.y);
+    kit::bus_write16(c, kit::guest_addr("player_target_x"), m.target);
 }
 
 // The entry-motion handler's three parts, each row against what it must
@@ -101,46 +103,45 @@ TEST_F(Bank01FrameHandlers, EntryMotionLatchTimerAndModes) {
         u16 countdown, x;
         u8 timer, request, mode;
         u16 y;
-        std::vector<u8> calls;
     };
     // Defaults: odd frame (no motion), timer idle.
     const Row rows[] = {
         {"camera 0x027F: no latch, no clamp", {0, 0x027F, 0x0005, 0x0100, 0, 1, 2, 1, 0x60, 0x0050},
-         0, 0x0005, 0x0100, 0, 0, 1, 0x0050, {}},
+         0, 0x0005, 0x0100, 0, 0, 1, 0x0050},
         {"camera 0x0280: latched, 0x13, clamped", {0, 0x0280, 0x0000, 0x0100, 0, 1, 2, 1, 0x60, 0x0050},
-         1, 0x0013, 0x0280, 0, 0, 1, 0x0050, {}},
+         1, 0x0013, 0x0280, 0, 0, 1, 0x0050},
         {"latched, camera back, clamp holds", {1, 0x0010, 0x0100, 0x027F, 0, 1, 0, 1, 0, 0x0050},
-         1, 0x00FF, 0x0280, 0, 0, 1, 0x0050, {}},
+         1, 0x00FF, 0x0280, 0, 0, 1, 0x0050},
         {"latched, countdown at 0 stays", {1, 0x0010, 0x0000, 0x0281, 0, 1, 0, 1, 0, 0x0050},
-         1, 0x0000, 0x0281, 0, 0, 1, 0x0050, {}},
+         1, 0x0000, 0x0281, 0, 0, 1, 0x0050},
         {"latched, x 0x01FF clamped", {1, 0x0300, 0x0001, 0x01FF, 0, 1, 0, 1, 0, 0x0050},
-         1, 0x0000, 0x0280, 0, 0, 1, 0x0050, {}},
+         1, 0x0000, 0x0280, 0, 0, 1, 0x0050},
         {"timer 0xEF requests 0x0A", {0, 0x0000, 0, 0x0100, 0xEF, 1, 0, 1, 0, 0x0050},
-         0, 0, 0x0100, 0xF0, 0x0A, 1, 0x0050, {}},
+         0, 0, 0x0100, 0xF0, 0x0A, 1, 0x0050},
         {"timer 0xF0 requests nothing", {0, 0x0000, 0, 0x0100, 0xF0, 1, 0, 1, 0, 0x0050},
-         0, 0, 0x0100, 0xF1, 0, 1, 0x0050, {}},
+         0, 0, 0x0100, 0xF1, 0, 1, 0x0050},
         {"timer 0xFF wraps to 0", {0, 0x0000, 0, 0x0100, 0xFF, 1, 0, 1, 0, 0x0050},
-         0, 0, 0x0100, 0x00, 0, 1, 0x0050, {}},
+         0, 0, 0x0100, 0x00, 0, 1, 0x0050},
         {"mode 1, odd frame, step 6", {0, 0, 0, 0x0100, 0, 3, 2, 1, 0x60, 0x00FF},
-         0, 0, 0x0100, 0, 0, 1, 0x00FF, {}},
+         0, 0, 0x0100, 0, 0, 1, 0x00FF},
         {"mode 1, step 5", {0, 0, 0, 0x0100, 0, 2, 2, 1, 0x5F, 0x00FF},
-         0, 0, 0x0100, 0, 0, 1, 0x00FF, {}},
+         0, 0, 0x0100, 0, 0, 1, 0x00FF},
         {"mode 1, step 1 (0xFFC7 = 0x10)", {0, 0, 0, 0x0100, 0, 2, 2, 1, 0x10, 0x00FF},
-         0, 0, 0x0100, 0, 0, 1, 0x00FF, {}},
+         0, 0, 0x0100, 0, 0, 1, 0x00FF},
         {"mode 1, step 6: mode 3 and sinks", {0, 0, 0, 0x0100, 0, 2, 2, 1, 0x60, 0x00FF},
-         0, 0, 0x0100, 0, 0, 3, 0x0100, {}},
+         0, 0, 0x0100, 0, 0, 3, 0x0100},
         {"mode 3 sinks", {0, 0, 0, 0x0100, 0, 0, 2, 3, 0, 0x01FF},
-         0, 0, 0x0100, 0, 0, 3, 0x0200, {}},
+         0, 0, 0x0100, 0, 0, 3, 0x0200},
         {"mode 3, scene_exit_byte 0", {0, 0, 0, 0x0100, 0, 0, 0, 3, 0, 0x01FF},
-         0, 0, 0x0100, 0, 0, 3, 0x01FF, {}},
-        {"mode 2, y 0x0168 rises", {0, 0, 0, 0x0100, 0, 0, 2, 2, 0, 0x0168},
-         0, 0, 0x0100, 0, 0, 2, 0x0167, {kWalk}},
-        {"mode 0, y 0x0100: low byte below 0x68, stays", {0, 0, 0, 0x0100, 0, 0, 2, 0, 0, 0x0100},
-         0, 0, 0x0100, 0, 0, 0, 0x0100, {kWalk}},
-        {"mode 2, y 0x0067 stays", {0, 0, 0, 0x0100, 0, 0, 2, 2, 0, 0x0067},
-         0, 0, 0x0100, 0, 0, 2, 0x0067, {kWalk}},
-        {"mode 2, y 0x0070 rises", {0, 0, 0, 0x0100, 0, 0, 2, 2, 0, 0x0070},
-         0, 0, 0x0100, 0, 0, 2, 0x006F, {kWalk}},
+         0, 0, 0x0100, 0, 0, 3, 0x01FF},
+        {"mode 2, y 0x0168 rises, steps right", {0, 0, 0, 0x0100, 0, 0, 2, 2, 0, 0x0168, 0x0120},
+         0, 0, 0x0101, 0, 0, 2, 0x0167},
+        {"mode 0, y 0x0100: low byte below 0x68, stays, steps left", {0, 0, 0, 0x0100, 0, 0, 2, 0, 0, 0x0100, 0x00F0},
+         0, 0, 0x00FF, 0, 0, 0, 0x0100},
+        {"mode 2, y 0x0067 stays, at the target x", {0, 0, 0, 0x0100, 0, 0, 2, 2, 0, 0x0067, 0x0100},
+         0, 0, 0x0100, 0, 0, 2, 0x0067},
+        {"mode 2, y 0x0070 rises; target 0x7FFF right counts as left", {0, 0, 0, 0x0100, 0, 0, 2, 2, 0, 0x0070, 0x8101},
+         0, 0, 0x00FF, 0, 0, 2, 0x006F},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
@@ -148,7 +149,6 @@ TEST_F(Bank01FrameHandlers, EntryMotionLatchTimerAndModes) {
         k.name = r.name;
         k.entry = kEntryMotion;
         k.spans = {"entry_motion_frame_handler"};
-        k.max_interpreted_share = 0.5;  // the walk's stand-in
         k.setup = [r](gb_context* c) { motion_setup(c, r.in); };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram(t, kLatch), r.latch);
@@ -158,7 +158,7 @@ TEST_F(Bank01FrameHandlers, EntryMotionLatchTimerAndModes) {
             EXPECT_EQ(kit::ram(t, kSceneChange), r.request);
             EXPECT_EQ(kit::ram(t, kEntryMode), r.mode);
             EXPECT_EQ(kit::ram16(t, guest::player_y), r.y);
-            EXPECT_EQ(call_log(t), r.calls);
+            EXPECT_TRUE(call_log(t).empty());
         };
         cases.push_back(k);
     }

@@ -9,9 +9,9 @@
 // icons; the frame wait (both entries, LCD on and off, a STAT interrupt in
 // the frame); the tile address and the entry-motion step.
 //
-// The image is the home-bank one with fixtures/scene_entries_stand_ins.sm83
-// (04:41AF, logging its call; the status-bar split and the HBlank copy are
-// bank 1's own, the copies run with the LCD on) and bank
+// The image is the home-bank one (bank 4's rise step is its listing; the
+// status-bar split and the HBlank copy are bank 1's own, the copies run with
+// the LCD on) and bank
 // 1's tile graphics 0x4CA5-0x4CC4 and 0x4CF7-0x4D06. Spawn tables, records
 // and tile strips lie in work RAM, set by each case.
 #include <gtest/gtest.h>
@@ -59,7 +59,6 @@ const u16 kSpawnPointer = kit::guest_addr("spawn_table_pointer");
 const u16 kSpawnBank = kit::guest_addr("spawn_table_bank");
 const u16 kPushState = kit::guest_addr("push_state");
 const u16 kSharedBuffer = kit::guest_addr("spawn_buffer_shared");
-constexpr u16 kCallLog = 0xC600;
 constexpr u16 kSpawnTable = 0xC8C0;  // 8-byte records, the kind at +6
 constexpr u16 kTilePairB = 0x4CA5, kTileC = 0x4CF7, kCopyD = 0x4D07;
 constexpr u32 kFrame = 70224;  // cycles per frame at single speed
@@ -76,7 +75,6 @@ const kit::BuiltImage& image() {
         for (int k = 0; k < 0x20; ++k) pair.push_back(tile_pair_byte(k));
         for (int k = 0; k < 0x10; ++k) single.push_back(tile_c_byte(k));
         return builder()
-            .stand_ins({kit::fixture("scene_entries_stand_ins.sm83")})
             .patch_at(1, kTilePairB, pair, "bank 1's icon tile pair")
             .patch_at(1, kTileC, single, "bank 1's single icon tile")
             .patch_at(4, 0x645E, bank4_patterns().bytes, "the patterns of the home tile load")
@@ -85,25 +83,18 @@ const kit::BuiltImage& image() {
     return built;
 }
 
-std::vector<u8> call_log(const gb_context* c) {
-    std::vector<u8> l;
-    for (int n = 1; n <= kit::ram(c, kCallLog); ++n) l.push_back(kit::ram(c, static_cast<u16>(kCallLog + n)));
-    return l;
-}
-
 std::vector<u8> vram_n(const gb_context* c, int bank, u16 addr, int n) {
     std::vector<u8> out;
     for (int k = 0; k < n; ++k) out.push_back(kit::vram(c, bank, static_cast<u16>(addr + k)));
     return out;
 }
 
-// Bank 1 mapped, the LCD off (VRAM open), the call log empty, every object
+// Bank 1 mapped, the LCD off (VRAM open), every object
 // record in use (the spawner creates nothing), no push.
 void base(gb_context* c) {
     kit::map_rom_bank(c, 1);
     kit::map_wram_bank(c, 1);
     kit::bus_write(c, 0xFF40, 0x00);
-    kit::bus_write(c, kCallLog, 0);
     kit::bus_write(c, kPushState, 0);
     for (int r = 0; r < 8; ++r) kit::bus_write(c, static_cast<u16>(guest::object_records + 16 * r + 4), 0x20);
 }
@@ -251,7 +242,6 @@ TEST_F(Bank01SceneEntries, EntrySetUpsPlaceThePlayerAndStartTheirSequence) {
             for (size_t i = 0; i < kinds.size(); ++i)
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::object_spawn_slots + i)),
                           removes && kinds[i] == 0x3D ? 0xF9 : slots[i]) << "slot " << i;
-            EXPECT_TRUE(call_log(t).empty());
             EXPECT_TRUE(kit::status_split_armed(t)) << "the status-bar split armed";
             const u16 dest = d ? 0x9490 : 0x9140;
             std::vector<u8> pair;
@@ -441,7 +431,6 @@ TEST_F(Bank01SceneEntries, SpawnHandlerACountsOnOddFrames) {
         k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram(t, kCounterA), r.after);
             expect_spawned_over(t, 1);
-            EXPECT_TRUE(call_log(t).empty()) << "no stand-in reached";
         };
         cases.push_back(k);
     }
@@ -506,7 +495,6 @@ TEST_F(Bank01SceneEntries, SpawnHandlerBAnimatesTheScrollingTiles) {
             EXPECT_EQ(vram_n(t, 0, 0x9030, 16), r.copies ? window(0x80, 0) : untouched);
             EXPECT_EQ(vram_n(t, 0, 0x8F80, 16), r.copies ? window(0x80, 16) : untouched);
             EXPECT_EQ(kit::vram(t, 0, 0x9040), 0xEE);
-            EXPECT_TRUE(call_log(t).empty());
         };
         cases.push_back(k);
     }
@@ -579,20 +567,29 @@ TEST_F(Bank01SceneEntries, TileAddressAndEntryMotionStep) {
         };
         cases.push_back(k);
     }
-    for (const u8 before : {u8{0x00}, u8{0x55}}) {
+    // The far call reaches bank 4's rise step: here in its descent, which
+    // moves the player down one pixel on even frames only.
+    struct Step {
+        u8 before, frame;
+        u16 y;
+    };
+    for (const Step& r : {Step{0x00, 0x00, 0x0100}, Step{0x55, 0x02, 0x0100}, Step{0x55, 0x01, 0x00FF}}) {
         kit::Case k;
-        k.name = "entry-motion step, 0xDFAB " + std::to_string(before);
+        k.name = "entry-motion step, 0xDFAB " + std::to_string(r.before) + ", frame " + std::to_string(r.frame);
         k.entry = 0x4BF2;
-        k.spans = {"entry_motion_front_step"};
-        k.max_interpreted_share = 0.5;  // the bank-4 stand-in
-        k.setup = [before](gb_context* c) {
+        k.spans = {"entry_motion_front_step", "player_rise_step"};
+        k.setup = [r](gb_context* c) {
             base(c);
-            kit::bus_write(c, kBehind, before);
+            kit::bus_write(c, kBehind, r.before);
+            kit::bus_write(c, guest::frame_counter, r.frame);
+            kit::bus_write(c, kit::guest_addr("player_rise_active"), 1);
+            kit::bus_write(c, kit::guest_addr("player_rise_phase"), 3);
+            kit::bus_write16(c, guest::player_y, 0x00FF);
         };
-        k.check = [](gb_context* t) {
+        k.check = [r](gb_context* t) {
             EXPECT_EQ(kit::ram(t, kBehind), 0);
             EXPECT_EQ(t->a, 0);
-            EXPECT_EQ(call_log(t), std::vector<u8>{0xAF});
+            EXPECT_EQ(kit::ram16(t, guest::player_y), r.y);
         };
         cases.push_back(k);
     }

@@ -5,8 +5,8 @@
 // The image is the home bank's with the stand-ins of
 // fixtures/spawner_stand_ins.sm83 (the class spawn routine 03:7E00 that
 // object creation reaches) and of
-// fixtures/level_events_stand_ins.sm83 (the bank-1 loader and bank 4's walk
-// step, which log their calls, and the level driver in bank 0x39), bank 1's
+// fixtures/level_events_stand_ins.sm83 (the level driver in bank 0x39), bank
+// 4's rise step, bank 1's
 // real hazard check, and the scene patterns at 04:645E that the home bank's
 // pattern loader 0x2C8D unpacks. A driven level in lockstep first, then each
 // routine's edge cases through the routine harness.
@@ -36,8 +36,8 @@ constexpr u8 kDriverBank = 0x39;
 constexpr u16 kDriverStart = 0x4000, kPassStart = 0x4004, kPassDone = 0x4014;
 // Marks of the stand-ins: the call log (count, then ids) and the driver's
 // passes; the class spawn routine's calls and the bank it ran with.
-constexpr u16 kCallLog = 0xC600, kPasses = 0xC5F0, kCreated = 0xCA88, kCreatedBank = 0xCA90;
-constexpr u8 kLogWalkStep = 0xAF;
+constexpr u16 kPasses = 0xC5F0, kCreated = 0xCA88, kCreatedBank = 0xCA90;
+constexpr u16 kWalkStep = 0x41AF;  // bank 4's rise step, entered by far call
 // Guest state.
 const u16 kTrigger = kit::guest_addr("window_trigger_x");
 const u16 kBandState = kit::guest_addr("band_state");
@@ -133,11 +133,6 @@ const kit::BuiltImage& events_image() {
     return image;
 }
 
-std::vector<u8> call_log(const gb_context* c) {
-    std::vector<u8> log;
-    for (int k = 1; k <= kit::ram(c, kCallLog); ++k) log.push_back(kit::ram(c, static_cast<u16>(kCallLog + k)));
-    return log;
-}
 
 
 // A level: WRAM bank 1, LCD off (the set-up's VRAM copies need VRAM), all
@@ -155,7 +150,6 @@ void level(gb_context* c) {
                   kCountDown, static_cast<u16>(0xDF7E), static_cast<u16>(0xDF81), static_cast<u16>(0xDF75)})
         kit::bus_write(c, a, 0);
     for (u16 a : {static_cast<u16>(0xFFDB), static_cast<u16>(0xFFD4), guest::joypad_held, guest::joypad_pressed}) kit::bus_write(c, a, 0);
-    for (u16 a = kCallLog; a < kCallLog + 0x20; ++a) kit::bus_write(c, a, 0);
     for (u16 a = 0xCA80; a <= 0xCAA0; ++a) kit::bus_write(c, a, 0);
     kit::bus_write16(c, guest::camera_x, 0x0100);
     kit::bus_write16(c, guest::player_x, 0x0120);
@@ -284,7 +278,6 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kSaved + 32 + k2)), kit::ram(t, static_cast<u16>(kSaved + k2)));
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kSaved + 96 + k2)), kit::ram(t, static_cast<u16>(kSaved + 64 + k2)));
             }
-            EXPECT_TRUE(call_log(t).empty());
             EXPECT_TRUE(kit::status_split_armed(t)) << "bank 1's split at 01:454B";
             EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         }
@@ -305,8 +298,6 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
             const u16 script = kit::ram16(t, guest::sequence_address);
             if (script != last_script) scripts_started.push_back(script);
             last_script = script;
-            const std::vector<u8> log = call_log(t);
-            walk_steps = static_cast<int>(std::count(log.begin(), log.end(), kLogWalkStep));
             if (pass < spawn1) {
                 EXPECT_EQ(live_records(t), 0);
             }
@@ -372,6 +363,7 @@ TEST_F(Bank02LevelEvents, DrivenLevelSpawnsWindowObjectsAndStartsScriptsInLockst
             EXPECT_EQ(kit::ram(t, kCountDown), pass < 3 ? static_cast<u8>(2 - pass) : 0);
             ++pass;
         }
+        if (t->pc == kWalkStep) ++walk_steps;
         const std::string d = both.step();
         ASSERT_EQ(d, "");
     }
@@ -434,7 +426,6 @@ TEST_F(Bank02LevelEvents, HudTileSetupLoadsTheIconsAndSavesEachTilePairTwice) {
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(first + 32)), kit::ram(t, first)) << "the pair's copy";
             }
         EXPECT_EQ(kit::ram(t, kStatusBarMap), 0x77);
-        EXPECT_TRUE(call_log(t).empty());
         EXPECT_TRUE(kit::status_split_armed(t)) << "bank 1's split at 01:454B";
         EXPECT_TRUE(scene_patterns_in_vram_bank_1(t));
         EXPECT_EQ(t->a, 0);
@@ -663,11 +654,19 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
             kit::bus_write(c, kSpawnListSceneFlag, 0x66);
             kit::bus_write(c, guest::sequence_pointer, 0x05);  // an earlier script stopped at entry 5
             kit::bus_write(c, static_cast<u16>(guest::sequence_pointer - 1), 0x66);
+            // The walk step, if reached, rises (0xDFAF and 0xDEF5 are 0x66):
+            // one pixel up and one towards the target x on an even frame.
+            kit::bus_write(c, guest::frame_counter, 0x00);
+            kit::bus_write(c, kit::guest_addr("anim_step"), 0x30);
+            kit::bus_write16(c, guest::player_x, 0x0100);
+            kit::bus_write16(c, kit::guest_addr("player_target_x"), 0x0120);
+            kit::bus_write16(c, guest::player_y, 0x0080);
         });
         ASSERT_TRUE(run.returned) << run.difference;
         const gb_context* t = run.translated.get();
         EXPECT_EQ(kit::ram(t, kCountDown), cs.want_count);
-        EXPECT_EQ(call_log(t), cs.walk_step ? std::vector<u8>{kLogWalkStep} : std::vector<u8>{});
+        EXPECT_EQ(kit::ram16(t, guest::player_x), cs.walk_step ? 0x0101 : 0x0100);
+        EXPECT_EQ(kit::ram16(t, guest::player_y), cs.walk_step ? 0x007F : 0x0080);
         EXPECT_EQ(t->rom_bank, 2);
         EXPECT_EQ(kit::ram(t, static_cast<u16>(guest::sequence_pointer - 1)), 0x66) << "the byte below the index";
         if (cs.started) {
@@ -694,23 +693,29 @@ TEST_F(Bank02LevelEvents, ScriptedInputStartTakesOverOnDownWhileArmed) {
 
 // The chained far calls: 01:7614 (the real hazard check, which returns at
 // its first guard with invincibility_mode 2), then 04:41AF, bank 2 mapped
-// again; the registers the targets leave come back.
+// again; the registers the targets leave come back (the rise step's limit in
+// B, the player's y in HL).
 TEST_F(Bank02LevelEvents, ChainedFarCallsRunBothTargetsInOrder) {
     const kit::RoutineRun run = run_event(0x4C14, {"chained_far_calls", "hazard_cell_check"}, 0.6, [](gb_context* c) {
         c->bc = 0x1357;
         c->de = 0x2468;
         c->hl = 0x9ABC;
         kit::bus_write(c, kit::guest_addr("invincibility_mode"), 2);
+        // The rise step in its descent: one pixel down on an even frame.
+        kit::bus_write(c, guest::frame_counter, 0x00);
+        kit::bus_write(c, guest::scene_exit_byte, 1);
+        kit::bus_write(c, kSpawnListSceneFlag, 3);
+        kit::bus_write16(c, guest::player_y, 0x00FF);
     });
     ASSERT_TRUE(run.returned) << run.difference;
     const gb_context* t = run.translated.get();
     EXPECT_EQ(run.counted.native_in("hazard_cell_check"), 3u) << "its load, compare and RET NC";
-    EXPECT_EQ(call_log(t), (std::vector<u8>{kLogWalkStep}));
+    EXPECT_EQ(kit::ram16(t, guest::player_y), 0x0100) << "the rise step ran";
     EXPECT_EQ(t->rom_bank, 2);
     EXPECT_EQ(kit::ram(t, guest::current_rom_bank), 2);
-    EXPECT_EQ(t->bc, 0x1357);
+    EXPECT_EQ(t->bc, 0x6857) << "B: the rise limit the step loads";
     EXPECT_EQ(t->de, 0x2468);
-    EXPECT_EQ(t->hl, 0x9ABC);
+    EXPECT_EQ(t->hl, 0x0100) << "the player's y the step stored";
 }
 
 // ---------------------------------------------------------------------------

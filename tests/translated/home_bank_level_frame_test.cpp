@@ -184,11 +184,12 @@ const std::vector<u8> kTimedTable = {0x11, 0x21, 0x12, 0x22, 0x13, 0x23, 0xFF, 0
 // The area record 02:4AB3 of the handler 0x05F8: scene 3, x 0x0155-0x0200,
 // y 0x0000-0x1000.
 const std::vector<u8> kHandlerArea = {0x03, 0x55, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x10};
-// What the handler 0x05F8 logs: the level logic of bank 4, the window test
-// of the spawner's one entry at 0xD4DD (its x low byte 0x34), and in scene 3
-// the area test of the record 02:4AB3 (its x minimum's low byte). Bank 1's
-// pushed-object step between them is the real one (no push: it returns).
-const std::vector<u8> kHandler05F8Log = {0x9D, 0xC2, 0x34};
+// What the handler 0x05F8 logs: the window test of the spawner's one entry
+// at 0xD4DD (its x low byte 0x34), and in scene 3 the area test of the
+// record 02:4AB3 (its x minimum's low byte). Bank 4's rise follow before them
+// and bank 1's pushed-object step between them are the real ones (neither
+// active: they return).
+const std::vector<u8> kHandler05F8Log = {0xC2, 0x34};
 const std::vector<u8> kAreaTestLog = {0x79, 0x55};
 
 // The message tables of the queue test in bank 5 (k = 1-3): tables 0x5100,
@@ -231,6 +232,7 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank03/anim_primitives.sm83");
     files.push_back(kit::guest_dir() + "/bank01/frame_wait.sm83");
     files.push_back(kit::guest_dir() + "/bank01/position_triggers.sm83");
+    files.push_back(kit::guest_dir() + "/bank04/player_rise.sm83");
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -769,6 +771,7 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
         std::vector<u8> log = kHandler05F8Log;
         log.insert(log.end(), kAreaTestLog.begin(), kAreaTestLog.end());
         EXPECT_EQ(call_log(ctx), log);
+        EXPECT_EQ(run.counted.native_in("player_rise_follow"), 3u) << "bank 4's rise follow, not active";
         EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), 0) << "the area trigger found the camera outside its area";
         EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), c.fires ? 0x0240 : 0xAAAA);
         EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), c.fires ? 0x0230 : 0xBBBB);

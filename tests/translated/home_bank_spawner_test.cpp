@@ -32,7 +32,8 @@ const u16 kScriptFlag = kit::guest_addr("script_flag");
 constexpr u16 kSpawnLoop = 0x4000, kSpawnReturn = 0x4003, kScriptStart = 0x4100, kScriptStep = 0x410B;
 constexpr u16 kAfterSpawner = 0x05F1;  // set-up three, after its call of the spawner
 // Marks of the stand-ins.
-constexpr u16 kLogicCalls = 0xCA80, kBank4Calls = 0xCA81, kCreated = 0xCA88, kCreatedBank = 0xCA90, kScriptAddr = 0xCA9D;
+constexpr u16 kRiseFollow = 0x419D;  // bank 4's, far-called by the level logic
+constexpr u16 kLogicCalls = 0xCA80, kCreated = 0xCA88, kCreatedBank = 0xCA90, kScriptAddr = 0xCA9D;
 // Guest state.
 const u16 kCounter = kit::guest_addr("spawn_slot_counter");
 const u16 kDropPhase = kit::guest_addr("drop_phase");
@@ -200,7 +201,7 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
     gb_context* t = p.t.get();
     Lockstep both(t, p.i.get());
     const kit::CountMark from = kit::mark(t);
-    int passes = 0, spawner_returns = 0;
+    int passes = 0, spawner_returns = 0, follow_calls = 0;
     for (u64 k = 0; k < 200000 && passes < 82; ++k) {
         if (t->pc == kAfterSpawner && ++spawner_returns == 1) {
             EXPECT_EQ(kit::ram(t, kCounter), 0x37) << "the spawner gives the counter back";
@@ -217,7 +218,7 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
             EXPECT_EQ(kit::ram(t, guest::object_spawn_slots + 0x42), 0xFF);
             EXPECT_EQ(kit::ram(t, kDropPhase), 0x22);
             EXPECT_EQ(kit::ram(t, kLogicCalls), passes);
-            EXPECT_EQ(kit::ram(t, kBank4Calls), passes);
+            EXPECT_EQ(follow_calls, passes) << "bank 4's rise follow once a pass";
             if (passes == 1) {
                 EXPECT_EQ(kit::ram16(t, guest::object_records), 0x0050);
                 EXPECT_EQ(kit::ram16(t, guest::object_records + 2), 0x0120);
@@ -244,6 +245,7 @@ TEST_F(HomeBankSpawner, SpawnSetupArmsTheDropAndDropsOn81stCall) {
                 for (gb_context* c : {t, p.i.get()})
                     for (int r : {6, 7}) kit::bus_write(c, static_cast<u16>(guest::object_records + 16 * r + 4), 0xFD);
         }
+        if (t->pc == kRiseFollow) ++follow_calls;
         const std::string d = both.step();
         ASSERT_EQ(d, "");
     }
@@ -556,6 +558,7 @@ TEST_F(HomeBankSpawner, SetupsRunTheirTableAndRecord) {
             level(c);
             kit::map_rom_bank(c, 1);
             kit::bus_write(c, guest::difficulty_level, cs.difficulty);
+            kit::bus_write(c, guest::scene_exit_byte, 0);
             for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) kit::bus_write(c, a, 0x08);
             put_entries(c, cs.table, {spawn_entry(0x0050, 0x0120, 0x10, 0xA0)});
             if (cs.table == 0xD541)
@@ -568,7 +571,7 @@ TEST_F(HomeBankSpawner, SetupsRunTheirTableAndRecord) {
         EXPECT_EQ(kit::ram16(c, guest::object_records + 2), 0x0120);
         for (u16 a = 0xFFCD; a <= 0xFFD0; ++a) EXPECT_EQ(kit::ram(c, a), 0);
         EXPECT_GT(run.counted.native_in("pushed_object_step"), 0u) << "bank 1's pushed-object step ran";
-        EXPECT_EQ(kit::ram(c, kBank4Calls), 1);
+        EXPECT_EQ(run.counted.native_in("player_rise_follow"), 3u) << "bank 4's rise follow, not active: its load, test and RET Z";
         EXPECT_EQ(kit::ram(c, kDropPhase), cs.armed ? kDropTable[cs.difficulty] : 0);
         EXPECT_EQ(kit::ram(c, guest::area_inside_flag), cs.armed ? 1 : 0);
         EXPECT_EQ(c->rom_bank, 1);
