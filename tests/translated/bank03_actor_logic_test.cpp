@@ -664,7 +664,8 @@ protected:
 // 0x23 on step 11 asks the cell 3 below object_y: a cell from solid_cell_low
 // to floor_cell_high (both bounds in) lands the player on the next multiple
 // of 16 (kept when already one) and moves to step 12 with a frame staged;
-// any other cell leaves the step for the next frame.
+// any other cell leaves the step for the next frame. The rounding's carry
+// out of the high byte (from 0xFFF5) clears the motion all the same.
 TEST_F(Bank03ActorMapTest, CellWithinTheFloorBoundsLandsOnStep12) {
     struct Row {
         const char* name;
@@ -678,6 +679,7 @@ TEST_F(Bank03ActorMapTest, CellWithinTheFloorBoundsLandsOnStep12) {
         {"below the low bound", 0x1F, 0x0125, false, 0x0125}, {"above the high bound", 0x25, 0x0125, false, 0x0125},
         {"on a multiple of 16", 0x22, 0x0140, true, 0x0140},
         {"one past a multiple of 16", 0x22, 0x0131, true, 0x0140},
+        {"rounded up across 0x0000", 0x22, 0xFFF5, true, 0x0000},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {

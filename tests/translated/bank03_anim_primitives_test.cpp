@@ -43,7 +43,9 @@ void put_anim(gb_context* c, u8 sequence, u8 step, u8 frame_state) {
 
 // A sequence already running is left alone (carry clear, whatever the step
 // and B); a new one starts at step 0, or at B for the _at_step entry, and a
-// frame state of 0 stays 0 while any other becomes 0x80 (carry set).
+// frame state of 0 stays 0 while any other becomes 0x80 (carry set). A comes
+// back with the frame state left on a start (Z when it is 0), the sequence
+// number while it runs.
 TEST_F(Bank03AnimPrimitives, SelectStartsOnlyANewSequence) {
     struct Row {
         const char* name;
@@ -77,6 +79,9 @@ TEST_F(Bank03AnimPrimitives, SelectStartsOnlyANewSequence) {
         };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(t->flag_c != 0, r.started);
+            const u8 a_after = r.started ? r.frame_state_after : r.c;
+            EXPECT_EQ(t->a, a_after);
+            EXPECT_EQ(t->flag_z != 0, a_after == 0);
             EXPECT_EQ(kit::ram(t, kSequence), r.c);
             EXPECT_EQ(kit::ram(t, kStep), r.step_after);
             EXPECT_EQ(kit::ram(t, guest::actor_frame_state), r.frame_state_after);

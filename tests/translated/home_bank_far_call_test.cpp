@@ -30,7 +30,7 @@ namespace {
 
 const u16 kFadeFrameFlag = kit::guest_addr("fade_frame_flag");
 const u16 kSpawnEntryStatus = kit::guest_addr("spawn_entry_status");
-constexpr u16 kSeenInlineA = 0xC800, kSeenStubA = 0xC801;
+constexpr u16 kSeenInlineA = 0xC800;
 const u16 kSaveArea = kit::guest_addr("farcall_save_area");  // the inline far call's parked L, H, E, D
 // Drivers in the stand-in listing, in the spare bank 0x34: the bank their
 // far calls return to is theirs.
@@ -46,11 +46,18 @@ constexpr u16 kCallerSp = 0xDFF0;  // above every block the tests copy
 constexpr u16 kFixedBankSp = 0xCFF0;
 constexpr u8 kCallerBank = 2;
 
-// Cycles the far-call mechanisms add to their targets, and what the test
-// targets themselves cost.
+// Cycles the far-call mechanisms add to their targets, and what the
+// targets themselves cost: the inline far call's stand-in in bank 5, and
+// the fixed stub 0x1A0B's real target, the actor tile upload's next quarter
+// (03:584F: actor_frame_state's staged bit cleared, its quarter + 1 modulo
+// 4; A = the new quarter, the flags of its AND: Z from the quarter, N and C
+// clear, H set).
 constexpr u64 kInlineOverhead = 432, kStubOverhead = 196;
 constexpr u64 kInlineTargetCost = 16 + 12 + 12 + 12 + 16 + 8 + 12 + 16 + 8 + 8 + 16;
-constexpr u64 kStubTargetCost = 16 + 12 + 12 + 8 + 8 + 16;
+constexpr u64 kStubTargetCost = 16 + 8 + 4 + 8 + 16 + 16;
+// actor_frame_state before the stub's call: staged, quarter 2; after it,
+// quarter 3.
+constexpr u8 kFrameStateBefore = 0x86, kFrameStateAfter = 0x03;
 
 // The caller's state at a far call: the caller's bank (2 for a home-bank
 // routine, the driver's bank for a driver) selected the proper way,
@@ -73,21 +80,6 @@ void caller_state(gb_context* ctx, u16 pc, u8 bank = kCallerBank) {
     ctx->pc = pc;
 }
 
-// The image with the fixed stub 0x1A0B's target (03:584F) replaced by a
-// fake that records the A it sees at kSeenStubA, sets DE and HL and returns
-// A = 0x10 with carry set: the real routine's check span switches off, and
-// the interpreter runs the fake.
-const kit::BuiltImage& fake_stub_target() {
-    static const kit::BuiltImage img = [] {
-        kit::BuiltImage b = built();
-        const std::vector<u8> fake = {0xEA, kSeenStubA & 0xFF, kSeenStubA >> 8, 0x11, 0x01, 0xDE, 0x21,
-                                      0x02, 0x4E, 0x3E, 0xF0, 0xC6, 0x20, 0xC9};
-        for (size_t k = 0; k < fake.size(); ++k) b.bytes.at(3 * 0x4000u + (0x584Fu - 0x4000u) + k) = fake[k];
-        return b;
-    }();
-    return img;
-}
-
 class HomeBankFarCall : public kit::TranslatedTest {
 protected:
     HomeBankFarCall() : TranslatedTest(built(), {"far_call"}) {}
@@ -97,8 +89,8 @@ protected:
 // interpreter (cycles, flags and every memory). Only the stand-ins run in the
 // interpreter: for the inline far call the driver's RST and RET (2), the
 // target in bank 5 (5) and its tail in banks 5 and 7 (6), the return
-// trampoline being native; for the stub the driver's CALL and RET (2) and its
-// target (6).
+// trampoline being native; for the stub the driver's CALL and RET (2), its
+// real target running natively.
 TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn) {
     kit::RoutineCall inline_call;
     inline_call.entry = kInlineDriver;
@@ -115,11 +107,15 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
     kit::RoutineCall stub_call;
     stub_call.entry = kStubDriver;
     stub_call.sp = kCallerSp;
-    stub_call.setup = [](gb_context* c) { caller_state(c, kStubDriver, kDriverBank); };
-    stub_call.spans = {"bank_restore"};
+    stub_call.setup = [](gb_context* c) {
+        caller_state(c, kStubDriver, kDriverBank);
+        kit::bus_write(c, guest::actor_frame_state, kFrameStateBefore);
+    };
+    stub_call.spans = {"bank_restore", "advance_actor_tile_quarter"};
     stub_call.max_interpreted_share = 0.5;
-    const kit::RoutineRun stub_run = kit::run_checked(fake_stub_target(), stub_call);
-    EXPECT_EQ(stub_run.counted.interpreted, 8u) << "only the stand-ins are interpreted";
+    const kit::RoutineRun stub_run = kit::run_checked(built(), stub_call);
+    EXPECT_EQ(stub_run.counted.interpreted, 2u) << "only the driver is interpreted";
+    EXPECT_EQ(stub_run.counted.native_in("advance_actor_tile_quarter"), 6u);
     EXPECT_EQ(stub_run.cycles, kStubOverhead + kStubTargetCost + kDriverReturn);
 
     for (bool translated : {true, false}) {
@@ -142,16 +138,17 @@ TEST_F(HomeBankFarCall, InlineFarCallAndFixedStubHandBackWhatTheirCallersRelyOn)
         for (int k = 0; k < 4; k++) EXPECT_EQ(kit::ram(ctx, 0xDEED + k), parked[k]) << k;
 
         ctx = translated ? stub_run.translated.get() : stub_run.interpreted.get();
-        EXPECT_EQ(kit::ram(ctx, kSeenStubA), 3) << "the target sees the stub's bank in A";
-        EXPECT_EQ(ctx->a, 0x10) << "the target's A";
-        EXPECT_EQ(ctx->c, 0x10);
+        EXPECT_EQ(kit::ram(ctx, guest::actor_frame_state), kFrameStateAfter) << "the target ran (it lies in bank 3 only)";
+        EXPECT_EQ(ctx->a, kFrameStateAfter) << "the target's A";
+        EXPECT_EQ(ctx->c, kFrameStateAfter);
         EXPECT_EQ(ctx->b, kDriverBank);
+        // The target's flags, each the opposite of the caller's.
         EXPECT_EQ(ctx->flag_z, 0);
         EXPECT_EQ(ctx->flag_n, 0);
-        EXPECT_EQ(ctx->flag_h, 0);
-        EXPECT_EQ(ctx->flag_c, 1) << "the target's flags";
-        EXPECT_EQ(ctx->de, 0xDE01);
-        EXPECT_EQ(ctx->hl, 0x4E02);
+        EXPECT_EQ(ctx->flag_h, 1);
+        EXPECT_EQ(ctx->flag_c, 0);
+        EXPECT_EQ(ctx->de, 0x0D0E) << "the caller's DE and HL, untouched";
+        EXPECT_EQ(ctx->hl, 0x0F77);
         EXPECT_EQ(ctx->sp, kCallerSp);
         EXPECT_EQ(kit::ram(ctx, guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(ctx->rom_bank, kDriverBank);
@@ -729,11 +726,13 @@ TEST_F(HomeBankFarCall, SaveAreaFollowsTheMappedWorkRamBankAndTheDmaGate) {
 // (level 0). An inline far call interrupted between its two writes reloads
 // those, so its target sees A = wave_level_shadow's low byte where the
 // caller's L (0x77) was meant; interrupted elsewhere, the parked bytes are
-// the handler's but nothing reads them again. The far call, the stub, the restore tail, the return
-// trampoline, the vertical-blank vector and handler and the sound driver run natively: only
-// the stand-ins are interpreted (the driver's two calls, the two targets
-// with the tail of the first: 19 instructions; when the interrupt comes,
-// what the handler calls besides listings: none). The handler's two palette
+// the handler's but nothing reads them again. The stub's target, the real
+// 03:584F, is entered with bank 3 mapped and A = 3, the stub's bank. The far
+// call, the stub and its target, the restore tail, the return trampoline,
+// the vertical-blank vector and handler and the sound driver run natively:
+// only the stand-ins are interpreted (the driver's two calls, the inline
+// target with its tail: 13 instructions; when the interrupt comes, what the
+// handler calls besides listings: none). The handler's two palette
 // uploads run natively, 134 instructions each, and so does the sound driver's tick.
 TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenTheTwoWrites) {
     struct Case {
@@ -751,16 +750,18 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto t = machine(fake_stub_target().bytes, true), i = machine(fake_stub_target().bytes, false);
+        auto t = machine(built().bytes, true), i = machine(built().bytes, false);
         ASSERT_TRUE(t && i);
         for (gb_context* ctx : {t.get(), i.get()}) {
             caller_state(ctx, kInlineCall, kDriverBank);
+            kit::bus_write(ctx, guest::actor_frame_state, kFrameStateBefore);
             ctx->io[0x80] = 0x01;  // IE: vertical blank only
             ctx->hram[0] = 0xC9;   // the sprite DMA routine at 0xFF80: a lone RET (RAM-code executor, not interpreted)
             ctx->io[0x0F] = 0x00;
             ctx->ime = 1;
         }
         bool injected = false, handler_saw_old_register = false, new_bank_before_write = false;
+        int stub_target_a = -1, stub_target_bank = -1;
         u64 steps = 0;
         const kit::CountMark from = kit::mark(t.get());
         for (; steps < 2000 && t->pc != kAfterStub; steps++) {
@@ -776,10 +777,17 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
             ASSERT_TRUE(d.empty()) << "step " << steps << ": " << d;
             if (injected && t->pc == 0x0DBA) handler_saw_old_register = t->rom_bank != c.new_bank;
             if (injected && t->pc == c.inject && kit::ram(t.get(), guest::vblank_flag) == 1) new_bank_before_write = t->rom_bank == c.new_bank;
+            if (t->pc == 0x584F) {
+                stub_target_a = t->a;
+                stub_target_bank = static_cast<int>(t->rom_bank);
+            }
         }
         ASSERT_EQ(t->pc, kAfterStub) << "after " << steps << " steps";
         const kit::Counted counted = kit::since(from, t.get());
-        EXPECT_EQ(counted.interpreted, 19u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.interpreted, 13u) << "only the stand-ins are interpreted";
+        EXPECT_EQ(counted.native_in("advance_actor_tile_quarter"), 6u);
+        EXPECT_EQ(stub_target_a, 3) << "the stub's target sees the stub's bank in A";
+        EXPECT_EQ(stub_target_bank, 3);
         EXPECT_EQ(counted.native_in("upload_cgb_palettes"), c.inject ? 2 * 134u : 0u);
         EXPECT_EQ(counted.native_in("sound_frame_tick") > 0, c.inject != 0);
         // The caller's inline far call returns through the trampoline, and so
@@ -798,11 +806,12 @@ TEST_F(HomeBankFarCall, FarCallPathsMatchTheInterpreterWithAnInterruptBetweenThe
         }
         // Whatever the interrupt, the callers get the same results; the
         // inline target, what the save area gave it.
-        EXPECT_EQ(t->a, 0x10);
+        EXPECT_EQ(t->a, kFrameStateAfter);
         EXPECT_EQ(t->b, kDriverBank);
-        EXPECT_EQ(t->de, 0xDE01);
+        EXPECT_EQ(t->de, 0xD1E1) << "the inline target's DE, through the stub's target";
+        EXPECT_EQ(t->hl, 0x4151);
         EXPECT_EQ(kit::ram(t.get(), kSeenInlineA), c.target_a);
-        EXPECT_EQ(kit::ram(t.get(), kSeenStubA), 3);
+        EXPECT_EQ(kit::ram(t.get(), guest::actor_frame_state), kFrameStateAfter);
         EXPECT_EQ(t->rom_bank, kDriverBank);
         EXPECT_EQ(kit::ram(t.get(), guest::current_rom_bank), kDriverBank);
         EXPECT_EQ(t->sp, kCallerSp);

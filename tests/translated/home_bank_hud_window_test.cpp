@@ -7,9 +7,9 @@
 // outcomes checked.
 //
 // The image is the home-bank one without the scene stand-ins, with
-// fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the lives
-// digits 03:5687, the window scroll 06:4A6A, bank 1's sprite-grid writers),
-// bank 1's item icon writers (the far-call trampolines' targets), and the
+// fixtures/hud_stand_ins.sm83 (the window attributes 06:4B15, the window
+// scroll 06:4A6A, bank 1's sprite-grid writers), bank 3's status bar
+// numbers (03:5687), bank 1's item icon writers (the far-call trampolines' targets), and the
 // data the routines read: the HUD graphics at 04:66C1, 04:65F5 and
 // 13:6278 (unpacked by the real data unpacker), the tile block at 04:62A2,
 // the writer table 01:5F23, the object type table 01:529A with two type
@@ -61,7 +61,6 @@ const u16 kTextTranslate = kit::guest_addr("text_translate_flag");
 const u16 kPlatformIndex = kit::guest_addr("platform_index");
 
 constexpr u16 kWriterLog = 0xDAF0;    // HL low, HL high, D, height, attributes, writer
-constexpr u16 kDigitsBank = 0xDAF6;   // ROM bank the lives-digit call was made from
 constexpr u16 kScrollCalls = 0xDAF7;  // calls of 06:4A6A
 constexpr u8 kCallerBank = 0x3D;
 constexpr u8 kBank6Byte = 0x9C;
@@ -92,7 +91,7 @@ const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img =
         kit::ImageBuilder()
             .listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank02", kit::guest_dir() + "/bank06/palette_upload.sm83",
-                       kit::guest_dir() + "/bank01/item_icons.sm83"})
+                       kit::guest_dir() + "/bank01/item_icons.sm83", kit::guest_dir() + "/bank03/lives_display.sm83"})
             .stand_ins({kit::fixture("home_bank_stand_ins.sm83"), kit::fixture("hud_stand_ins.sm83")})
             .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
             .patch("game_mode_vblank_table", game_mode_table())
@@ -159,6 +158,8 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
             kit::select_vram_bank(c, entry_vbk);
             for (u16 a = guest::hud_row_buffer; a < guest::hud_row_buffer + 40; ++a) bus_write(c, a, 0x55);
             bus_write(c, guest::lives_count, 3);
+            bus_write(c, guest::health, 2);
+            bus_write(c, kit::guest_addr("health_max"), 3);
         };
         const kit::Check check = [entry_vbk](gb_context* t) {
             for (u16 k = 0; k < 0xC0; ++k) ASSERT_EQ(vram(t, 1, 0x9000 + k), kPart1[k]) << "part 1 at " << k;
@@ -179,9 +180,11 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
             EXPECT_EQ(ram(t, guest::vram_bank_shadow), entry_vbk);
             EXPECT_EQ(mapped_rom_bank(t), kCallerBank);
             EXPECT_EQ(ram(t, guest::current_rom_bank), kCallerBank);
-            EXPECT_EQ(ram(t, kDigitsBank), kCallerBank) << "the caller's bank is back before the lives digits";
 
-            // The row buffer: cleared, the frame tiles, the lives digit.
+            // The row buffer: cleared, the frame tiles, then the status bar's
+            // numbers: the lives 03 as digit tiles 2 and 5 (row 1, columns 7
+            // and 8), two full hearts and one empty of three (row 0 from
+            // column 10, their lower halves in row 1).
             for (u16 k = 0; k < 40; ++k) {
                 u8 want = 0;
                 if (k == 0x04) want = 0x0C;
@@ -189,12 +192,18 @@ TEST_F(HomeBankHudWindow, HudLoadInLockstepFromEitherVramBank) {
                 if (k == 0x18) want = 0x0E;
                 if (k == 0x19) want = 0x0F;
                 if (k == 0x1A) want = 0x01;
-                if (k == 0x1B) want = 0x73;
+                if (k == 0x1B) want = 0x02;
+                if (k == 0x1C) want = 0x05;
+                if (k == 0x0A || k == 0x0B) want = 0x10;
+                if (k == 0x1E || k == 0x1F) want = 0x11;
+                if (k == 0x0C) want = 0x12;
+                if (k == 0x20) want = 0x13;
                 EXPECT_EQ(ram(t, static_cast<u16>(guest::hud_row_buffer + k)), want) << "hud_row_buffer + " << k;
             }
         };
         const kit::RoutineRun r = lockstep_call(0x2B75, setup, {"load_hud_tiles"}, check);
         EXPECT_GT(r.counted.native_in("load_hud_tiles"), 30u);
+        EXPECT_GT(r.counted.native_in("put_lives_digits"), 3u * 21u);
     }
 }
 

@@ -2,8 +2,10 @@
 // and 0x065F with the level timer, the timed table step and the message
 // queue (with the real message window), on an image of their own: the
 // landed home-bank listings, these listings, the real scroll engine (bank
-// 6's expander with bank 2's vertical target), spawn-list searches (bank
-// 3) and bank 1's frame wait over a test level's map, records and spawn list, the sound driver of
+// 6's expander with bank 2's vertical target), spawn-list searches, window
+// and box tests, the status bar's numbers, the player's screen position and
+// collision pass (bank 3) and bank 1's frame wait over a test level's map,
+// records and spawn list, the sound driver of
 // bank 0x0F with its quiet music (the sounds it starts noted:
 // sound_driver_data.h), and the stand-ins of
 // fixtures/level_frame_stand_ins.sm83, which log their calls (what the frame
@@ -109,6 +111,18 @@ const u16 kFailureMessage = kit::guest_addr("failure_message_flag");
 const u16 kQueue = kit::guest_addr("level_message_queue");
 const u16 kGap = kit::guest_addr("message_gap_counter");
 const u16 kCountdown = kit::guest_addr("level_countdown");
+const u16 kHealthMax = kit::guest_addr("health_max");
+const u16 kObjectY = kit::guest_addr("object_y");
+const u16 kCollisionStartY = kit::guest_addr("collision_start_y");
+const u16 kAreaInside = kit::guest_addr("area_inside_flag");
+const u16 kAreaLeft = kit::guest_addr("area_left_flag");
+const u16 kAreaTop = kit::guest_addr("area_top_flag");
+const u16 kDropPhase = kit::guest_addr("drop_phase");
+const u16 kDropTimer = kit::guest_addr("drop_timer");
+const u16 kDifficulty = kit::guest_addr("difficulty_level");
+const u16 kObjectCounter = kit::guest_addr("object_number_counter");
+const u16 kScreenX = kit::guest_addr("player_screen_x");
+const u16 kScreenY = kit::guest_addr("player_screen_y");
 constexpr u16 kTimerSteps = 0xDCD1;
 
 // Type 3's record in bank 1 (through object_type_table) with its standing
@@ -151,7 +165,7 @@ u16 camera_y_for(u16 focus_y, u8 scene, u16 y_bound) {
 // from entry 0 would end there. Entry 4 is inside and spawns (slot 4, type
 // 3, class 1); 5 is behind; 6, beyond, is passed over by its status byte
 // (1); entry 7 beyond ends the pass.
-constexpr u16 kSpawnListX = 0x7D00, kSpawnListY = 0x7D80;
+constexpr u16 kSpawnListX = 0x7E00, kSpawnListY = 0x7E80;
 constexpr u8 kSpawnListBank = 5;
 constexpr u16 kAlong[8] = {0x0100, 0x0500, 0x0500, 0x0200, 0x0280, 0x0238, 0x0400, 0x0600};
 u16 across(int k) { return static_cast<u16>(0x0100 + k); }
@@ -178,19 +192,20 @@ std::vector<u8> spawn_list(bool by_y) {
 constexpr u16 kClassRoutine = 0x5090;
 const std::vector<u8> kType3Tail = {0xE3, 0xF3};
 
+// drop_phase_table (bank 2), one byte per difficulty level.
+const std::vector<u8> kDropPhases = {0x31, 0x32, 0x33};
+
 // The timed-step table at 0x0657: three pairs and the end marker.
 const std::vector<u8> kTimedTable = {0x11, 0x21, 0x12, 0x22, 0x13, 0x23, 0xFF, 0x00};
 
 // The area record 02:4AB3 of the handler 0x05F8: scene 3, x 0x0155-0x0200,
 // y 0x0000-0x1000.
 const std::vector<u8> kHandlerArea = {0x03, 0x55, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x10};
-// What the handler 0x05F8 logs: the window test of the spawner's one entry
-// at 0xD4DD (its x low byte 0x34), and in scene 3 the area test of the
-// record 02:4AB3 (its x minimum's low byte). Bank 4's rise follow before them
-// and bank 1's pushed-object step between them are the real ones (neither
-// active: they return).
-const std::vector<u8> kHandler05F8Log = {0xC2, 0x34};
-const std::vector<u8> kAreaTestLog = {0x79, 0x55};
+// What the handler 0x05F8 logs: nothing. Bank 4's rise follow (not active:
+// it returns), the spawner's window test of its one entry at 0xD4DD (bank
+// 3's, through 0x1A3E), bank 1's pushed-object step (no push: it returns) and
+// in scene 3 the area trigger with bank 3's box test are all real.
+const std::vector<u8> kHandler05F8Log = {};
 
 // The message tables of the queue test in bank 5 (k = 1-3): tables 0x5100,
 // 0x5200 and 0x5353 (a non-zero address whose two bytes are equal: a slot
@@ -233,6 +248,12 @@ kit::BuiltImage build_image() {
     files.push_back(kit::guest_dir() + "/bank01/frame_wait.sm83");
     files.push_back(kit::guest_dir() + "/bank01/position_triggers.sm83");
     files.push_back(kit::guest_dir() + "/bank04/player_rise.sm83");
+    // Bank 3's window tests, status bar numbers, player screen position and
+    // the player's collision pass with its chain.
+    for (const char* f : {"window_tests.sm83", "lives_display.sm83", "player_sprite_frame.sm83", "player_collision.sm83",
+                          "collision_dispatcher.sm83", "body_cells.sm83", "ceiling_bump.sm83", "wall_push.sm83",
+                          "feet_floor.sm83", "floor_slope.sm83", "box_cells.sm83", "surface_profiles.sm83"})
+        files.push_back(kit::guest_dir() + "/bank03/" + f);
     std::vector<u8> modes;
     for (int mode = 0; mode <= 10; ++mode) {
         modes.push_back(kGameModeStandIn & 0xFF);
@@ -248,6 +269,7 @@ kit::BuiltImage build_image() {
         .stand_ins({kit::fixture("level_frame_stand_ins.sm83")})
         .patch("game_mode_vblank_table", modes)
         .patch("timed_step_table", kTimedTable)
+        .patch("drop_phase_table", kDropPhases)
         .patch("object_type_table", types)
         .patch("standing_height_table", heights)
         .patch_at(1, kType3Record + 0x0E, kType3Tail, "type 3's record bytes for a spawned object")
@@ -288,6 +310,7 @@ struct Level {
     u8 vblank_flag = 0;
     u8 mark_objects = 0;
     u8 look = 0;  // look_offset_x and its target
+    u8 lives = 0x27, hearts = 4;  // lives_count and health_max (health is 3)
     u16 x_max = 0x0340, y_bound = 0x0168;
 };
 
@@ -398,6 +421,8 @@ void set_level(gb_context* ctx, const Level& l) {
     kit::bus_write(ctx, kTimer, l.timer);
     kit::bus_write(ctx, kTimerSteps, l.timer_steps);
     kit::bus_write(ctx, guest::health, 3);
+    kit::bus_write(ctx, guest::lives_count, l.lives);
+    kit::bus_write(ctx, kHealthMax, l.hearts);
     kit::bus_write(ctx, guest::frame_counter, 0x40);
     kit::bus_write(ctx, kMarkObjects, l.mark_objects);
     kit::bus_write(ctx, 0xDFB6, 0x77);
@@ -428,20 +453,20 @@ protected:
 // The ids and values one frame logs after the handler, with 0xDFBC = 0xC8
 // (one object scan) and 0xDFA7 = 0 (the bank-1 vertical-shift step, which
 // runs first, logs nothing; the expander, which follows it, is the real
-// one): the area bounds in bank 1, the actor anchor, the sequence, the
-// work area, the limit, the player logic, the scene update (the real
-// player frame routine 0x34FF logs nothing), the store, the actor frame
-// step, the placement, the window,
+// one): the area bounds in bank 1, the sequence, the work area, the
+// limit, the player logic (bank 3's screen position before it, the
+// collision pass after it and the player frame routine 0x34FF are real and
+// log nothing), the store, the actor frame step, the placement, the window,
 // the sprite driver (pointer 0xC000), the scan (A = 8, no type run alone,
 // 0xC8 skipped, 0xC489 = 1, pointer 0xC008 from the driver's two sprites),
 // the platform release (the real hiding from 0xC008 follows, which logs
 // nothing: the scan's sprite taken back; the real effect sprites, called
 // between the two, draw nothing outside scenes 6-9; the spawn pass and its
 // starting search are real too), the exit check, the range test, the
-// cool-down, the HUD digits.
-const std::vector<u8> kChain = {0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
+// cool-down (the status bar's numbers follow, real).
+const std::vector<u8> kChain = {0xEF, 0x01, 0x8F, 0x93, 0x90, 0xDD,
                                 0xEC, 0xC5, 0xD7, 0x2F, 0x60, 0x00, 0xCF, 0x08, 0x00, 0xC8, 0x01,
-                                0x08, 0xB0, 0x91, 0x98, 0x19, 0x87};
+                                0x08, 0xB0, 0x91, 0x98, 0x19};
 
 // The camera after a frame's expander call on the focus (focus_x, focus_y):
 // camera_x and camera_y, their low bytes in scx_next and scy_next and
@@ -461,6 +486,28 @@ std::vector<u8> pending_counts(gb_context* ctx) {
     std::vector<u8> v;
     for (u16 k = 0; k < 4; ++k) v.push_back(kit::bus_read(ctx, static_cast<u16>(kPending + k)));
     return v;
+}
+
+// The status bar's numbers as the frame leaves them in hud_row_buffer:
+// the lives as two digit tiles (digit + 2) at row 1, columns 7 and 8; the
+// hearts from row 0, column 10: full (0x10 above 0x11) below health 3,
+// then empty (0x12 above 0x13); the column after the last heart untouched.
+void expect_status_bar(gb_context* ctx, const Level& l) {
+    const u16 row1 = static_cast<u16>(guest::hud_row_buffer + 20);
+    EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(row1 + 7)), 2 + l.lives / 10) << "lives, tens";
+    EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(row1 + 8)), 2 + l.lives % 10) << "lives, units";
+    for (int k = 0; k <= l.hearts; ++k) {
+        const u16 top = static_cast<u16>(guest::hud_row_buffer + 10 + k);
+        const u8 want_top = k == l.hearts ? 0 : k < 3 ? 0x10 : 0x12;
+        EXPECT_EQ(kit::bus_read(ctx, top), want_top) << "heart " << k << ", top";
+        EXPECT_EQ(kit::bus_read(ctx, static_cast<u16>(top + 20)), want_top ? want_top + 1 : 0) << "heart " << k << ", bottom";
+    }
+}
+// The player's screen position: player_x and player_y as bank 3's routine
+// saw them, less the camera, low bytes only.
+void expect_screen_position(gb_context* ctx, u16 x, u16 y) {
+    EXPECT_EQ(kit::bus_read(ctx, kScreenX), static_cast<u8>(x - kit::bus_read16(ctx, guest::camera_x)));
+    EXPECT_EQ(kit::bus_read(ctx, kScreenY), static_cast<u8>(y - kit::bus_read16(ctx, kCameraY)));
 }
 
 // What the spawn pass leaves after its first run from entry 3: entry 4's
@@ -517,6 +564,7 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         // The bank the frame routine returns with: current_rom_bank when the
         // last return into the far call's trampoline lands (the driver's own
         // far call then maps bank 0x33 back).
+        const kit::CountMark frame_from = kit::mark(t.get());
         int bank_at_return = -1, logic_calls = 0;
         const std::string d = ls.until(
             [&bank_at_return, &logic_calls](const gb_context* c) {
@@ -536,6 +584,19 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
         EXPECT_EQ(kit::bus_read(ctx, kMovedDown), n >= 2 ? 1 : 0);
         EXPECT_EQ(pending_counts(ctx), std::vector<u8>(4, 0));
         expect_spawn(ctx, false);
+        expect_status_bar(ctx, l);
+        expect_screen_position(ctx, l.x, y);
+        // The collision pass on the object work area (y 0, within
+        // camera_limit_y) runs its chain every frame and moves nothing, until
+        // the band's flags set level_end_flag (frame 34): then its dispatcher
+        // returns at once.
+        const kit::Counted in_frame = kit::since(frame_from, ctx);
+        EXPECT_GT(in_frame.native_in("player_scene_update"), 20u);
+        EXPECT_GT(in_frame.native_in("bank03_state_dispatcher"), 0u);
+        EXPECT_EQ(in_frame.native_in("body_cells_setup") > 0, n < 34) << "the chain's first step";
+        EXPECT_EQ(in_frame.native_in("feet_floor_check") > 0, n < 34) << "the chain's floor step";
+        EXPECT_EQ(kit::bus_read16(ctx, kObjectY), 0x0000);
+        EXPECT_EQ(kit::bus_read16(ctx, kCollisionStartY), 0x0000);
         EXPECT_EQ(kit::bus_read(ctx, 0xDFB6), 0);
         EXPECT_EQ(kit::bus_read(ctx, 0xC2EA), 0);
         EXPECT_EQ(kit::bus_read16(ctx, guest::player_y_copy), y);
@@ -601,6 +662,10 @@ TEST_F(HomeBankLevelFrame, FiftyFramesMatchTheInterpreter) {
     EXPECT_GT(counted.native_in("metatile_expander"), 50u * 200u);
     EXPECT_GT(counted.native_in("update_scroll_target_y"), 50u * 10u);
     EXPECT_GE(counted.native_in("find_spawn_start_x"), 50u * 3u * 11u) << "three probes a frame";
+    // Bank 3's screen position (11 instructions) and status bar numbers,
+    // natively every frame.
+    EXPECT_EQ(counted.native_in("compute_player_screen_pos"), 50u * 11u);
+    EXPECT_GE(counted.native_in("put_lives_digits"), 50u * 4u * 21u) << "four hearts a frame";
     std::printf("[ native ] 50 level frames: %llu native, %llu interpreted (share %.4f)\n",
                 static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
                 counted.interpreted_share());
@@ -633,9 +698,9 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
     l.look = 6;
     start_frames(t.get(), i.get(), l);
     const std::vector<u8> handler = kHandler05F8Log;  // scene 0x15: the area record is scene 3's
-    const std::vector<u8> chain = {0xEF, 0x01, 0x3A, 0x8F, 0x93, 0x90, 0xDD, 0xE1,
+    const std::vector<u8> chain = {0xEF, 0x01, 0x8F, 0x93, 0x90, 0xDD,
                                    0xEC, 0xD7, 0x2F, 0xCF, 0x08, 0x29, 0x00, 0x01, 0x00, 0x60, 0x00, 0xCF, 0x08,
-                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x91, 0x98, 0x19, 0x87};
+                                   0x00, 0x29, 0x01, 0x08, 0xC5, 0xB0, 0x91, 0x98, 0x19};
     // The right column strip of frame 3: BG column 4 + 20 in the BG row 2
     // - 2; map column 44 from row 0x11 - 1; 2 x 24 tiles by the placement
     // rule (metatile m's top-left and bottom-left tiles in line 0, bytes 2m
@@ -690,6 +755,8 @@ TEST_F(HomeBankLevelFrame, PanelSceneFramesWithTheTriggerHandlerMatchTheInterpre
         EXPECT_EQ(kit::bus_read(ctx, guest::wram_bank_shadow), 1);
         EXPECT_EQ(kit::bus_read(ctx, 0xFF70) & 7, 1);
         expect_spawn(ctx, true);
+        expect_status_bar(ctx, l);
+        expect_screen_position(ctx, x, l.y);
     }
     const kit::Counted counted = kit::since(from, t.get());
     // The frame routine and the handler run natively, every frame.
@@ -738,7 +805,10 @@ TEST_F(HomeBankLevelFrame, FrameWaitsForItsVerticalBlanks) {
 }
 
 // Frame handler 0x05F8 alone: the object step, the spawner over the entry at
-// 0xD4DD (DE = 1), the box test on 02:4AB3, and the trigger only with y =
+// 0xD4DD (DE = 1), whose window test (bank 3's) finds the entry left of the
+// spawn window (x 0x0034: area_left_flag set, the other three side flags
+// cleared), the area trigger on 02:4AB3 (player_y_copy 0 lies on the box's
+// lower y bound: outside, nothing armed), and the trigger only with y =
 // 0x0170 exactly, x at least 0x0278 and 0xDCD2 = 0: stream_x_a = camera x +
 // 0x50 (16-bit), scene_x_limit = 0x0230, 0xDCD2 = 1.
 TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
@@ -764,20 +834,78 @@ TEST_F(HomeBankLevelFrame, TriggerHandlerFiresAtItsSpotOnly) {
             kit::bus_write16(ctx, kStreamXA, 0xAAAA);
             kit::bus_write16(ctx, kSceneXLimit, 0xBBBB);
             kit::bus_write(ctx, guest::timer_digits, c.taken);
+            kit::bus_write16(ctx, guest::player_y_copy, 0x0000);
+            for (u16 a : {kAreaLeft, kAreaTop, kStopFlags, kStopFlagsY}) kit::bus_write(ctx, a, 0x55);
         };
         call.max_interpreted_share = 0.9;
         const kit::RoutineRun run = kit::run_checked(level_image(), call);
         gb_context* ctx = run.translated.get();
-        std::vector<u8> log = kHandler05F8Log;
-        log.insert(log.end(), kAreaTestLog.begin(), kAreaTestLog.end());
-        EXPECT_EQ(call_log(ctx), log);
+        EXPECT_EQ(call_log(ctx), kHandler05F8Log);
+        EXPECT_EQ(kit::bus_read(ctx, kAreaInside), 0) << "the area trigger found the point outside its area";
+        EXPECT_EQ(kit::bus_read(ctx, kDropTimer), 0x00) << "no drop armed";
+        EXPECT_EQ(kit::bus_read(ctx, kAreaLeft), 1);
+        EXPECT_EQ(kit::bus_read(ctx, kAreaTop), 0);
+        EXPECT_EQ(kit::bus_read(ctx, kStopFlags), 0) << "area_right_flag cleared";
+        EXPECT_EQ(kit::bus_read(ctx, kStopFlagsY), 0) << "area_bottom_flag cleared";
+        EXPECT_EQ(run.counted.native_in("test_area_bounds"), 15u + 4u) << "the x test's lower bound fails";
         EXPECT_EQ(run.counted.native_in("player_rise_follow"), 3u) << "bank 4's rise follow, not active";
-        EXPECT_EQ(kit::bus_read(ctx, 0xDCCF), 0) << "the area trigger found the camera outside its area";
         EXPECT_EQ(kit::bus_read16(ctx, kStreamXA), c.fires ? 0x0240 : 0xAAAA);
         EXPECT_EQ(kit::bus_read16(ctx, kSceneXLimit), c.fires ? 0x0230 : 0xBBBB);
         EXPECT_EQ(kit::bus_read(ctx, guest::timer_digits), c.fires ? 1 : c.taken);
         EXPECT_GT(run.counted.native_in("frame_handler_05f8"), 5u);
         EXPECT_GT(run.counted.native_in("pushed_object_step"), 0u);
+    }
+}
+
+// The area trigger of the handler 0x05F8 on the record 02:4AB3 (scene 3, x
+// 0x0155-0x0200, y 0x0000-0x1000), the point (camera x, player_y_copy)
+// tested by bank 3's box test: inside when lower < value <= upper on both
+// axes. Inside, the drop phase is armed once: area_inside_flag and 0xDFCC
+// set, 0xDDC2 = 0xC0, drop_phase from drop_phase_table at the difficulty
+// level, the drop count and the object counter 0, the drop timer 0x50.
+// Outside nothing changes. In scene 4 the record is not this scene's: no
+// test at all.
+TEST_F(HomeBankLevelFrame, AreaTriggerArmsTheDropInsideItsBox) {
+    struct Case {
+        u8 scene;
+        u16 camera, copy_y;
+        bool inside;
+    };
+    const Case cases[] = {
+        {3, 0x01F0, 0x0800, true},  {3, 0x0155, 0x0800, false}, {3, 0x0156, 0x0800, true},
+        {3, 0x0200, 0x0800, true},  {3, 0x0201, 0x0800, false}, {3, 0x01F0, 0x0001, true},
+        {3, 0x01F0, 0x1000, true},  {3, 0x01F0, 0x1001, false}, {3, 0x0100, 0x1001, false},
+        {4, 0x01F0, 0x0800, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scene " + std::to_string(c.scene) + " camera " + std::to_string(c.camera) + " y " +
+                     std::to_string(c.copy_y));
+        kit::RoutineCall call;
+        call.entry = 0x05F8;
+        call.setup = [&c](gb_context* ctx) {
+            Level l;
+            l.scene = c.scene;
+            l.y = 0x0100;
+            set_level(ctx, l);
+            ctx->ime = 0;
+            kit::bus_write16(ctx, guest::camera_x, c.camera);
+            kit::bus_write16(ctx, guest::player_y_copy, c.copy_y);
+            kit::bus_write(ctx, kDifficulty, 1);
+            for (u16 a : {kDropPhase, u16(0xDFCC), u16(0xDDC2), kObjectCounter}) kit::bus_write(ctx, a, 0x00);
+            kit::bus_write(ctx, kObjectCounter, 0x66);
+        };
+        call.max_interpreted_share = 0.9;
+        const kit::RoutineRun run = kit::run_checked(level_image(), call);
+        gb_context* ctx = run.translated.get();
+        EXPECT_EQ(kit::bus_read(ctx, kAreaInside), c.inside ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDFCC), c.inside ? 1 : 0);
+        EXPECT_EQ(kit::bus_read(ctx, 0xDDC2), c.inside ? 0xC0 : 0x00);
+        EXPECT_EQ(kit::bus_read(ctx, kDropPhase), c.inside ? kDropPhases[1] : 0x00);
+        EXPECT_EQ(kit::bus_read(ctx, kTimer), c.inside ? 0x00 : 0x14) << "drop_count";
+        EXPECT_EQ(kit::bus_read(ctx, kDropTimer), c.inside ? 0x50 : 0x00);
+        EXPECT_EQ(kit::bus_read(ctx, kObjectCounter), c.inside ? 0x00 : 0x66);
+        EXPECT_EQ(run.counted.native_in("test_point_in_box") > 0, c.scene == 3);
+        EXPECT_GT(run.counted.native_in("area_trigger_step"), 0u);
     }
 }
 
