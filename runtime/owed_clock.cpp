@@ -2,6 +2,20 @@
 // cannot take in one step, and the accesses that go through the bus.
 #include "owed_clock.h"
 
+void gb_owed_clock::pay_now(gb_context* ctx) {
+    gb_tick_quiet(ctx, owed); // the owed ticks were all short: so is their sum
+    room -= owed;
+    owed = 0;
+}
+
+// Where the n cycles reach the end of the room: what is owed, then the n
+// cycles as gb_tick charges them, then the clock's new plan.
+void gb_owed_clock::charge_past_room(gb_context* ctx, u32 n) {
+    pay(ctx);
+    gb_tick_inline(ctx, n);
+    look(ctx);
+}
+
 void gb_owed_clock::charge_now(gb_context* ctx, u32 first, u32 second) {
     charge(ctx, first);
     charge(ctx, second);
