@@ -22,11 +22,9 @@ bool gb_oam_read_locked(gb_context* ctx);
 // collide with such an access, and a read has no other effect.
 [[gnu::always_inline]] inline const u8* gb_ram_cell(const gb_context* ctx, u16 addr) {
     if (addr >= 0xC000 && addr < 0xFE00) {
-        // The echo folds onto C000-DFFF; the upper 4 KiB (D000) are the
-        // switched bank. Without branches: which half is taken from the data.
-        const u32 offset = (addr - 0xC000u) & 0x1FFFu;
-        const u32 upper = offset >> 12;
-        return ctx->wram + (offset & 0xFFFu) + upper * 0x1000u * (ctx->wram_bank & 7u);
+        if (addr >= 0xE000) addr = static_cast<u16>(addr - 0x2000);
+        if (addr < 0xD000) return ctx->wram + (addr - 0xC000);
+        return ctx->wram + (addr - 0xD000) + 0x1000 * (ctx->wram_bank & 7);
     }
     if (addr >= 0xFF80 && addr < 0xFFFF) return ctx->hram + (addr - 0xFF80);
     return nullptr;

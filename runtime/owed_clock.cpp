@@ -9,10 +9,20 @@ void gb_owed_clock::pay_now(gb_context* ctx) {
 }
 
 // Where the n cycles reach the end of the room: what is owed, then the n
-// cycles as gb_tick charges them, then the clock's new plan.
+// cycles as gb_tick charges them, then the clock's new plan. Where the n
+// cycles stay inside the quiet span (the room ended at a sound sample falling
+// due), the two short steps are one: a short step of a + b cycles leaves the
+// counters, the divider, the speed carry and the sound run exactly as a short
+// step of a and one of b do, and hands over a sample falling due in the b
+// cycles at the same point, the end of the step.
 void gb_owed_clock::charge_past_room(gb_context* ctx, u32 n) {
-    pay(ctx);
-    gb_tick_inline(ctx, n);
+    if (gb_clock_quiet_for(ctx, owed + n)) {
+        gb_tick_quiet(ctx, owed + n);
+        owed = 0;
+    } else {
+        pay(ctx);
+        gb_tick_inline(ctx, n);
+    }
     look(ctx);
 }
 
