@@ -69,7 +69,7 @@ bool ppu_reads_settled(const gb_context* ctx) {
     const gb_ppu* ppu = ctx->ppu;
     if (!ppu || !(ppu->lcdc & 0x80) || ppu->mode != PPU_MODE_DRAW) return false;
     if (ctx->stall_cycles != 0 && !ctx->stall_guard) return false;
-    if (ctx->oam_dma_active || ctx->oam_dma_pending || gbrt_force_full_tick == 1) return false;
+    if (!gb_oam_dma_idle(ctx) || gbrt_force_full_tick == 1) return false;
     return ctx->cycles - ctx->ppu_synced_cycles < ppu_draw_quiet_dots(ppu, ctx);
 }
 
@@ -307,7 +307,7 @@ u8 gb_dma_source_read(gb_context* ctx, u16 addr) {
 }
 
 // No OAM DMA running or starting: no access can collide with it.
-static inline bool dma_idle(const gb_context* ctx) { return !ctx->oam_dma_active && !ctx->oam_dma_pending; }
+static inline bool dma_idle(const gb_context* ctx) { return gb_oam_dma_idle(ctx); }
 
 u8 gb_bus_read(gb_context* ctx, u16 addr, bool oam_model) {
     if (!dma_idle(ctx) && gb_dma_bus_conflict(ctx, addr)) return conflict_read_value(ctx, addr);

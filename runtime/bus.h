@@ -30,6 +30,6 @@ bool gb_oam_read_locked(gb_context* ctx);
     return nullptr;
 }
 [[gnu::always_inline]] inline const u8* gb_plain_ram_cell(const gb_context* ctx, u16 addr) {
-    if (ctx->oam_dma_active || ctx->oam_dma_pending) return nullptr;
+    if (!gb_oam_dma_idle(ctx)) return nullptr;
     return gb_ram_cell(ctx, addr);
 }

@@ -287,8 +287,7 @@ void benchmark_tick(gb_context* ctx, u32 n) {
     const u32 before = ctx->cycles;
     const bool crosses = ((before + n) & ~1023u) != (before & ~1023u);
     const bool irq_waiting = (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F) != 0;
-    const bool idle = !ctx->oam_dma_pending && !ctx->oam_dma_active && !ctx->serial_active && !(ctx->io[IO_TAC] & 4) &&
-        ctx->tima_reload == 0;
+    const bool idle = gb_oam_dma_idle(ctx) && !ctx->serial_active && !(ctx->io[IO_TAC] & 4) && ctx->tima_reload == 0;
     if (n == 4 && idle && !crosses && !irq_waiting) {
         gb_add_cycles(ctx, 4);
         ctx->divider = static_cast<u16>(ctx->divider + 4);
@@ -297,7 +296,7 @@ void benchmark_tick(gb_context* ctx, u32 n) {
         return;
     }
     gb_add_cycles(ctx, n);
-    if (ctx->oam_dma_pending || ctx->oam_dma_active) gb_step_oam_dma(ctx, n);
+    if (!gb_oam_dma_idle(ctx)) gb_step_oam_dma(ctx, n);
     if (ctx->serial_active) gb_step_serial(ctx, n);
     gb_step_timer(ctx, n);
     if (crosses || (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) {
@@ -361,7 +360,7 @@ namespace {
         // every access that can see it (its registers, video memory, OAM,
         // any I/O write) catches it up first. Not while an OAM DMA rewrites
         // the objects it reads, nor when every step is forced to be full.
-        const bool may_lag = !ctx->oam_dma_active && !ctx->oam_dma_pending && gbrt_force_full_tick != 1;
+        const bool may_lag = gb_oam_dma_idle(ctx) && gbrt_force_full_tick != 1;
         if (ppu->mode == PPU_MODE_DRAW) {
             const u32 ahead = ppu_draw_unseen_dots(ppu, ctx);
             if (dots < ahead && may_lag) return ahead;
@@ -403,10 +402,10 @@ namespace {
 // picture unit's figure (see ppu_catch_up), already worked out.
 u32 quiet_cycles(gb_context* ctx, u32 ppu_ahead, bool cart_clock) {
     ctx->audio_next_until = 0;
-    if (ctx->ei_pending || ctx->frame_ready || ctx->oam_dma_pending || ctx->oam_dma_active || ctx->serial_active ||
-        ctx->tima_reload != 0 || (ctx->stall_cycles != 0 && !ctx->stall_guard) ||
-        (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) || gbrt_trace_enabled == 1 ||
-        gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 || gbrt_force_full_tick == 1 || cart_clock)
+    if (ctx->ei_pending || ctx->frame_ready || !gb_oam_dma_idle(ctx) || ctx->serial_active || ctx->tima_reload != 0 ||
+        (ctx->stall_cycles != 0 && !ctx->stall_guard) || (ctx->ime && (ctx->io[GB_IO_IE] & ctx->io[IO_IF] & 0x1F)) ||
+        gbrt_trace_enabled == 1 || gbrt_force_scalar_timer == 1 || gbrt_force_eager_audio == 1 ||
+        gbrt_force_full_tick == 1 || cart_clock)
         return 0;
     u32 quiet = 0x7FFFFFFFu; // single-speed cycles
     if (ctx->run_budget != 0) {
@@ -476,7 +475,7 @@ void gb_tick_full(gb_context* ctx, u32 n) {
     add_cycles(ctx, h);
     const bool cart_clock = ctx->rtc_running == 1 && has_cart_clock(ctx); // nothing below starts or stops it
     if (cart_clock) gb_step_cart_clock(ctx, h);
-    if (ctx->oam_dma_pending || ctx->oam_dma_active) gb_step_oam_dma(ctx, n);
+    if (!gb_oam_dma_idle(ctx)) gb_step_oam_dma(ctx, n);
     if (ctx->serial_active) gb_step_serial(ctx, n);
     const u16 divider_before = ctx->divider;
     step_timer(ctx, n);

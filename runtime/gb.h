@@ -416,6 +416,18 @@ static_assert(offsetof(gb_context, ime) == 16 && offsetof(gb_context, yield_flag
 static_assert(offsetof(gb_context, exit_flag) == 22, "exit flag");
 static_assert(offsetof(gb_context, config) % 8 == 0, "config aligned");
 
+// Whether no OAM DMA runs or is about to start. The two flags are read in
+// one 16-bit load of their own: the compiler would otherwise read them in a
+// wider word that also holds speed_carry, which every double-speed tick has
+// just stored, and the host cannot forward a byte store into a wider load
+// (it waits for the store to retire, on every check).
+static_assert(offsetof(gb_context, oam_dma_pending) == offsetof(gb_context, oam_dma_active) + 1, "DMA flags");
+[[gnu::always_inline]] inline bool gb_oam_dma_idle(const gb_context* ctx) {
+    u16 flags;
+    __builtin_memcpy(&flags, &ctx->oam_dma_active, sizeof flags);
+    return flags == 0;
+}
+
 // Convenience: is this context a CGB running in native (colour) mode?
 static inline bool gb_is_cgb(const gb_context* ctx) { return ctx->config.model == GB_MODEL_CGB; }
 static inline bool gb_is_cgb_native(const gb_context* ctx) {

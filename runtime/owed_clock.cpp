@@ -2,6 +2,30 @@
 // cannot take in one step, and the accesses that go through the bus.
 #include "owed_clock.h"
 
+void gb_owed_clock::pay_now(gb_context* ctx) {
+    gb_tick_quiet(ctx, owed); // the owed ticks were all short: so is their sum
+    room -= owed;
+    owed = 0;
+}
+
+// Where the n cycles reach the end of the room: what is owed, then the n
+// cycles as gb_tick charges them, then the clock's new plan. Where the n
+// cycles stay inside the quiet span (the room ended at a sound sample falling
+// due), the two short steps are one: a short step of a + b cycles leaves the
+// counters, the divider, the speed carry and the sound run exactly as a short
+// step of a and one of b do, and hands over a sample falling due in the b
+// cycles at the same point, the end of the step.
+void gb_owed_clock::charge_past_room(gb_context* ctx, u32 n) {
+    if (gb_clock_quiet_for(ctx, owed + n)) {
+        gb_tick_quiet(ctx, owed + n);
+        owed = 0;
+    } else {
+        pay(ctx);
+        gb_tick_inline(ctx, n);
+    }
+    look(ctx);
+}
+
 void gb_owed_clock::charge_now(gb_context* ctx, u32 first, u32 second) {
     charge(ctx, first);
     charge(ctx, second);

@@ -33,7 +33,7 @@ struct gb_owed_clock {
     // After ticks that may have changed the clock's plan (owed is 0).
     [[gnu::always_inline]] void look(const gb_context* ctx) {
         room = gb_clock_merge_room(ctx);
-        const bool idle = !ctx->oam_dma_active && !ctx->oam_dma_pending;
+        const bool idle = gb_oam_dma_idle(ctx);
         if (idle != dma_idle) [[unlikely]] {
             dma_idle = idle;
             take_windows();
@@ -57,11 +57,7 @@ struct gb_owed_clock {
 
     // Charges what is owed.
     [[gnu::always_inline]] void pay(gb_context* ctx) {
-        if (owed != 0) {
-            gb_tick_quiet(ctx, owed); // the owed ticks were all short: so is their sum
-            room -= owed;
-            owed = 0;
-        }
+        if (owed != 0) pay_now(ctx);
     }
 
     // n more cycles of the instruction stream.
@@ -70,9 +66,7 @@ struct gb_owed_clock {
             owed += n;
             return;
         }
-        pay(ctx);
-        gb_tick_inline(ctx, n);
-        look(ctx);
+        charge_past_room(ctx, n);
     }
 
     // The bytes of plain memory a read or a write of addr reaches directly.
@@ -197,7 +191,11 @@ struct gb_owed_clock {
         return true;
     }
 
-    // The rest, out of line: the hot paths above stay small.
+    // The rest, out of line: the hot paths above stay small (the
+    // interpreter inlines them at every instruction, and its code must stay
+    // small enough for the host's instruction cache).
+    void pay_now(gb_context* ctx);
+    void charge_past_room(gb_context* ctx, u32 n);
     void charge_now(gb_context* ctx, u32 first, u32 second);
     u8 peek_bus(gb_context* ctx, u16 addr);
     void poke_bus(gb_context* ctx, u16 addr, u8 value);

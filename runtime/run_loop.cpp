@@ -52,8 +52,7 @@ static u32 round_idle(u32 end, u32 dot) {
 // fine steps idles a picture-unit stage at a time.
 static bool halt_idle_coarse(const gb_context* ctx) {
     return ctx->ppu && (ctx->io[IO_LCDC] & 0x80) && ctx->config.model == GB_MODEL_DMG &&
-        (ctx->io[IO_TAC] & 0x04) == 0 && ctx->tima_reload == 0 && !ctx->oam_dma_pending && !ctx->oam_dma_active &&
-        !ctx->serial_active;
+        (ctx->io[IO_TAC] & 0x04) == 0 && ctx->tima_reload == 0 && gb_oam_dma_idle(ctx) && !ctx->serial_active;
 }
 
 // How long one coarse idle step of a halted CPU lasts: up to the end of the

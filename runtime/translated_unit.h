@@ -71,7 +71,7 @@ static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
         gb_tick(ctx, 1);
         return value;
     }
-    if (!ctx->oam_dma_active && !ctx->oam_dma_pending && gb_clock_quiet_merge(ctx, cycles)) {
+    if (gb_oam_dma_idle(ctx) && gb_clock_quiet_merge(ctx, cycles)) {
         const u8 value = *cell;
         gb_tick_quiet(ctx, cycles);
         return value;
@@ -90,7 +90,7 @@ static inline u8 gb_fast_read8(gb_context* ctx, u16 addr) {
         gb_tick(ctx, 1);
         return;
     }
-    if (!ctx->oam_dma_active && !ctx->oam_dma_pending && !ctx->ppu_trace_file && gb_clock_quiet_merge(ctx, cycles)) {
+    if (gb_oam_dma_idle(ctx) && !ctx->ppu_trace_file && gb_clock_quiet_merge(ctx, cycles)) {
         *cell = value;
         gb_tick_quiet(ctx, cycles);
         return;
