@@ -114,6 +114,9 @@ TEST_F(Bank01FrameHandlers, EntryMotionLatchTimerAndModes) {
          1, 0x00FF, 0x0280, 0, 0, 1, 0x0050},
         {"latched, countdown at 0 stays", {1, 0x0010, 0x0000, 0x0281, 0, 1, 0, 1, 0, 0x0050},
          1, 0x0000, 0x0281, 0, 0, 1, 0x0050},
+        // The countdown is 16-bit: non-zero while either byte is.
+        {"latched, countdown 0x8080 counts down", {1, 0x0010, 0x8080, 0x0281, 0, 1, 0, 1, 0, 0x0050},
+         1, 0x807F, 0x0281, 0, 0, 1, 0x0050},
         {"latched, x 0x01FF clamped", {1, 0x0300, 0x0001, 0x01FF, 0, 1, 0, 1, 0, 0x0050},
          1, 0x0000, 0x0280, 0, 0, 1, 0x0050},
         {"timer 0xEF requests 0x0A", {0, 0x0000, 0, 0x0100, 0xEF, 1, 0, 1, 0, 0x0050},

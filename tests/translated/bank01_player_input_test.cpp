@@ -257,6 +257,9 @@ TEST_F(Bank01PlayerInput, DropKeepsOrMovesTheObject) {
     const Drop drops[] = {
         drop("a free cell: kept", [](Drop&) {}),
         drop("x bit 7: moved without a lookup", [](Drop& d) { d.x = 0xFFF0; d.moved = true; d.looked_up = false; }),
+        // Only bit 7 of x's high byte means "past the level": 0x1000, below
+        // the limit 0x0F70 + 0xA0, is looked up like any other x.
+        drop("x 0x1000 below the limit + 0xA0: looked up, kept", [](Drop& d) { d.limit = 0x0F70; d.x = 0x1000; }),
         drop("at scene_limit_x + 0xA0: moved", [](Drop& d) { d.x = 0x02D0; d.moved = true; d.looked_up = false; }),
         drop("one below it: looked up, kept", [](Drop& d) { d.x = 0x02CF; }),
         drop("the limit's low byte carries: 0x0170 + 0xA0", [](Drop& d) { d.limit = 0x0170; d.x = 0x020F; }),

@@ -872,3 +872,75 @@ TEST_F(HomeBankSceneLoop, PlayerWalksTurnsAndClimbsInLevelFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+// Up in a door's trigger rectangle in level frames of the test level, on the
+// real level frame routine, player logic and door check: the door's trigger
+// and its six bytes are stored, the player stopped and the walk-in script
+// 0x2E60 started; the frames after it play the script. The row search 01:6B14
+// is a stand-in here (fixtures/door_entry_stand_ins.sm83: it counts its calls
+// at 0xCB60 and answers the trigger at 0xCB61 with the door bytes at 0xCB62).
+// Prints the native share of these frames (the kit's count).
+TEST_F(HomeBankSceneLoop, PlayerTakesADoorInLevelFrames) {
+    const u16 trigger = kit::guest_addr("door_trigger"), destination = kit::guest_addr("door_destination");
+    const u16 tail = kit::guest_addr("door_data_tail"), script = kit::guest_addr("sequence_address");
+    const u16 speed = kit::guest_addr("move_speed");
+    constexpr u16 kLookups = 0xCB60, kLookupResult = 0xCB61, kDoorBytes = 0xCB62;
+    static const kit::BuiltImage doors =
+        home_bank::builder().stand_ins({kit::fixture("door_entry_stand_ins.sm83")}).build();
+    ASSERT_TRUE(doors.ok()) << doors.report();
+    std::vector<u8> img = doors.bytes;
+    const u16 top_speeds = kit::guest_addr("top_speed_table");
+    const std::vector<u8> speeds = {0x18, 0x30, 0x0C, 0x00};
+    std::copy(speeds.begin(), speeds.end(), img.begin() + 0x4000 + (top_speeds - 0x4000));
+    start(img, 1);
+    gb_context* ctx = dv_current();
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    const kit::CountMark from = kit::mark(ctx);
+    const std::vector<u8> door = {0x34, 0x12, 0x78, 0x56, 0xAA, 0xBB};
+
+    // No row matches: Up alone starts nothing.
+    kit::set_ram(ctx, kLookups, 0);
+    kit::set_ram(ctx, kLookupResult, 0);
+    ticks(4, DV_BUTTON_RIGHT);
+    ticks(1, DV_BUTTON_UP);
+    ctx = dv_current();
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    EXPECT_GT(kit::ram(ctx, kLookups), 0) << "the door check searched the rows";
+    EXPECT_EQ(kit::ram(ctx, trigger), 0);
+    EXPECT_EQ(kit::ram16(ctx, script), 0);
+    EXPECT_GT(kit::ram(ctx, speed), 0) << "still walking";
+
+    // A row matches (destination scene 3).
+    kit::set_ram(ctx, kLookups, 0);
+    kit::set_ram(ctx, kLookupResult, 0x83);
+    for (u16 k = 0; k < door.size(); ++k) kit::set_ram(ctx, static_cast<u16>(kDoorBytes + k), door[k]);
+    ticks(1, DV_BUTTON_UP);
+    ctx = dv_current();
+    ASSERT_TRUE(run_to_frame_wait(ctx));
+    EXPECT_EQ(kit::ram(ctx, kLookups), 1) << "one row search";
+    EXPECT_EQ(kit::ram(ctx, trigger), 0x83);
+    for (u16 k = 0; k < 4; ++k) EXPECT_EQ(kit::ram(ctx, static_cast<u16>(destination + k)), door[k]) << k;
+    EXPECT_EQ(kit::ram(ctx, tail), door[4]);
+    EXPECT_EQ(kit::ram(ctx, static_cast<u16>(tail + 1)), door[5]);
+    EXPECT_EQ(kit::ram16(ctx, script), kit::guest_addr("door_script")) << "the walk-in script";
+    EXPECT_EQ(kit::ram(ctx, speed), 0) << "stopped";
+
+    // While the door sequence runs, Up searches no more rows.
+    ticks(3, DV_BUTTON_UP);
+    ctx = dv_current();
+    EXPECT_EQ(kit::ram(ctx, kLookups), 1);
+    EXPECT_EQ(kit::ram(ctx, trigger), 0x83);
+
+    const kit::Counted counted = kit::since(from, ctx);
+    const double share = 1.0 - counted.interpreted_share();
+    std::printf("[ door frames ] %llu instructions native, %llu interpreted: native share %.4f\n",
+                static_cast<unsigned long long>(counted.native_total), static_cast<unsigned long long>(counted.interpreted),
+                share);
+    RecordProperty("native_share", std::to_string(share));
+    EXPECT_GT(counted.native_in("door_entry_check"), 0u);
+    EXPECT_GT(counted.native_in("player_state_logic"), 0u);
+}
+
+}  // namespace

@@ -8,8 +8,8 @@ instruction replaced by another of the same length; each checked with the
 translator, draws it rejects are skipped and said so). Each mutation is applied
 to a copy of guest/ in a build tree of its own, the generated code is made
 again from it, the changed units are recompiled (at -O0) and the translated
-tests that build their images from guest/ are rerun, stopping at the first
-failure. A mutation is caught when a test fails (or crashes or hangs), else it
+tests that build their images from guest/ are rerun (each relinked just
+before it runs), stopping at the first failure. A mutation is caught when a test fails (or crashes or hangs), else it
 survives. Prints a table per unit and the survivors.
 
     taskset -c 0-5 tools/mutate/mutate.py bank00_high --count 40 [--seed N] [--jobs 4]
@@ -119,8 +119,8 @@ class Worker:
         sync_tree(ROOT / "guest", self.src / "guest")
         sync_tree(ROOT / "generated", self.src / "generated")
 
-    def compile(self):
-        return run(["ninja", "-C", self.build, "-j1"] + self.tests)
+    def compile(self, tests=None):
+        return run(["ninja", "-C", self.build, "-j1"] + (self.tests if tests is None else tests))
 
     def apply(self, m):
         """The mutation in this tree's guest/ and generated/; returns why it
@@ -201,11 +201,13 @@ def mutate_one(worker, tests, m):
         if why:
             result.update(status="not made", note=why)
             return result
-        built = worker.compile()
-        if built.returncode != 0:
-            result.update(status="build failed", note=built.stdout[-2000:])
-            return result
+        # Each test is relinked just before it runs: a mutation caught by
+        # the first tests tried costs those links only, not all of them.
         for name in tests.order(m["unit"]):
+            built = worker.compile([name])
+            if built.returncode != 0:
+                result.update(status="build failed", note=built.stdout[-2000:])
+                return result
             failed, what, detail = run_test(worker.build / "tests" / name, tests.timeout(name))
             if failed:
                 tests.caught(m["unit"], name)
