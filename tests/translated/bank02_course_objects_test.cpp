@@ -400,7 +400,9 @@ TEST_F(Bank02CourseObjects, PlacementWaitsForAClearCourseAndTheSmallestGap) {
          1, 0x0000},
         {"entered after the scan with a small gap", kPlaceAfterScan, 2, {}, 0x00F0, -1, 0x00F0},
     };
-    constexpr u32 kSeeds[] = {0x12345678, 0xA5F00F5A, 0x00000001};
+    // The second random byte AND 7 is 0, 0, 4 and 3 for these states: the
+    // last gives the speed its low bits.
+    constexpr u32 kSeeds[] = {0x12345678, 0xA5F00F5A, 0x00000001, 0x0F1E2D3C};
     std::vector<kit::Case> cases;
     for (const Row& r : rows)
         for (u32 seed : kSeeds) {
