@@ -180,7 +180,7 @@ Drawn expected_sprites(const Note& n) {
 }
 
 struct PassTotals {
-    int judged = 0, pushed = 0, pushes = 0, moved = 0, push_right = 0, still = 0;
+    int judged = 0, pushed = 0, pushes = 0, moved = 0, push_right = 0, still = 0, hits = 0;
     int ordered[2] = {0, 0};  // frames whose objects' order shows, by parity
 };
 
@@ -194,7 +194,18 @@ void judge_pass(const Note& q, const Note& p, const Drawn& drawn, u8 difficulty,
     SCOPED_TRACE("frame " + std::to_string(p.frame));
     t.judged++;
     const u8 kind = kit::ram(c, static_cast<u16>(kCourse + p.block));
-    const bool hit = p.health != q.health;
+    // A hit: an object in use 0x1E or 0x1F units behind the distance and
+    // less than its type's width away sideways from the player.
+    bool hit = false;
+    for (int r = 0; r < 21; r += 7) {
+        const u8 type = q.objects[r];
+        const int d = static_cast<u16>(p.distance - (q.objects[r + 2] | q.objects[r + 3] << 8));
+        const int apart = std::abs(q.objects[r + 5] - p.x);
+        hit |= type >= 1 && type <= 3 && (d == 0x1E || d == 0x1F) && apart < course_objects::kWidth[type];
+    }
+    if (hit) EXPECT_EQ(p.speed, 0) << "a hit empties the gauge";
+    hit |= p.health != q.health;
+    t.hits += hit;
     const bool on_band = q.x >= 0x14 && q.x < 0x8C && p.x >= 0x14 && p.x < 0x8C;
     const int sum = (q.fraction & 0x0F) + (q.speed >> 1);
     EXPECT_EQ(p.fraction, sum & 0x0F);
@@ -364,7 +375,9 @@ TEST_F(Bank02CourseScene, CourseRunsFromTheSceneLoopWithBThenA) {
 }
 
 // After an ending the frame step returns before the sprites: the last note
-// is of the pass before the ending's, and none follows.
+// is of the pass before the ending's, and none follows. The tone stop
+// clears the word and, a frame later, switches the driver's tone off; the
+// checks come a few ticks after the ending, when that is done.
 void expect_ended_after(const Note& last, gb_context* ctx) {
     EXPECT_EQ(kit::ram16(ctx, kTone), 0) << "the tone word cleared";
     EXPECT_EQ(kit::ram(ctx, guest::sound_driver_enabled), 0) << "the driver's tone off";
@@ -381,6 +394,9 @@ TEST_F(Bank02CourseScene, TimeRunningOutEndsTheCourseAsAFailure) {
     kit::set_ram(ctx, kTimeFrames, 44);
     ctx = tick(DV_BUTTON_B);
     ASSERT_TRUE(pending_.has_value());
+    const u8 notes = kit::ram(ctx, kNoteCount);
+    for (int k = 0; k < 3; k++) ctx = tick(DV_BUTTON_B);
+    EXPECT_EQ(kit::ram(ctx, kNoteCount), notes) << "no frame step reached its sprites";
     EXPECT_EQ(kit::ram(ctx, kTime), 0xFF);
     EXPECT_EQ(kit::ram(ctx, kit::guest_addr("failure_message_flag")), 1);
     EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 1);
@@ -388,11 +404,6 @@ TEST_F(Bank02CourseScene, TimeRunningOutEndsTheCourseAsAFailure) {
     // The frame that ran out of time travelled no further either.
     EXPECT_EQ(kit::ram16(ctx, kDistance), pending_->distance);
     expect_ended_after(*pending_, ctx);
-    const u8 notes = kit::ram(ctx, kNoteCount);
-    for (int k = 0; k < 3; k++) ctx = tick(DV_BUTTON_B);
-    EXPECT_EQ(kit::ram(ctx, kNoteCount), notes) << "no frame step reached its sprites";
-    EXPECT_EQ(kit::ram16(ctx, kDistance), pending_->distance);
-    EXPECT_EQ(kit::ram(ctx, kit::guest_addr("failure_message_flag")), 1);
     expect_native({"mode3_frame_step", "mode3_timer_step"});
 }
 
@@ -403,21 +414,21 @@ TEST_F(Bank02CourseScene, ReachingTheGoalRequestsTheNextScene) {
     ASSERT_EQ(kit::ram(ctx, kGoalReached), 1) << "the goal after " << ticks_ << " ticks";
     ASSERT_TRUE(pending_.has_value());
     EXPECT_EQ(kit::ram16(ctx, kBlock), kGoal) << "the goal is met exactly";
-    EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0x0C) << "the scene after 0x0B";
-    EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0);
-    EXPECT_EQ(kit::ram(ctx, kit::guest_addr("failure_message_flag")), 0);
-    expect_ended_after(*pending_, ctx);
     const u16 distance = kit::ram16(ctx, kDistance);
     const u8 notes = kit::ram(ctx, kNoteCount);
     for (int k = 0; k < 3; k++) ctx = tick(DV_BUTTON_B);
     EXPECT_EQ(kit::ram(ctx, kNoteCount), notes) << "no frame step reached its sprites";
     EXPECT_EQ(kit::ram16(ctx, kDistance), distance);
+    EXPECT_EQ(kit::ram(ctx, guest::scene_change_request), 0x0C) << "the scene after 0x0B";
+    EXPECT_EQ(kit::ram(ctx, guest::failure_flag), 0);
+    EXPECT_EQ(kit::ram(ctx, kit::guest_addr("failure_message_flag")), 0);
+    expect_ended_after(*pending_, ctx);
     // The whole course was judged pass by pass on the way.
     EXPECT_GT(totals_.judged, 1000);
     EXPECT_GT(totals_.ordered[0], 0);
     EXPECT_GT(totals_.ordered[1], 0);
     expect_native({"mode3_frame_step", "update_course_distance"});
-    std::printf("goal after %d ticks, %d passes judged\n", ticks_, totals_.judged);
+    std::printf("goal after %d ticks, %d passes judged, %d hits\n", ticks_, totals_.judged, totals_.hits);
 }
 
 }  // namespace
