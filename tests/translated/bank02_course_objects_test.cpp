@@ -114,6 +114,7 @@ TEST_F(Bank02CourseObjects, UpdateDropsHitsAndMovesAnObject) {
         {"a lead of 0x28: dropped", {1, 0x10, 0x04A8, 0, 0x0050}, {0, 0x10, 0x04A8, 0, 0x0050}, false},
         {"a lead of 0x100: kept (its low byte is 0)", {1, 0x10, 0x0580, 0, 0x0050}, {1, 0x10, 0x0581, 0, 0x0050}, false},
         {"a lead of 0x128: dropped", {1, 0x10, 0x05A8, 0, 0x0050}, {0, 0x10, 0x05A8, 0, 0x0050}, false},
+        {"a lead of 0x210: kept (its low byte is 0x10)", {1, 0x10, 0x0690, 0, 0x0050}, {1, 0x10, 0x0691, 0, 0x0050}, false},
         {"speed 0xF8 with 0x0C: the carry is lost", {1, 0xF8, 0x0470, 0x0C, 0x0050}, {1, 0xF8, 0x0470, 0x04, 0x0050},
          false},
         {"a stray high nibble in the fraction is dropped", {1, 0x10, 0x0470, 0xF3, 0x0050},
@@ -400,7 +401,9 @@ TEST_F(Bank02CourseObjects, PlacementWaitsForAClearCourseAndTheSmallestGap) {
          1, 0x0000},
         {"entered after the scan with a small gap", kPlaceAfterScan, 2, {}, 0x00F0, -1, 0x00F0},
     };
-    constexpr u32 kSeeds[] = {0x12345678, 0xA5F00F5A, 0x00000001};
+    // The second random byte AND 7 is 0, 0, 4 and 3 for these states: the
+    // last gives the speed its low bits.
+    constexpr u32 kSeeds[] = {0x12345678, 0xA5F00F5A, 0x00000001, 0x0F1E2D3C};
     std::vector<kit::Case> cases;
     for (const Row& r : rows)
         for (u32 seed : kSeeds) {

@@ -83,6 +83,21 @@ TEST_F(Bank02CourseSetup, SetUpTakesTheLevelsRowClearsTheCourseAndUploadsTheFirs
         EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF47), 0xE4);
         EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF48), 0xD0);
         EXPECT_EQ(kit::bus_read(run.translated.get(), 0xFF49), 0xD0);
+        // The palette sets of bank 0x13 in WRAM bank 2: background colours
+        // at palette_buffers (the last palette, 0x38-0x3F, is the status
+        // window's, which the far call to 06:4B72 puts there afterwards),
+        // object colours at object_palette_buffer.
+        for (int k = 0; k < 0x40; k++) {
+            if (k < 0x38)
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kit::guest_addr("palette_buffers") + k), 2),
+                          course_data::palette_byte(0, k)) << "background palette byte " << k;
+            EXPECT_EQ(kit::ram(t, static_cast<u16>(kit::guest_addr("object_palette_buffer") + k), 2),
+                      course_data::palette_byte(1, k)) << "object palette byte " << k;
+        }
+        // With no object types to load, D is still what the object palettes'
+        // copy left (DE just past its 64 bytes at 0xD060): course_steps is it
+        // shifted right three times.
+        EXPECT_EQ(kit::ram(t, kit::guest_addr("course_steps")), 0xD0 >> 3);
         for (u16 a : cleared_bytes()) EXPECT_EQ(kit::ram(t, a), 0) << "course byte 0x" << std::hex << a;
         // raster_index is cleared too; once the display is on, game mode 3's
         // real vertical-blank routine restarts the raster at entry 1.

@@ -1,5 +1,6 @@
 // What game mode 3's set-up reads from the cartridge, for the test images:
-// an empty object type list at 0x3894, small packed tiles and map rows for
+// an empty object type list at 0x3894, the palette sets of bank 0x13,
+// small packed tiles and map rows for
 // the graphics loader (0x37D2), and the course's row buffers as packed
 // streams of known bytes: tile numbers for map_row_offsets (0x0A:4AB8) and
 // attributes for WRAM bank 2 at 0xD260 (0x0A:5508), the first 0x340 bytes
@@ -27,6 +28,15 @@ inline std::vector<uint8_t> packed(uint16_t first, int bank, uint16_t count) {
     return s.bytes;
 }
 
+// Byte k of the set-up's palette sets in bank 0x13: background (set 0) at
+// 0x5838, objects (set 1) at 0x4FB8, 64 bytes each.
+inline uint8_t palette_byte(int set, int k) { return static_cast<uint8_t>(0x91 + 5 * k + 0x40 * set); }
+inline std::vector<uint8_t> palette_set(int set) {
+    std::vector<uint8_t> v;
+    for (int k = 0; k < 0x40; k++) v.push_back(palette_byte(set, k));
+    return v;
+}
+
 inline void add_to(kit::ImageBuilder& b) {
     unpacker_stream::Stream small(unpacker_stream::Signature::Rnx);
     small.literal(0x00);
@@ -37,7 +47,9 @@ inline void add_to(kit::ImageBuilder& b) {
         .patch_at(0x11, 0x6ADC, small.bytes, "game mode 3's bank-1 tiles (packed)")
         .patch_at(0x12, 0x5AE0, small.bytes, "game mode 3's map attributes (packed)")
         .patch_at(0x0A, 0x4AB8, packed(0xC4B1, 0, kPackedRowBytes), "the course's row tiles (packed)")
-        .patch_at(0x0A, 0x5508, packed(0xD260, 2, kPackedRowBytes), "the course's row attributes (packed)");
+        .patch_at(0x0A, 0x5508, packed(0xD260, 2, kPackedRowBytes), "the course's row attributes (packed)")
+        .patch_at(0x13, 0x5838, palette_set(0), "game mode 3's background palettes")
+        .patch_at(0x13, 0x4FB8, palette_set(1), "game mode 3's object palettes");
 }
 
 }  // namespace course_data
