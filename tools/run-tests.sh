@@ -77,7 +77,8 @@ cmake --build build/image -j"$jobs" --target gbrt_generated
 diff -r generated build/image/generated
 # The home-bank tests' image runs the game: Start, pressed anew every other
 # frame until frame 240 (the boot screen takes only a new press, from its
-# 0x78th frame on), leads through the title's stand-in to the test level,
+# 0x78th frame on, and so do the text-variant choice and the title after
+# it), leads through the start-up screens to the test level,
 # whose level frame routine runs and counts frame_counter (0xFFDD) up once
 # the presses stop (in the level, Start pauses). Without Start the same
 # checks must fail: the boot stays on its screens.

@@ -68,7 +68,6 @@ std::vector<u8> item(u16 dest, u8 y, u8 x, u16 handler) {
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = builder();
-        b.with_listing(kStartUpScreens);
         b.without("password_table").patch("password_table", password_table({{0, 0, 0, 0, 0, 1, 5}, {1, 2, 3, 4, 0, 2, 9}}));
         // Options: start, password, difficulty, music test; hidden: music
         // switch, sound test, start.
@@ -129,8 +128,7 @@ const kit::BuiltImage& image_built() {
 class Bank03StartUpScreens : public kit::TranslatedTest {
 protected:
     Bank03StartUpScreens()
-        : TranslatedTest(image_built(), {"title_menu_screen", "text_variant_select_screen", "options_menu", "menu_loop"},
-                         {"stand_in_title", "stand_in_menu"}) {}
+        : TranslatedTest(image_built(), {"title_menu_screen", "text_variant_select_screen", "options_menu", "menu_loop"}) {}
     void TearDown() override {
         dv_close();
         TranslatedTest::TearDown();
