@@ -65,6 +65,24 @@ std::vector<u8> item(u16 dest, u8 y, u8 x, u16 handler) {
     return r;
 }
 
+// The palette tables of bank 0x13 that the screens copy into WRAM bank 2:
+// background palettes to 0xD020 (home 0x196B), object palettes to 0xD060
+// (home 0x1997), 0x40 bytes each.
+struct PaletteTable {
+    u16 addr;
+    u8 first;  // byte k is first + k
+    const char* what;
+};
+constexpr PaletteTable kVariantBackground{0x6038, 0x40, "variant screen background palettes"};
+constexpr PaletteTable kTitleBackground{0x61B8, 0x80, "title background palettes"};
+constexpr PaletteTable kScreenObjects{0x4F38, 0xC0, "start-up screens' object palettes"};
+constexpr PaletteTable kPaletteTables[] = {kVariantBackground, kTitleBackground, kScreenObjects};
+std::vector<u8> palette_bytes(const PaletteTable& pt) {
+    std::vector<u8> v;
+    for (int k = 0; k < 0x40; ++k) v.push_back(static_cast<u8>(pt.first + k));
+    return v;
+}
+
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = builder();
@@ -120,6 +138,9 @@ const kit::BuiltImage& image_built() {
         }
         names.insert(names.end(), strings.begin(), strings.end());
         b.patch("option_name_tables", names);
+        // The screens' palettes in bank 0x13, 0x40 bytes each, no byte alike
+        // within a table or between two.
+        for (const PaletteTable& pt : kPaletteTables) b.patch_at(0x13, pt.addr, palette_bytes(pt), pt.what);
         return b.build();
     }();
     return img;
@@ -293,6 +314,40 @@ kit::RoutineCall title_call(u8 accepted) {
         kit::set_ram(c, kCursor, 1);
     };
     return call;
+}
+
+// The text-variant choice as the boot calls it, with the title's machine.
+kit::RoutineCall variant_call() {
+    kit::RoutineCall call = title_call(0);
+    call.entry = 0x7696;
+    call.spans = {"text_variant_select_screen", "place_text_variant_cursor", "step_menu_cursor_horizontal"};
+    return call;
+}
+
+// Each screen's palettes, copied whole from their tables in bank 0x13 into
+// WRAM bank 2: the variant's and the title's own background palettes, the
+// object palettes both share. Each screen left with B at its first frames.
+TEST_F(Bank03StartUpScreens, ScreensCopyTheirPalettesFromBank0x13) {
+    struct Case {
+        const char* name;
+        kit::RoutineCall call;
+        PaletteTable background;
+    };
+    const Case cases[] = {{"text-variant choice", variant_call(), kVariantBackground},
+                          {"title", title_call(0), kTitleBackground}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::ButtonScript script;
+        script.press(60, kit::kButtonB);
+        const kit::ScriptedRun run = kit::run_scripted(image_built(), c.call, script, false, 160);
+        ASSERT_TRUE(run.run.returned) << run.run.difference;
+        const gb_context* t = run.run.translated.get();
+        for (auto [dest, table] : {std::pair<u16, PaletteTable>{0xD020, c.background}, {0xD060, kScreenObjects}}) {
+            const std::vector<u8> want = palette_bytes(table);
+            for (u16 k = 0; k < 0x40; ++k)
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(dest + k), 2), want[k]) << table.what << ", byte " << k;
+        }
+    }
 }
 
 // Each screen change: the fade out, the building, the fade in.
