@@ -88,8 +88,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     kit::ImageBuilder builder = home_bank ? home_bank::builder() : kit::ImageBuilder();
-    if (every_listing)
-        builder.with_listing(home_bank::kCellProbes).without_stand_in(home_bank::kCellLookup);
+    if (every_listing) builder.with_listing(home_bank::kCellProbes).without_stand_in(home_bank::kCellLookup);
     if (levels) test_levels::add_to(builder);
     if (title) title_graphics::add_to(builder);
     for (const Patch& p : patches) builder.patch(p.table, p.bytes);
