@@ -21,6 +21,7 @@
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/native_count.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/scripted_run.h"
 #include "support/title_graphics.h"
@@ -83,6 +84,16 @@ std::vector<u8> palette_bytes(const PaletteTable& pt) {
     return v;
 }
 
+// The menu screen's maps (20 x 18 bytes each, plain): tiles in bank 0x12,
+// attributes in bank 0x13; byte k of a map is first + k % 0x30.
+constexpr u16 kMenuTileMap = 0x7A88, kMenuAttributes = 0x6650;
+constexpr u8 kMenuTileFirst = 0x40, kMenuAttributeFirst = 0x01;
+std::vector<u8> menu_map_bytes(u8 first) {
+    std::vector<u8> v;
+    for (int k = 0; k < 20 * 18; ++k) v.push_back(static_cast<u8>(first + k % 0x30));
+    return v;
+}
+
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = builder();
@@ -141,6 +152,9 @@ const kit::BuiltImage& image_built() {
         // The screens' palettes in bank 0x13, 0x40 bytes each, no byte alike
         // within a table or between two.
         for (const PaletteTable& pt : kPaletteTables) b.patch_at(0x13, pt.addr, palette_bytes(pt), pt.what);
+        // The menus' tile and attribute maps, copied plainly by home 0x3A06.
+        b.patch_at(0x12, kMenuTileMap, menu_map_bytes(kMenuTileFirst), "menu tile map");
+        b.patch_at(0x13, kMenuAttributes, menu_map_bytes(kMenuAttributeFirst), "menu attribute map");
         return b.build();
     }();
     return img;
@@ -348,6 +362,26 @@ TEST_F(Bank03StartUpScreens, ScreensCopyTheirPalettesFromBank0x13) {
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(dest + k), 2), want[k]) << table.what << ", byte " << k;
         }
     }
+}
+
+// The menus' graphics (03:7915, LCD off): the tile map on the BG map in
+// VRAM bank 0, the attribute map on it in VRAM bank 1, each row of 20 bytes
+// at its 32-byte row; the VRAM bank the caller had comes back.
+TEST_F(Bank03StartUpScreens, MenuGraphicsPutEachMapInItsVramBank) {
+    kit::RoutineCall call = title_call(0);
+    call.entry = 0x7915;
+    call.spans = {"load_menu_graphics"};
+    kit::run_checked(image_built(), call, [](gb_context* t) {
+        const std::vector<u8> tiles = menu_map_bytes(kMenuTileFirst), attributes = menu_map_bytes(kMenuAttributeFirst);
+        for (int r = 0; r < 18; ++r)
+            for (int c = 0; c < 20; ++c) {
+                const u16 at = static_cast<u16>(0x9800 + 32 * r + c);
+                ASSERT_EQ(kit::vram(t, 0, at), tiles[20 * r + c]) << "row " << r << ", column " << c;
+                ASSERT_EQ(kit::vram(t, 1, at), attributes[20 * r + c]) << "row " << r << ", column " << c;
+            }
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
+        EXPECT_EQ(kit::io_register(t, 0xFF4F) & 0x01, 0);
+    });
 }
 
 // Each screen change: the fade out, the building, the fade in.
