@@ -77,7 +77,8 @@ struct PaletteTable {
 constexpr PaletteTable kVariantBackground{0x6038, 0x40, "variant screen background palettes"};
 constexpr PaletteTable kTitleBackground{0x61B8, 0x80, "title background palettes"};
 constexpr PaletteTable kScreenObjects{0x4F38, 0xC0, "start-up screens' object palettes"};
-constexpr PaletteTable kPaletteTables[] = {kVariantBackground, kTitleBackground, kScreenObjects};
+constexpr PaletteTable kMenuBackground{0x60F8, 0x00, "menu background palettes"};
+constexpr PaletteTable kPaletteTables[] = {kVariantBackground, kTitleBackground, kScreenObjects, kMenuBackground};
 std::vector<u8> palette_bytes(const PaletteTable& pt) {
     std::vector<u8> v;
     for (int k = 0; k < 0x40; ++k) v.push_back(static_cast<u8>(pt.first + k));
@@ -366,7 +367,8 @@ TEST_F(Bank03StartUpScreens, ScreensCopyTheirPalettesFromBank0x13) {
 
 // The menus' graphics (03:7915, LCD off): the tile map on the BG map in
 // VRAM bank 0, the attribute map on it in VRAM bank 1, each row of 20 bytes
-// at its 32-byte row; the VRAM bank the caller had comes back.
+// at its 32-byte row; the VRAM bank the caller had comes back; the menu's
+// background palettes and the screens' object palettes in WRAM bank 2.
 TEST_F(Bank03StartUpScreens, MenuGraphicsPutEachMapInItsVramBank) {
     kit::RoutineCall call = title_call(0);
     call.entry = 0x7915;
@@ -381,6 +383,11 @@ TEST_F(Bank03StartUpScreens, MenuGraphicsPutEachMapInItsVramBank) {
             }
         EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
         EXPECT_EQ(kit::io_register(t, 0xFF4F) & 0x01, 0);
+        for (auto [dest, table] : {std::pair<u16, PaletteTable>{0xD020, kMenuBackground}, {0xD060, kScreenObjects}}) {
+            const std::vector<u8> want = palette_bytes(table);
+            for (u16 k = 0; k < 0x40; ++k)
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(dest + k), 2), want[k]) << table.what << ", byte " << k;
+        }
     });
 }
 
