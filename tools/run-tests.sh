@@ -76,17 +76,18 @@ cmake -S . -B build/image -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDORVEX_BU
 cmake --build build/image -j"$jobs" --target gbrt_generated
 diff -r generated build/image/generated
 # The home-bank tests' image runs the game: Start, pressed anew every other
-# frame until frame 240 (the boot screen takes only a new press, from its
-# 0x78th frame on), leads through the title's stand-in to the test level,
+# frame until frame 340 (the boot screen takes only a new press, from its
+# 0x78th frame on, and so do the text-variant choice and the title after
+# it), leads through the start-up screens to the test level,
 # whose level frame routine runs and counts frame_counter (0xFFDD) up once
 # the presses stop (in the level, Start pauses). Without Start the same
 # checks must fail: the boot stays on its screens.
 build/release/tools/kit-image/dorvex-kit-image --home-bank --out build/kit-image.gbc
-level_checks=(--expect-routine level_frame --expect-advance FFDD@260)
+level_checks=(--expect-routine level_frame --expect-advance FFDD@360)
 start_presses=()
-for frame in $(seq 20 2 240); do start_presses+=(--press "START@$frame"); done
-build/release/tools/runner/dorvex-run --frames 300 --coverage "${start_presses[@]}" "${level_checks[@]}" build/kit-image.gbc
-if no_start=$(build/release/tools/runner/dorvex-run --frames 300 "${level_checks[@]}" build/kit-image.gbc 2>&1) ||
+for frame in $(seq 20 2 340); do start_presses+=(--press "START@$frame"); done
+build/release/tools/runner/dorvex-run --frames 460 --coverage "${start_presses[@]}" "${level_checks[@]}" build/kit-image.gbc
+if no_start=$(build/release/tools/runner/dorvex-run --frames 460 "${level_checks[@]}" build/kit-image.gbc 2>&1) ||
    ! grep -q "check failed: routine level_frame never ran" <<<"$no_start" ||
    ! grep -q "check failed: byte 0xFFDD.*did not count up" <<<"$no_start"; then
   echo "$no_start"

@@ -24,6 +24,7 @@
 #include "support/puzzle_image.h"
 #include "support/routine_harness.h"
 #include "support/translated_test.h"
+#include "support/start_up_presses.h"
 
 using namespace home_bank;
 
@@ -67,15 +68,15 @@ TEST_F(Bank02PuzzleScene, FromTheLoopSetUpSlideAndWinWithTheBonus) {
     auto t = machine(img.bytes, true), i = machine(img.bytes, false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get(), kScene);
-    // Past the boot screen, the title and the opening's wait: Start pressed
-    // in every other frame of the translated machine's clock (the boot screen
-    // takes only a new press), then held.
+    // Past the boot screen, the text-variant choice, the title and the
+    // opening's wait: the kit's start-up presses by the translated machine's
+    // clock, then Start held.
     std::string d;
-    for (u64 k = 0; k < 5000000 && d.empty() && !(t->pc == kSetUpCall && !t->halted); ++k) {
-        g_joypad_buttons = (t->cycles / GB_CYCLES_PER_FRAME) % 2 ? 0xFF : buttons_line(DV_BUTTON_START);
+    for (u64 k = 0; k < kit::kStartUpSteps + 1000000 && d.empty() && !(t->pc == kSetUpCall && !t->halted); ++k) {
+        g_joypad_buttons = kit::start_up_line(t.get());
         d = run.step();
     }
-    g_joypad_buttons = buttons_line(DV_BUTTON_START);
+    g_joypad_buttons = kit::start_held_line();
     ASSERT_EQ(d, "");
     ASSERT_EQ(t->pc, kSetUpCall);
     ASSERT_EQ(kit::ram(t.get(), guest::scene_number), kScene);

@@ -39,18 +39,17 @@ const u16 kQueue = guest::sound_effect_queue;
 // Buttons as joypad_pressed and joypad_held show them.
 constexpr u8 kA = 0x01, kB = 0x02, kSelect = 0x04, kStart = 0x08, kRight = 0x10, kLeft = 0x20, kUp = 0x40, kDown = 0x80;
 
-// The home-bank image with the start-up screens' listing (for the title's
+// The home-bank image (its start-up screens' listing holds the title's
 // cursor routines).
 const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = builder().with_listing(kStartUpScreens).build();
+    static const kit::BuiltImage img = builder().build();
     return img;
 }
 
 class Bank03OptionItems : public kit::TranslatedTest {
 protected:
     Bank03OptionItems()
-        : TranslatedTest(image_built(), {"step_option_value", "start_item_handler", "step_menu_cursor_horizontal"},
-                         {"stand_in_title", "stand_in_menu"}) {}
+        : TranslatedTest(image_built(), {"step_option_value", "start_item_handler", "step_menu_cursor_horizontal"}) {}
 };
 
 // The effects queued (RST 0x10), in order.

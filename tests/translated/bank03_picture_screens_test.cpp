@@ -6,7 +6,7 @@
 // requests: 0F:408C with the caller's C, and 0F:4053 with argument 0 even
 // when it was the last request (forgotten first). One run in lockstep.
 //
-// The image is the home-bank one with the picture screens' listing.
+// The image is the home-bank one, which holds the picture screens' listing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,14 +27,14 @@ namespace {
 constexpr u16 kMusicScreen = 0x7E86, kSilentScreen = 0x7EB2;
 
 const kit::BuiltImage& image_built() {
-    static const kit::BuiltImage img = builder().with_listing(kPictureScreens).build();
+    static const kit::BuiltImage img = builder().build();
     return img;
 }
 
 class Bank03PictureScreens : public kit::TranslatedTest {
 protected:
     Bank03PictureScreens()
-        : TranslatedTest(image_built(), {"init_screen_sprites", "button_wait_picture_screen"}, {"stand_in_show_and_wait"}) {}
+        : TranslatedTest(image_built(), {"init_screen_sprites", "button_wait_picture_screen"}) {}
 };
 
 // As a home screen calls them: ROM bank 3, the LCD on, the vertical blank

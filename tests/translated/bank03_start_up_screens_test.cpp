@@ -21,6 +21,7 @@
 #include "support/guest_variables.h"
 #include "support/home_bank_image.h"
 #include "support/native_count.h"
+#include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/scripted_run.h"
 #include "support/title_graphics.h"
@@ -65,10 +66,38 @@ std::vector<u8> item(u16 dest, u8 y, u8 x, u16 handler) {
     return r;
 }
 
+// The palette tables of bank 0x13 that the screens copy into WRAM bank 2:
+// background palettes to 0xD020 (home 0x196B), object palettes to 0xD060
+// (home 0x1997), 0x40 bytes each.
+struct PaletteTable {
+    u16 addr;
+    u8 first;  // byte k is first + k
+    const char* what;
+};
+constexpr PaletteTable kVariantBackground{0x6038, 0x40, "variant screen background palettes"};
+constexpr PaletteTable kTitleBackground{0x61B8, 0x80, "title background palettes"};
+constexpr PaletteTable kScreenObjects{0x4F38, 0xC0, "start-up screens' object palettes"};
+constexpr PaletteTable kMenuBackground{0x60F8, 0x00, "menu background palettes"};
+constexpr PaletteTable kPaletteTables[] = {kVariantBackground, kTitleBackground, kScreenObjects, kMenuBackground};
+std::vector<u8> palette_bytes(const PaletteTable& pt) {
+    std::vector<u8> v;
+    for (int k = 0; k < 0x40; ++k) v.push_back(static_cast<u8>(pt.first + k));
+    return v;
+}
+
+// The menu screen's maps (20 x 18 bytes each, plain): tiles in bank 0x12,
+// attributes in bank 0x13; byte k of a map is first + k % 0x30.
+constexpr u16 kMenuTileMap = 0x7A88, kMenuAttributes = 0x6650;
+constexpr u8 kMenuTileFirst = 0x40, kMenuAttributeFirst = 0x01;
+std::vector<u8> menu_map_bytes(u8 first) {
+    std::vector<u8> v;
+    for (int k = 0; k < 20 * 18; ++k) v.push_back(static_cast<u8>(first + k % 0x30));
+    return v;
+}
+
 const kit::BuiltImage& image_built() {
     static const kit::BuiltImage img = [] {
         kit::ImageBuilder b = builder();
-        b.with_listing(kStartUpScreens);
         b.without("password_table").patch("password_table", password_table({{0, 0, 0, 0, 0, 1, 5}, {1, 2, 3, 4, 0, 2, 9}}));
         // Options: start, password, difficulty, music test; hidden: music
         // switch, sound test, start.
@@ -121,6 +150,12 @@ const kit::BuiltImage& image_built() {
         }
         names.insert(names.end(), strings.begin(), strings.end());
         b.patch("option_name_tables", names);
+        // The screens' palettes in bank 0x13, 0x40 bytes each, no byte alike
+        // within a table or between two.
+        for (const PaletteTable& pt : kPaletteTables) b.patch_at(0x13, pt.addr, palette_bytes(pt), pt.what);
+        // The menus' tile and attribute maps, copied plainly by home 0x3A06.
+        b.patch_at(0x12, kMenuTileMap, menu_map_bytes(kMenuTileFirst), "menu tile map");
+        b.patch_at(0x13, kMenuAttributes, menu_map_bytes(kMenuAttributeFirst), "menu attribute map");
         return b.build();
     }();
     return img;
@@ -129,8 +164,7 @@ const kit::BuiltImage& image_built() {
 class Bank03StartUpScreens : public kit::TranslatedTest {
 protected:
     Bank03StartUpScreens()
-        : TranslatedTest(image_built(), {"title_menu_screen", "text_variant_select_screen", "options_menu", "menu_loop"},
-                         {"stand_in_title", "stand_in_menu"}) {}
+        : TranslatedTest(image_built(), {"title_menu_screen", "text_variant_select_screen", "options_menu", "menu_loop"}) {}
     void TearDown() override {
         dv_close();
         TranslatedTest::TearDown();
@@ -295,6 +329,66 @@ kit::RoutineCall title_call(u8 accepted) {
         kit::set_ram(c, kCursor, 1);
     };
     return call;
+}
+
+// The text-variant choice as the boot calls it, with the title's machine.
+kit::RoutineCall variant_call() {
+    kit::RoutineCall call = title_call(0);
+    call.entry = 0x7696;
+    call.spans = {"text_variant_select_screen", "place_text_variant_cursor", "step_menu_cursor_horizontal"};
+    return call;
+}
+
+// Each screen's palettes, copied whole from their tables in bank 0x13 into
+// WRAM bank 2: the variant's and the title's own background palettes, the
+// object palettes both share. Each screen left with B at its first frames.
+TEST_F(Bank03StartUpScreens, ScreensCopyTheirPalettesFromBank0x13) {
+    struct Case {
+        const char* name;
+        kit::RoutineCall call;
+        PaletteTable background;
+    };
+    const Case cases[] = {{"text-variant choice", variant_call(), kVariantBackground},
+                          {"title", title_call(0), kTitleBackground}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kit::ButtonScript script;
+        script.press(60, kit::kButtonB);
+        const kit::ScriptedRun run = kit::run_scripted(image_built(), c.call, script, false, 160);
+        ASSERT_TRUE(run.run.returned) << run.run.difference;
+        const gb_context* t = run.run.translated.get();
+        for (auto [dest, table] : {std::pair<u16, PaletteTable>{0xD020, c.background}, {0xD060, kScreenObjects}}) {
+            const std::vector<u8> want = palette_bytes(table);
+            for (u16 k = 0; k < 0x40; ++k)
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(dest + k), 2), want[k]) << table.what << ", byte " << k;
+        }
+    }
+}
+
+// The menus' graphics (03:7915, LCD off): the tile map on the BG map in
+// VRAM bank 0, the attribute map on it in VRAM bank 1, each row of 20 bytes
+// at its 32-byte row; the VRAM bank the caller had comes back; the menu's
+// background palettes and the screens' object palettes in WRAM bank 2.
+TEST_F(Bank03StartUpScreens, MenuGraphicsPutEachMapInItsVramBank) {
+    kit::RoutineCall call = title_call(0);
+    call.entry = 0x7915;
+    call.spans = {"load_menu_graphics"};
+    kit::run_checked(image_built(), call, [](gb_context* t) {
+        const std::vector<u8> tiles = menu_map_bytes(kMenuTileFirst), attributes = menu_map_bytes(kMenuAttributeFirst);
+        for (int r = 0; r < 18; ++r)
+            for (int c = 0; c < 20; ++c) {
+                const u16 at = static_cast<u16>(0x9800 + 32 * r + c);
+                ASSERT_EQ(kit::vram(t, 0, at), tiles[20 * r + c]) << "row " << r << ", column " << c;
+                ASSERT_EQ(kit::vram(t, 1, at), attributes[20 * r + c]) << "row " << r << ", column " << c;
+            }
+        EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
+        EXPECT_EQ(kit::io_register(t, 0xFF4F) & 0x01, 0);
+        for (auto [dest, table] : {std::pair<u16, PaletteTable>{0xD020, kMenuBackground}, {0xD060, kScreenObjects}}) {
+            const std::vector<u8> want = palette_bytes(table);
+            for (u16 k = 0; k < 0x40; ++k)
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(dest + k), 2), want[k]) << table.what << ", byte " << k;
+        }
+    });
 }
 
 // Each screen change: the fade out, the building, the fade in.

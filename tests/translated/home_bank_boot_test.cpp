@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "support/routine_cases.h"
 #include "support/routine_harness.h"
 #include "support/translated_test.h"
+#include "support/start_up_presses.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -91,14 +93,17 @@ protected:
         dv_close();
         TranslatedTest::TearDown();
     }
-    // Ticks with Start pressed every other frame (the boot screen takes only
-    // a new press, from its 0x78th frame on) until the boot has gone through
-    // the scene loop into the level set-up (game_mode 1).
-    bool boot_with_start(int max_ticks = 400) {
+    // Ticks with the kit's start-up presses (the boot screen, the text-variant
+    // choice and the title each take a new press of Start) until the boot has
+    // gone through the scene loop into the level set-up (game_mode 1, which
+    // the variant choice also leaves before the title: health_max, cleared by
+    // the boot and set after the title, tells the two apart).
+    bool boot_with_start(int max_ticks = 600) {
         std::vector<u8> frame(DV_FRAME_CAPACITY);
         for (int i = 0; i < max_ticks; i++) {
-            if (dv_tick(i % 2 ? 0 : DV_BUTTON_START, frame.data(), frame.size()) == 0) return false;
-            if (kit::ram(dv_current(), guest::game_mode) == 1) return true;
+            if (dv_tick(kit::start_up_buttons(static_cast<u64>(i)), frame.data(), frame.size()) == 0) return false;
+            const gb_context* ctx = dv_current();
+            if (kit::ram(ctx, guest::game_mode) == 1 && kit::ram(ctx, kHealthMax) != 0) return true;
         }
         return false;
     }
@@ -113,12 +118,15 @@ protected:
     }
     static void hold_start(bool held) {
         g_joypad_dpad = 0xFF;
-        g_joypad_buttons = held ? static_cast<u8>(~(DV_BUTTON_START >> 4)) : 0xFF;
+        g_joypad_buttons = held ? kit::start_held_line() : 0xFF;
     }
-    // Start pressed in the even frames of the machine's clock, released in
-    // the odd ones: a new press every other frame for the boot screen.
-    static void pulse_start(const gb_context* ctx) { hold_start((ctx->cycles / GB_CYCLES_PER_FRAME) % 2 == 0); }
-    // Steps one machine to pc with Start pulsed (past the boot screen), then
+    // The kit's start-up presses by the machine's clock: a new press of
+    // Start every other frame for the boot screen, the variant and the title.
+    static void pulse_start(const gb_context* ctx) {
+        g_joypad_dpad = 0xFF;
+        g_joypad_buttons = kit::start_up_line(ctx);
+    }
+    // Steps one machine to pc with Start pulsed (past the start-up screens), then
     // holds Start again. False when max_steps pass first.
     static bool run_pulsing_to(gb_context* ctx, u16 pc, uint64_t max_steps) {
         bool reached = false;
@@ -344,8 +352,8 @@ TEST_F(HomeBankBoot, HealthMaxFollowsTheDifficultyAtTheNewGame) {
         SCOPED_TRACE("difficulty " + std::to_string(difficulty));
         test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
         ASSERT_TRUE(t && i);
-        ASSERT_TRUE(run_pulsing_to(t.get(), 0x0A46, 4000000));
-        ASSERT_TRUE(run_pulsing_to(i.get(), 0x0A46, 4000000));
+        ASSERT_TRUE(run_pulsing_to(t.get(), 0x0A46, kit::kStartUpSteps));
+        ASSERT_TRUE(run_pulsing_to(i.get(), 0x0A46, kit::kStartUpSteps));
         ASSERT_EQ(difference(t.get(), i.get()), "");
         for (gb_context* ctx : {t.get(), i.get()}) ctx->wram[0x1000 + (guest::difficulty_level - 0xD000)] = difficulty;
         Lockstep run(t.get(), i.get());
@@ -441,7 +449,7 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         // Start pulsed by the translated machine's clock, the same for both
         // (they step together), so that the boot screen takes it.
         std::string d;
-        for (u64 k = 0; k < 4000000 && d.empty() && !(t->pc == kSceneLoop && !t->halted); ++k) {
+        for (u64 k = 0; k < kit::kStartUpSteps && d.empty() && !(t->pc == kSceneLoop && !t->halted); ++k) {
             pulse_start(t.get());
             d = run.step();
         }
@@ -450,18 +458,23 @@ TEST_F(HomeBankBoot, BootPathMatchesTheInterpreterAtEveryInstruction) {
         ASSERT_TRUE(d.empty()) << d;
         ASSERT_EQ(t->pc, kSceneLoop);
         const u64 steps = run.steps;
-        // The listings' code ran translated: only the stand-ins' instructions
-        // (the title loop, the VRAM fill's set-up, the boot screen's
-        // button-sequence check) went to the interpreter.
+        // The listings' code ran translated, the boot, variant and title
+        // screens' too: only the stand-ins' instructions (the VRAM fill's
+        // set-up, the boot screen's button-sequence check) went to the
+        // interpreter.
         // (Steps of a halted machine run no instruction: about a third of
         // them now, with the boot screen's frames.)
         EXPECT_GT(steps, 110000u) << "both clear loops and the VRAM fill";
         const kit::Counted counted = kit::since(from, t.get());
         EXPECT_GE(i->interpreted_instructions + 10, counted.native_total + counted.interpreted);
         EXPECT_LT(t->interpreted_instructions * 20, i->interpreted_instructions);
-        for (const char* name : {"cartridge_entry", "boot", "game_init", "hw_init", "far_call", "copy_bytes_loop"}) {
+        for (const char* name : {"cartridge_entry", "boot", "game_init", "hw_init", "far_call", "copy_bytes_loop",
+                                 "scene_screen_setup", "text_variant_select_screen", "title_menu_screen"}) {
             EXPECT_GT(counted.native_in(name), 0u) << name;
         }
+        std::printf("[ share    ] boot to the scene loop: %llu native, %llu interpreted (%.3f %% interpreted)\n",
+                    static_cast<unsigned long long>(counted.native_total),
+                    static_cast<unsigned long long>(counted.interpreted), 100.0 * counted.interpreted_share());
         EXPECT_EQ(run.consumed_at, requested ? 0x0A5E : 0) << "the request is consumed at the intro store";
         for (const gb_context* ctx : {t.get(), i.get()}) {
             SCOPED_TRACE(ctx == t.get() ? "translated" : "interpreted");
@@ -497,8 +510,8 @@ TEST_F(HomeBankBoot, RequestedSceneBeatsThePasswordsScene) {
         SCOPED_TRACE("request " + std::to_string(c.request));
         test_image::context_ptr t(machine(password.bytes, true)), i(machine(password.bytes, false));
         ASSERT_TRUE(t && i);
-        ASSERT_TRUE(run_pulsing_to(t.get(), kPasswordCall, 4000000));
-        ASSERT_TRUE(run_pulsing_to(i.get(), kPasswordCall, 4000000));
+        ASSERT_TRUE(run_pulsing_to(t.get(), kPasswordCall, kit::kStartUpSteps));
+        ASSERT_TRUE(run_pulsing_to(i.get(), kPasswordCall, kit::kStartUpSteps));
         ASSERT_EQ(difference(t.get(), i.get()), "");
         Lockstep run(t.get(), i.get(), c.request);
         const kit::CountMark from = kit::mark(t.get());
@@ -555,7 +568,7 @@ TEST_F(HomeBankBoot, HookSitesApplyWithAnOamDmaRunning) {
             test_image::context_ptr t(machine(image(), true)), i(machine(image(), false));
             ASSERT_TRUE(t && i);
             for (gb_context* ctx : {t.get(), i.get()}) {
-                ASSERT_TRUE(run_pulsing_to(ctx, kPasswordCall, 4000000));
+                ASSERT_TRUE(run_pulsing_to(ctx, kPasswordCall, kit::kStartUpSteps));
                 ASSERT_TRUE(run_to(ctx, dma.start_at, 1000));
                 ctx->wram[0x1000 + (guest::previous_scene - 0xD000)] = kMarker;
                 ctx->wram[0x1000 + (kIntroPrevious - 0xD000)] = kMarker;

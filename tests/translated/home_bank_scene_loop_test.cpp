@@ -29,6 +29,7 @@
 #include "support/sound_writes.h"
 #include "support/translated_test.h"
 #include "support/unpacker_stream.h"
+#include "support/start_up_presses.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -53,7 +54,19 @@ constexpr u16 kWorkAreaSize = 0x2C;
 // driver plays the level's music, song 0F:4DDF, whose image data counts its
 // starts (sound_data::kSongStarts).
 const u16 kCutSceneSelector = kit::guest_addr("cut_scene_selector");
-constexpr u16 kInitSaw = 0xDAE0, kMessageScreens = 0xDAE3, kGameOvers = 0xDAE4, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA;
+constexpr u16 kInitSaw = 0xDAE0, kPasswordDisplays = 0xDAE5, kEntries = 0xDAEA;
+// The picture screen (03:7E86) that the message and game-over screens show
+// and wait in, the real one: its instructions before and after the wait
+// (13 a show) and 5 a frame of the wait.
+constexpr const char* kPictureScreen = "init_screen_sprites";
+// Shows of the picture screen since `from` (fewer than five): 13n + 5 x the
+// frames waited, so the count modulo 5 gives n (13n = 3n modulo 5).
+int picture_shows(const kit::CountMark& from) {
+    const uint64_t count = native_since(from, kPictureScreen);
+    for (int n = 0; n < 5; n++)
+        if ((13 * n) % 5 == static_cast<int>(count % 5) && count >= 18u * static_cast<uint64_t>(n)) return n;
+    return -1;
+}
 // Level frames: the level frame routine counts them in frame_counter.
 constexpr u16 kSongStarts = sound_data::kSongStarts;
 // Places in the loop.
@@ -131,9 +144,17 @@ protected:
         ASSERT_EQ(dv_load(img.data(), img.size()), 1);
         ASSERT_EQ(dv_start_level(scene), 1);
     }
-    // Ticks with Start held (the title stand-in of a new game waits for
-    // it), or with `buttons`: in a level a new Start press pauses the game.
-    static void ticks(int n, u8 buttons = DV_BUTTON_START) {
+    // Ticks with the kit's presses for the screens that wait (the message
+    // and game-over screens, a new game's title) and none in a level, where a
+    // new Start press pauses the game; or with `buttons` throughout.
+    static void ticks(int n) {
+        std::vector<u8> frame(DV_FRAME_CAPACITY);
+        for (int k = 0; k < n; k++) {
+            const u8 buttons = kit::screen_buttons(dv_current(), dv_current()->frame_count);
+            ASSERT_GT(dv_tick(buttons, frame.data(), frame.size()), 0u);
+        }
+    }
+    static void ticks(int n, u8 buttons) {
         std::vector<u8> frame(DV_FRAME_CAPACITY);
         for (int k = 0; k < n; k++) ASSERT_GT(dv_tick(buttons, frame.data(), frame.size()), 0u);
     }
@@ -215,19 +236,21 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get(), 1);
-    // Past the boot screen and the title: Start pressed in every other frame
-    // of the translated machine's clock (the boot screen takes only a new
-    // press), then held.
+    // Past the boot screen, the text-variant choice and the title: the kit's
+    // start-up presses by the translated machine's clock, then Start held.
     std::string d;
-    for (u64 k = 0; k < 4000000 && d.empty() && !(t->pc == kLoopEntry && !t->halted); ++k) {
-        g_joypad_buttons = (t->cycles / GB_CYCLES_PER_FRAME) % 2 ? 0xFF : static_cast<u8>(~(DV_BUTTON_START >> 4));
+    for (u64 k = 0; k < kit::kStartUpSteps && d.empty() && !(t->pc == kLoopEntry && !t->halted); ++k) {
+        g_joypad_buttons = kit::start_up_line(t.get());
         d = run.step();
     }
-    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));
+    g_joypad_buttons = kit::start_held_line();
     ASSERT_TRUE(d.empty()) << d;
     ASSERT_EQ(t->pc, kLoopEntry);
     for (gb_context* ctx : {t.get(), i.get()}) kit::set_ram(ctx, kSongStarts, 0);
     const kit::CountMark from = kit::mark(t.get());
+    // The start-up screens count frame_counter on too: the set-up's frames
+    // are counted from here.
+    const u8 frames_at_entry = kit::ram(t.get(), guest::frame_counter);
 
     // Entry and set-up: interrupts off from the loop's DI until the start-up
     // frames. The driver's calls are noted as its slots are entered.
@@ -268,7 +291,8 @@ TEST_F(HomeBankSceneLoop, EntrySetUpChangeAndLostLifeMatchTheInterpreter) {
     EXPECT_FALSE(interrupts_on_early) << "interrupts off from the loop's entry to the start-up frames";
     EXPECT_EQ(t->ime, 1) << "on after the fade-in";
     EXPECT_EQ(kit::ram(t.get(), kInitSaw), 1);
-    EXPECT_EQ(kit::ram(t.get(), guest::frame_counter), 40) << "eight start-up frames, 32 fade-in steps";
+    EXPECT_EQ(static_cast<u8>(kit::ram(t.get(), guest::frame_counter) - frames_at_entry), 40)
+        << "eight start-up frames, 32 fade-in steps";
     EXPECT_EQ(music_in_fade, 0) << "not again during the fade-in";
 
     // Three passes, then a change to scene 2 set before the request's test.
@@ -449,9 +473,9 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
         // again (0x3FAD, past the repeat filter) and clear the flag.
         EXPECT_EQ(music_starts(ctx), 1u) << "the level's music started again after the lost life";
         EXPECT_EQ(kit::ram(ctx, kLifeLostRestart), 0);
-        EXPECT_EQ(kit::ram(ctx, kMessageScreens), 0);
+        EXPECT_EQ(picture_shows(from), 0) << "no message screen";
         EXPECT_EQ(native_since(from, "cut_scene_player"), 0u) << "the restart shows no cut-scene";
-        EXPECT_EQ(kit::ram(ctx, kGameOvers), 0);
+        EXPECT_EQ(native_since(from, "game_over_screen"), 0u) << "no game-over screen";
     }
     {
         SCOPED_TRACE("timer run out in scene 0x0C");
@@ -464,7 +488,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
             kit::set_ram(c, kFailureMessage, 1);
         });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(kit::ram(ctx, kMessageScreens), 1);
+        EXPECT_EQ(picture_shows(from), 1) << "the message screen shown once, left with a press";
         EXPECT_GT(native_since(from, "failure_message_screen"), 0u) << "the real message screen";
         EXPECT_EQ(kit::ram(ctx, guest::health), kit::ram(ctx, kHealthMax));
         EXPECT_EQ(kit::ram(ctx, guest::lives_count), 2);
@@ -482,7 +506,7 @@ TEST_F(HomeBankSceneLoop, LostLivesRestartOrEndTheGame) {
             kit::set_ram(c, guest::failure_flag, 1);
         });
         const gb_context* ctx = dv_current();
-        EXPECT_EQ(kit::ram(ctx, kGameOvers), 1);
+        EXPECT_EQ(picture_shows(from), 1) << "the game-over screen shown once, left with a press";
         EXPECT_GT(native_since(from, "game_over_screen"), 0u) << "the real game-over screen";
         EXPECT_EQ(kit::ram(ctx, guest::scene_number), 0) << "a new game at scene 0";
         EXPECT_EQ(kit::ram(ctx, guest::previous_scene), 0xFF);

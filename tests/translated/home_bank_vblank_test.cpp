@@ -23,6 +23,7 @@
 #include "support/routine_harness.h"
 #include "support/sound_writes.h"
 #include "support/translated_test.h"
+#include "support/start_up_presses.h"
 
 using namespace home_bank;
 using translated_harness::difference;
@@ -431,15 +432,14 @@ TEST_F(HomeBankVblank, BootedGameMatchesTheInterpreterOverThreeFrames) {
     auto t = machine(image(), true), i = machine(image(), false);
     ASSERT_TRUE(t && i);
     Lockstep run(t.get(), i.get());
-    // Past the boot screen and the title: Start pressed in every other frame
-    // of the translated machine's clock (the boot screen takes only a new
-    // press), then held.
+    // Past the boot screen, the text-variant choice and the title: the kit's
+    // start-up presses by the translated machine's clock, then Start held.
     std::string d;
-    for (u64 k = 0; k < 4000000 && d.empty() && !(t->pc == kLoopPoll && !t->halted); ++k) {
-        g_joypad_buttons = (t->cycles / GB_CYCLES_PER_FRAME) % 2 ? 0xFF : static_cast<u8>(~(DV_BUTTON_START >> 4));
+    for (u64 k = 0; k < kit::kStartUpSteps && d.empty() && !(t->pc == kLoopPoll && !t->halted); ++k) {
+        g_joypad_buttons = kit::start_up_line(t.get());
         d = run.step();
     }
-    g_joypad_buttons = static_cast<u8>(~(DV_BUTTON_START >> 4));
+    g_joypad_buttons = kit::start_held_line();
     ASSERT_TRUE(d.empty()) << d;
     ASSERT_EQ(t->pc, kLoopPoll);
     EXPECT_EQ(kit::ram(t.get(), guest::sound_call_address) | (kit::ram(t.get(), guest::sound_call_address_high) << 8), 0x4053) << "the boot's request";

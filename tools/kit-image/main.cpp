@@ -10,9 +10,8 @@
 // their stand-ins, the starting-lives and game-mode tables, the title
 // graphics, the sound driver's data and the test levels), with any further
 // listings given (whose stand-ins the kit then drops); --every-listing puts
-// back the listings that image leaves out for stand-ins (the start-up and
-// picture screens, bank 4's map cell probes), so that the image holds the
-// bytes of every listing. Otherwise PATH is a listing file or a folder of them;
+// back the listing that image leaves out for a stand-in (bank 4's map cell
+// probes), so that the image holds the bytes of every listing. Otherwise PATH is a listing file or a folder of them;
 // --test-levels adds the scene table and level header of the home-bank tests
 // (support/test_levels.h), --title the title graphics that the boot's title
 // loader unpacks and the title screen's stand-in (support/title_graphics.h).
@@ -89,11 +88,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     kit::ImageBuilder builder = home_bank ? home_bank::builder() : kit::ImageBuilder();
-    if (every_listing)
-        builder.with_listing(home_bank::kStartUpScreens)
-            .with_listing(home_bank::kPictureScreens)
-            .with_listing(home_bank::kCellProbes)
-            .without_stand_in(home_bank::kCellLookup);
+    if (every_listing) builder.with_listing(home_bank::kCellProbes).without_stand_in(home_bank::kCellLookup);
     if (levels) test_levels::add_to(builder);
     if (title) title_graphics::add_to(builder);
     for (const Patch& p : patches) builder.patch(p.table, p.bytes);

@@ -69,13 +69,13 @@ inline std::vector<uint8_t> password_table(const std::vector<std::vector<uint8_t
     return t;
 }
 
-// The start-up screens' listing, which the shared images leave out: their
-// boot runs the stand-in title and menu (fixtures/home_bank_stand_ins.sm83)
-// that a held Start walks through. A test of the real screens puts it back
-// (ImageBuilder::with_listing) and lets those two stand-ins drop.
+// The start-up screens' listing (the text-variant choice 03:7696, the
+// title 03:7764 and their menus) and the picture screens' (03:7E86, the
+// message and game-over screens' show-and-wait step, and 03:7EB2): the
+// shared images run them, so a boot walks through the real screens with new
+// presses of Start (boot_presses.h). A test that puts its own stand-in at one
+// of them takes the listing out.
 constexpr const char* kStartUpScreens = "title_screens.sm83";
-// The picture screens' listing, left out the same way: the scene stand-ins
-// count the callers of 03:7E86 (fixtures/home_bank_scene_stand_ins.sm83).
 constexpr const char* kPictureScreens = "picture_screens.sm83";
 
 // Bank 4's map cell probes (04:429C-435D), which the scene images leave out for a stand-in
@@ -96,8 +96,6 @@ inline kit::ImageBuilder base_builder() {
     b.listings({kit::guest_dir() + "/bank00", kit::guest_dir() + "/bank01", kit::guest_dir() + "/bank02",
                 kit::guest_dir() + "/bank03", kit::guest_dir() + "/bank04", kit::guest_dir() + "/bank06",
                 kit::guest_dir() + "/bank0f"})
-        .without_listing(kStartUpScreens)
-        .without_listing(kPictureScreens)
         .stand_ins({kit::fixture("home_bank_stand_ins.sm83")})
         .patch("initial_lives_table", {kLivesTable[0], kLivesTable[1], kLivesTable[2]})
         .patch("game_mode_vblank_table", game_mode_table())
