@@ -6,9 +6,9 @@
 // Built with DORVEX_BENCH_KIT_IMAGE, it runs the test kit's synthetic boot
 // image against the committed translation instead: the very image the
 // home-bank tests run (home_bank::builder(): the listings of banks 0 and 2,
-// the stand-ins, the game-mode table and the test levels), with Start
-// pressed and released every half second so the boot goes on past its
-// title screen.
+// the stand-ins, the game-mode table and the test levels), with the kit's
+// start-up presses (a new Start every other frame while no game mode runs)
+// walking it through the screens that wait for the player.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -20,6 +20,7 @@
 #include "romtools.h"
 #ifdef DORVEX_BENCH_KIT_IMAGE
 #include "support/home_bank_image.h"
+#include "support/start_up_presses.h"
 #endif
 
 namespace {
@@ -28,15 +29,23 @@ namespace {
 #define DORVEX_BENCH_ROM ""
 #endif
 
-constexpr int kWarmupFrames = 300; // past the start-up screens
+constexpr int kWarmupFrames = 300;
+// The kit's image: frames the start-up screens may take at most before a
+// game mode runs.
+constexpr int kStartUpFramesMax = 1200;
 constexpr int kFramesPerRound = 120;
 
-// The buttons held in a frame: Start every other half second for the kit's
-// image, nothing for a public ROM.
-void press_for(int frame) {
+// The buttons held in a frame: the start-up presses on the kit's image,
+// nothing for a public ROM.
 #ifdef DORVEX_BENCH_KIT_IMAGE
-    g_joypad_buttons = (frame / 30) % 2 ? static_cast<u8>(~(DV_BUTTON_START >> 4)) : 0xFF;
+bool in_game(const gb_context* ctx) { return ctx->wram[guest::game_mode - 0xC000] != 0; }
+#endif
+
+void press_for(const gb_context* ctx, uint64_t frame) {
+#ifdef DORVEX_BENCH_KIT_IMAGE
+    g_joypad_buttons = in_game(ctx) ? 0xFF : static_cast<u8>(~(kit::start_up_buttons(frame) >> 4));
 #else
+    (void)ctx;
     (void)frame;
 #endif
 }
@@ -55,9 +64,17 @@ Machine start(const std::vector<uint8_t>& image, bool translated) {
     if (!translated)
         for (u32 i = 0; i < gbrt_span_count(); ++i) ctx->span_off[i] = 1;
     for (int f = 0; f < kWarmupFrames; ++f) {
-        press_for(f);
+        press_for(ctx, f);
         m.runner->run_frame();
     }
+#ifdef DORVEX_BENCH_KIT_IMAGE
+    // Measure the level, not the screens.
+    while (!in_game(ctx)) {
+        if (m.runner->frames_run() >= kStartUpFramesMax) return m;
+        press_for(ctx, m.runner->frames_run());
+        m.runner->run_frame();
+    }
+#endif
     m.ok = true;
     return m;
 }
@@ -65,7 +82,7 @@ Machine start(const std::vector<uint8_t>& image, bool translated) {
 double seconds_for(Machine& m, int frames) {
     auto t0 = std::chrono::steady_clock::now();
     for (int f = 0; f < frames; ++f) {
-        press_for(m.runner->frames_run());
+        press_for(m.runner->context(), m.runner->frames_run());
         m.runner->run_frame();
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -92,7 +109,7 @@ void BM_TranslatedVersusInterpreted(benchmark::State& state) {
     Machine translated = start(*image, true);
     Machine interpreted = start(*image, false);
     if (!translated.ok || !interpreted.ok) {
-        state.SkipWithError("the ROM did not load");
+        state.SkipWithError("the ROM did not load, or the kit image did not get past its start-up screens");
         return;
     }
     double t_seconds = 0, i_seconds = 0;
