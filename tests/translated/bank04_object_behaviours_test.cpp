@@ -359,6 +359,55 @@ TEST_F(Bank04Behaviours, BouncerLandsAndBounces) {
 }
 
 
+// The bouncer's life count (0xFFCB): flickering from 0x64 on, moved out
+// and freed at 0x96 with one child less, and one child less as well when
+// the despawn check frees it earlier. No floor under it: it keeps falling.
+TEST_F(Bank04Behaviours, BouncerLifeCount) {
+    struct Row {
+        const char* name;
+        u16 x;
+        u8 count, frame, flags;
+        u16 want_x;
+        u8 want_flags, children_after;
+        bool freed;
+    };
+    const Row rows[] = {
+        {"0x62 to 0x63: the bit left alone", 0x0100, 0x62, 0x00, 0x04, 0x00FF, 0x04, 2, false},
+        {"0x63 to 0x64 on frame 0: set", 0x0100, 0x63, 0x00, 0x00, 0x00FF, 0x04, 2, false},
+        {"0x63 to 0x64 on frame 1: cleared", 0x0100, 0x63, 0x01, 0x04, 0x00FF, 0x00, 2, false},
+        {"0x94 to 0x95 on frame 2: cleared", 0x0100, 0x94, 0x02, 0x04, 0x00FF, 0x00, 2, false},
+        {"0x95 to 0x96: the end", 0x0100, 0x95, 0x00, 0x00, 0x7F7F, 0x00, 1, true},
+        {"outside the window: freed, one child less", 0x1100, 0x10, 0x00, 0x00, 0x10FF, 0x00, 1, true},
+    };
+    for (const Row& r : rows) {
+        ScanPair s([&](gb_context* c) {
+            Rec rc;
+            rc.kind = kBouncer;
+            rc.x = r.x;
+            rc.b9 = 0x20;
+            rc.b12 = r.count;
+            rc.flags = r.flags;
+            scene(c, 1, rc);
+            kit::bus_write(c, kChildCount, 2);
+            kit::bus_write(c, kFrameCounter, r.frame);
+            const u8 work[5] = {rc.b9, rc.b10, rc.b11, rc.b12, rc.b13};
+            for (int b = 0; b < 5; ++b) kit::bus_write(c, static_cast<u16>(0xFFC8 + b), work[b]);
+            kit::bus_write(c, kit::guest_addr("object_direction_flag"), r.flags);
+            kit::bus_write16(c, kit::guest_addr("object_y"), rc.y);
+            kit::bus_write16(c, kit::guest_addr("object_x"), rc.x);
+        });
+        ASSERT_TRUE(s.frames(1)) << r.name;
+        EXPECT_EQ(rec16(s.t(), 1, 2), r.want_x) << r.name;
+        EXPECT_EQ(rec(s.t(), 1, 7) & 0x04, r.want_flags) << r.name;
+        EXPECT_EQ(kit::ram(s.t(), kChildCount), r.children_after) << r.name;
+        EXPECT_EQ(rec(s.t(), 1, 4) == 0xFD, r.freed) << r.name;
+        if (r.want_x != 0x7F7F) {
+            EXPECT_EQ(rec(s.t(), 1, 12), r.count + 1) << r.name;
+        }
+        s.expect_native({"bounce_drift_handler"});
+    }
+}
+
 // The record holding kind `kind` other than record `not_n`, or -1.
 int find_kind(const gb_context* t, u8 kind, int not_n) {
     for (int m = 0; m < 8; ++m)
@@ -586,6 +635,62 @@ TEST_F(Bank04Behaviours, DroppingObjectStates) {
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
+// One falling frame of the dropping object under gravity 3: without a
+// floor it speeds up; on a floor it lands (sound 0x11) and goes on to its
+// script, or, of type 5, drops the low byte of its y and shakes again.
+TEST_F(Bank04Behaviours, DroppingObjectFalls) {
+    struct Row {
+        const char* name;
+        u8 type;
+        u16 y;
+        bool floor;
+        u8 want_state, want_step, want_speed;
+        u16 want_x, want_y;
+        u8 want_sounds;
+    };
+    const u16 X = 0x0100;
+    const Row rows[] = {
+        {"no floor: a pixel down, 3 faster", 0x00, 0x0050, false, 1, 0x20, 0x13, X, 0x0051, 0},
+        {"a floor: lands, the script's pace starts", 0x00, 0x0050, true, 2, 0x00, 0x00, X, 0x0050, 1},
+        {"type 5 lands: y low byte 0, shaking 0x3C", 0x05, 0x0150, true, 4, 0x3B, 0x00, X - 1, 0x0100, 1},
+    };
+    std::vector<kit::Case> cases;
+    for (const Row& r : rows) {
+        kit::Case k;
+        k.name = r.name;
+        k.entry = 0x532E;
+        k.setup = [r, X](gb_context* c) {
+            Rec rc;
+            rc.kind = kDropLong;
+            rc.x = X;
+            rc.y = r.y;
+            rc.type = r.type;
+            rc.b9 = 0x20;
+            rc.b10 = 0x10;
+            rc.b13 = 1;
+            rc.script = 0x00;
+            scene(c, 2, rc);
+            if (r.floor) floor_at(c, X, r.y, kFloor);
+            kit::map_rom_bank(c, 4);
+        };
+        k.check = [r](gb_context* t) {
+            EXPECT_EQ(rec(t, 2, 13), r.want_state);
+            EXPECT_EQ(rec(t, 2, 9), r.want_step);
+            EXPECT_EQ(rec(t, 2, 10), r.want_speed);
+            EXPECT_EQ(rec16(t, 2, 2), r.want_x);
+            EXPECT_EQ(rec16(t, 2, 0), r.want_y);
+            EXPECT_EQ(kit::ram(t, kSoundQueue), r.want_sounds);
+            if (r.want_sounds) {
+                EXPECT_EQ(kit::ram(t, static_cast<u16>(kSoundQueue + 1)), 0x11);
+            }
+        };
+        k.spans = {"drop_object_handler", "drop_object_release_fall", "store_and_despawn_tail"};
+        k.max_interpreted_share = 0.5;
+        cases.push_back(k);
+    }
+    kit::run_cases(image(), cases, kit::from_rom_bank(4));
+}
+
 // The walker at difficulty 1 steps 2, 1, 2, 1 on a floor and is freed at
 // the life count 0x6E; the left walker mirrors it.
 TEST_F(Bank04Behaviours, WalkerStepsAndEnds) {
@@ -790,6 +895,7 @@ TEST_F(Bank04Behaviours, FollowerActiveFrame) {
         bool wall;  // the cell above the floor is solid (the walk goes on)
         u16 want_x;
         u8 want_flags, want_script, want_param;
+        u8 floor = kFloor;  // the code of the cells under it
     };
     const Row rows[] = {
         {"player far right: 2 right", 0x0200, 0, 1, true, 0x0102, 0x00, 0x77, 0},
@@ -799,7 +905,9 @@ TEST_F(Bank04Behaviours, FollowerActiveFrame) {
         {"frame 0x10: the walk script steps", 0x0200, 0, 0x10, true, 0x0102, 0x00, 0x02, 0},
         {"carry 0x13: one pixel more", 0x0200, 0x13, 1, true, 0x0103, 0x00, 0x77, 0x03},
         {"carry 0x13 left: one pixel more", 0x0000, 0x13, 1, true, 0x00FD, 0x01, 0x77, 0x03},
+        {"carry 0x93: the high bits go too", 0x0200, 0x93, 1, true, 0x0103, 0x00, 0x77, 0x03},
         {"no wall: back to its start, the walk restarts", 0x0200, 0, 1, false, 0x0100, 0x00, 0x03, 0},
+        {"cell above the floor codes: back to its start", 0x0200, 0, 1, true, 0x0100, 0x00, 0x03, 0, 0x45},
     };
     std::vector<kit::Case> cases;
     for (const Row& r : rows) {
@@ -814,7 +922,7 @@ TEST_F(Bank04Behaviours, FollowerActiveFrame) {
             rc.flags = 0x01;
             scene(c, 2, rc);
             for (u16 x = 0x00E0; x < 0x0140; x += 0x10) {
-                floor_at(c, x, 0x0080, kFloor);
+                floor_at(c, x, 0x0080, r.floor);
                 floor_at(c, x, 0x0070, r.wall ? kWall : 0x00);
             }
             kit::bus_write16(c, kPlayerX, r.player_x);

@@ -119,6 +119,7 @@ TEST_F(Bank04DistanceSpeed, BlockingObject) {
         {"y 7 above, right side facing left", 0x0203, 0x0079, 0x01, kBx + 9},
         {"y 8 below: nothing", 0x0203, 0x0088, 0x01, 0},
         {"y 8 above: nothing", 0x0203, 0x0078, 0x01, 0},
+        {"y 0x0200 below: nothing", 0x0203, kBy + 0x0200, 0x01, 0},
         {"x - 0x0A facing right: to the left", kBx - 0x0A, kBy, 0x00, kBx - 9},
         {"x - 0x0B: nothing", kBx - 0x0B, kBy, 0x00, 0},
         {"x + 0x09 facing left: to the right", kBx + 0x09, kBy, 0x01, kBx + 9},

@@ -4,6 +4,7 @@
 // landing on a 16-pixel row and the particle burst's twelve entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -186,7 +187,8 @@ TEST_F(Bank04ObjectSupport, LandingAlignsAndClears) {
 // Twelve entries: 0x00/0x80 by turns, 0x68, 0, 0, 0x24..0x33, 0x9C, 0,
 // 0..7; the lead byte back at 0; HL just past the table, B 0, C kept.
 TEST_F(Bank04ObjectSupport, ParticleBurstFillsTheTable) {
-    for (u32 seed : {0x00000000u, 0x5A3C96E1u}) {
+    std::vector<u8> all_speeds;
+    for (u32 seed : {0x00000000u, 0x5A3C96E1u, 0xC3A5F00Fu}) {
         kit::Case k;
         k.entry = kParticles;
         k.spans = {"init_particle_burst"};
@@ -197,7 +199,7 @@ TEST_F(Bank04ObjectSupport, ParticleBurstFillsTheTable) {
             kit::bus_write(c, kLead, 0x55);
             c->c = 0x3C;
         };
-        k.check = [](gb_context* t) {
+        k.check = [&all_speeds](gb_context* t) {
             std::vector<u8> random_bytes;
             for (int n = 0; n < 12; ++n) {
                 const u16 e = static_cast<u16>(kParticleTable + 8 * n);
@@ -212,6 +214,7 @@ TEST_F(Bank04ObjectSupport, ParticleBurstFillsTheTable) {
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(e + 6)), 0x00) << n;
                 EXPECT_LE(kit::ram(t, static_cast<u16>(e + 7)), 0x07) << n;
                 random_bytes.push_back(speed);
+                all_speeds.push_back(speed);
             }
             EXPECT_EQ(kit::ram(t, static_cast<u16>(kParticleTable + 0x60)), 0xEE);
             EXPECT_EQ(kit::ram(t, kLead), 0x00);
@@ -228,6 +231,10 @@ TEST_F(Bank04ObjectSupport, ParticleBurstFillsTheTable) {
         k.max_interpreted_share = 0.0;
         kit::run_cases(objects::image(), {k}, kit::from_rom_bank(4));
     }
+    // The third seed's draws reach both ends of the speed range.
+    ASSERT_FALSE(all_speeds.empty());
+    EXPECT_EQ(*std::min_element(all_speeds.begin(), all_speeds.end()), 0x24);
+    EXPECT_EQ(*std::max_element(all_speeds.begin(), all_speeds.end()), 0x33);
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ TEST_F(Bank04TimedEncounter, EncounterWalkers) {
         {"speedup after the encounter", kSpeedup, 0x0100, 1, 0x0102, false, 0},
         {"turnback at the encounter", kTurnback, 0x01FF, 0, 0x0200, true, 0x60A4},
         {"turnback after the encounter", kTurnback, 0x0100, 1, 0x00FF, false, 0},
+        {"turnback, flag 0x80: after the encounter", kTurnback, 0x0100, 0x80, 0x00FF, false, 0},
         {"message far", kMessage, 0x0100, 0, 0x0101, false, 0},
         {"message at the encounter", kMessage, 0x0210, 0, 0x0211, true, 0x60AA},
         {"message after the encounter", kMessage, 0x0100, 1, 0x0102, false, 0},
@@ -190,7 +191,7 @@ TEST_F(Bank04TimedEncounter, EncounterWalkers) {
         k.check = [r](gb_context* t) {
             EXPECT_EQ(rec16(t, 3, 2), r.want_x);
             EXPECT_EQ(kit::ram16(t, kMessagePointer), r.encounter ? r.want_message : 0x0000);
-            EXPECT_EQ(rec(t, 3, 11), r.counter || r.encounter ? 1 : 0);
+            EXPECT_EQ(rec(t, 3, 11), r.encounter ? 1 : r.counter);
             EXPECT_EQ(rec(t, 3, 6), r.encounter ? 0x01 : 0x77);
             const bool sequence = r.encounter && r.entry != kMessage;
             EXPECT_EQ(kit::ram16(t, kSequenceAddress), sequence ? 0x2E17 : 0x0000);
@@ -265,6 +266,7 @@ TEST_F(Bank04TimedEncounter, IdleAnimationPhases) {
         {"count 0x0F to 0x10", 1, 0x0F, 2, 1, 0x10},
         {"count 0x16 to 0x17", 1, 0x16, 2, 1, 0x17},
         {"count 0x17: done, a new wait", 1, 0x17, 2, 0, -1},
+        {"count 0x20: past 0x18, animates on", 1, 0x20, 4, 1, 0x21},
         {"any step not 0 animates", 0x80, 0x06, 0, 0x80, 7},
     };
     std::vector<kit::Case> cases;
