@@ -17,18 +17,23 @@ static void idle_animation_handler_region(gb_context* ctx);
 static void periodic_spawn_handler_region(gb_context* ctx);
 static void timed_vanish_handler_region(gb_context* ctx);
 static void sequence_walker_d_region(gb_context* ctx);
+static void random_interval_sound_region(gb_context* ctx);
+static void button_sequence_check_region(gb_context* ctx);
+static void match_button_sequence_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
 void func_04_5d64(gb_context* ctx);
 void func_04_5df3(gb_context* ctx);
 void func_04_5e0f(gb_context* ctx);
+void func_04_6256(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void func_2f46(gb_context* ctx);
 void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void rst_08(gb_context* ctx);
+void rst_10(gb_context* ctx);
 
 // ---------------------------------------------------------------------------
 // Region load_object_record_region: bank 0x04, 35 instruction(s) in 1 routine(s):
@@ -3799,3 +3804,599 @@ void func_04_7f3e(gb_context* ctx) { sequence_walker_d_region(ctx); }
 void func_04_7f4d(gb_context* ctx) { sequence_walker_d_region(ctx); }
 void func_04_7f63(gb_context* ctx) { sequence_walker_d_region(ctx); }
 void func_04_7f70(gb_context* ctx) { sequence_walker_d_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region random_interval_sound_region: bank 0x04, 14 instruction(s) in 1 routine(s):
+//   random_interval_sound        0x6187-0x6199  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6187(gb_context* ctx) { random_interval_sound_region(ctx); }
+static void random_interval_sound_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6187: L_6187: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(777);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6188;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6188: L_6188: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(777);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6189;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6189: L_6189: {
+        // AND A
+        GBRT_COUNT_NATIVE(777);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x618A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x618A: L_618A: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(777);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x618F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x618C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x618C: L_618C: {
+        // DEC A
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x618D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x618D: L_618D: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(777);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x618E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x618E: L_618E: {
+        // RET
+        GBRT_COUNT_NATIVE(777);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x618F: L_618F: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = ctx->c;
+        ctx->pc = 0x6190;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6190: L_6190: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(777);
+        gbrt_timed_rst(ctx, 0x0010, 0x6191);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x6191: L_6191: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(777);
+        gbrt_timed_call(ctx, 0x1497, 0x6194);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x6194: L_6194: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(777);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x6196;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6196: L_6196: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(777);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x6198;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6198: L_6198: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(777);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6199;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6199: L_6199: {
+        // RET
+        GBRT_COUNT_NATIVE(777);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_618f(gb_context* ctx) { random_interval_sound_region(ctx); }
+void func_04_6191(gb_context* ctx) { random_interval_sound_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region button_sequence_check_region: bank 0x04, 25 instruction(s) in 1 routine(s):
+//   button_sequence_check        0x6224-0x6255  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6224(gb_context* ctx) { button_sequence_check_region(ctx); }
+static void button_sequence_check_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6224: L_6224: {
+        // LDH A,(0xFF8B)
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
+        ctx->pc = 0x6226;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6226: L_6226: {
+        // AND A
+        GBRT_COUNT_NATIVE(778);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6227;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6227: L_6227: {
+        // RET Z
+        GBRT_COUNT_NATIVE(778);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6228, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6228: L_6228: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(778);
+        ctx->c = ctx->a;
+        ctx->pc = 0x6229;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6229: L_6229: {
+        // LD A,(0xC2FF)
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
+        ctx->pc = 0x622C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x622C: L_622C: {
+        // AND A
+        GBRT_COUNT_NATIVE(778);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x622D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x622D: L_622D: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(778);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6234, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x622F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x622F: L_622F: {
+        // LD HL,0x6275
+        GBRT_COUNT_NATIVE(778);
+        ctx->hl = 0x6275;
+        ctx->pc = 0x6232;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6232: L_6232: {
+        // JR 12
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_jump(ctx, 0x6240, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        return;
+    }
+    case 0x6234: L_6234: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(778);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x6236;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6236: L_6236: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(778);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x623D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6238, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6238: L_6238: {
+        // LD HL,0x627D
+        GBRT_COUNT_NATIVE(778);
+        ctx->hl = 0x627D;
+        ctx->pc = 0x623B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x623B: L_623B: {
+        // JR 3
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_jump(ctx, 0x6240, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        return;
+    }
+    case 0x623D: L_623D: {
+        // LD HL,0x6283
+        GBRT_COUNT_NATIVE(778);
+        ctx->hl = 0x6283;
+        ctx->pc = 0x6240;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6240: L_6240: {
+        // CALL 0x6256
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_call(ctx, 0x6256, 0x6243);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        return;
+    }
+    case 0x6243: L_6243: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(778);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x6245;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6245: L_6245: {
+        // JP NZ,0x6255
+        GBRT_COUNT_NATIVE(778);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6255, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6248, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6248: L_6248: {
+        // LD A,0x0F
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = 0x0F;
+        ctx->pc = 0x624A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x624A: L_624A: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_rst(ctx, 0x0010, 0x624B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x624B: L_624B: {
+        // LD A,(0xC2FF)
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
+        ctx->pc = 0x624E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x624E: L_624E: {
+        // INC A
+        GBRT_COUNT_NATIVE(778);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x624F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x624F: L_624F: {
+        // LD (0xC2FF),A
+        GBRT_COUNT_NATIVE(778);
+        gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
+        ctx->pc = 0x6252;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6252: L_6252: {
+        // XOR A
+        GBRT_COUNT_NATIVE(778);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6253;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6253: L_6253: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(778);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6255;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6255: L_6255: {
+        // RET
+        GBRT_COUNT_NATIVE(778);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_622d(gb_context* ctx) { button_sequence_check_region(ctx); }
+void func_04_6234(gb_context* ctx) { button_sequence_check_region(ctx); }
+void func_04_623d(gb_context* ctx) { button_sequence_check_region(ctx); }
+void func_04_6240(gb_context* ctx) { button_sequence_check_region(ctx); }
+void func_04_6255(gb_context* ctx) { button_sequence_check_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region match_button_sequence_region: bank 0x04, 22 instruction(s) in 1 routine(s):
+//   match_button_sequence        0x6256-0x6274  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6256(gb_context* ctx) { match_button_sequence_region(ctx); }
+static void match_button_sequence_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6256: L_6256: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6258;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6258: L_6258: {
+        // ADD A,L
+        GBRT_COUNT_NATIVE(779);
+        gb_add8(ctx, ctx->l);
+        ctx->pc = 0x6259;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6259: L_6259: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(779);
+        ctx->l = ctx->a;
+        ctx->pc = 0x625A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625A: L_625A: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = ctx->h;
+        ctx->pc = 0x625B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625B: L_625B: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(779);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x625D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625D: L_625D: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(779);
+        ctx->h = ctx->a;
+        ctx->pc = 0x625E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625E: L_625E: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(779);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x625F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x625F: L_625F: {
+        // CP C
+        GBRT_COUNT_NATIVE(779);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x6260;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6260: L_6260: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(779);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6266, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6262, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6262: L_6262: {
+        // XOR A
+        GBRT_COUNT_NATIVE(779);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6263;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6263: L_6263: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(779);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x6265;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6265: L_6265: {
+        // RET
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6266: L_6266: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x6268;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6268: L_6268: {
+        // INC A
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6269;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6269: L_6269: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(779);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x626B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626B: L_626B: {
+        // INC HL
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x626C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626C: L_626C: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(779);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x626D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626D: L_626D: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(779);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x626F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x626F: L_626F: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = 0xFF;
+        ctx->pc = 0x6271;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6271: L_6271: {
+        // RET Z
+        GBRT_COUNT_NATIVE(779);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6272, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6272: L_6272: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(779);
+        ctx->a = 0x01;
+        ctx->pc = 0x6274;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6274: L_6274: {
+        // RET
+        GBRT_COUNT_NATIVE(779);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6266(gb_context* ctx) { match_button_sequence_region(ctx); }
+void func_04_6269(gb_context* ctx) { match_button_sequence_region(ctx); }
+void func_04_626b(gb_context* ctx) { match_button_sequence_region(ctx); }

@@ -37,6 +37,7 @@ void func_04_4cf6(gb_context* ctx);
 void func_04_4da5(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
+void func_04_6224(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_0bdc(gb_context* ctx);
@@ -7962,6 +7963,8 @@ static void scene_screen_setup_region(gb_context* ctx) {
         // CALL 0x6224
         GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[778] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
