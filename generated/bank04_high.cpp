@@ -9,6 +9,10 @@ static void distance_to_player_x_region(gb_context* ctx);
 static void set_script_byte_region(gb_context* ctx);
 static void land_object_region(gb_context* ctx);
 static void init_particle_burst_region(gb_context* ctx);
+static void purge_flag_handler_region(gb_context* ctx);
+static void static_object_handler_region(gb_context* ctx);
+static void event_stage_removal_handler_region(gb_context* ctx);
+static void scene_direction_handler_region(gb_context* ctx);
 static void accumulate_step_speed_region(gb_context* ctx);
 static void encounter_walkers_region(gb_context* ctx);
 static void encounter_walker_message_region(gb_context* ctx);
@@ -20,6 +24,13 @@ static void sequence_walker_d_region(gb_context* ctx);
 static void random_interval_sound_region(gb_context* ctx);
 static void button_sequence_check_region(gb_context* ctx);
 static void match_button_sequence_region(gb_context* ctx);
+static void sequence_walker_a_region(gb_context* ctx);
+static void sequence_walker_b_region(gb_context* ctx);
+static void sequence_walker_c_region(gb_context* ctx);
+static void fixed_height_handler_region(gb_context* ctx);
+static void lifetime_count_handler_region(gb_context* ctx);
+static void static_object_handler_c_region(gb_context* ctx);
+static void drift_up_left_handler_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
@@ -30,6 +41,10 @@ void func_04_6256(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_2d56(gb_context* ctx);
 void func_2f46(gb_context* ctx);
+void func_2f5c(gb_context* ctx);
+void func_2f74(gb_context* ctx);
+void func_2f9a(gb_context* ctx);
+void func_3376(gb_context* ctx);
 void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void rst_08(gb_context* ctx);
@@ -1389,6 +1404,495 @@ void func_04_5e3e(gb_context* ctx) { init_particle_burst_region(ctx); }
 void func_04_5e52(gb_context* ctx) { init_particle_burst_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region purge_flag_handler_region: bank 0x04, 9 instruction(s) in 1 routine(s):
+//   purge_flag_handler           0x5ED8-0x5EEA  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5ed8(gb_context* ctx) { purge_flag_handler_region(ctx); }
+static void purge_flag_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5ED8: L_5ED8: {
+        // LD A,(0xDCE2)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
+        ctx->pc = 0x5EDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDB: L_5EDB: {
+        // AND A
+        GBRT_COUNT_NATIVE(766);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5EDC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDC: L_5EDC: {
+        // LD A,(0xFFAB)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 16);
+        ctx->pc = 0x5EDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EDF: L_5EDF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5EE0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE0: L_5EE0: {
+        // LD A,(0xFFAA)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
+        ctx->pc = 0x5EE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE3: L_5EE3: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(766);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5EE4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE4: L_5EE4: {
+        // CALL NZ,0x3376
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_call(ctx, 0x3376, 0x5EE7);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5EE7, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EE7: L_5EE7: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x3457, 0x5EEA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5EEA: L_5EEA: {
+        // RET
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5eea(gb_context* ctx) { purge_flag_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region flag4_static_handler_region: bank 0x04, 7 instruction(s) in 1 routine(s):
+//   flag4_static_handler         0x5EEB-0x5EFB  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5eeb(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5EEB: L_5EEB: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5B76, 0x5EEE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5EEE: L_5EEE: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = 0x04;
+        ctx->pc = 0x5EF0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF0: L_5EF0: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x5EF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5EF2: L_5EF2: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x423C, 0x5EF5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5EF5: L_5EF5: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5BAB, 0x5EF8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x5EF8: L_5EF8: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x3457, 0x5EFB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5EFB: L_5EFB: {
+        // RET
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region contact_test_only_handler_region: bank 0x04, 3 instruction(s) in 1 routine(s):
+//   contact_test_only_handler    0x5EFC-0x5F02  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5efc(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5EFC: L_5EFC: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x423C, 0x5EFF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5EFF: L_5EFF: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x3457, 0x5F02);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5F02: L_5F02: {
+        // RET
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region typed_static_handler_region: bank 0x04, 4 instruction(s) in 1 routine(s):
+//   typed_static_handler         0x5F03-0x5F0C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5f03(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5F03: L_5F03: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_call(ctx, 0x423C, 0x5F06);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5F06: L_5F06: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_call(ctx, 0x3416, 0x5F09);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x5F09: L_5F09: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_call(ctx, 0x3457, 0x5F0C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5F0C: L_5F0C: {
+        // RET
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region static_object_handler_region: bank 0x04, 5 instruction(s) in 1 routine(s):
+//   static_object_handler        0x5F0D-0x5F19  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5f0d(gb_context* ctx) { static_object_handler_region(ctx); }
+static void static_object_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5F0D: L_5F0D: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x5B76, 0x5F10);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5F10: L_5F10: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x423C, 0x5F13);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5F13: L_5F13: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x5BAB, 0x5F16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x5F16: L_5F16: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_call(ctx, 0x3457, 0x5F19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5F19: L_5F19: {
+        // RET
+        GBRT_COUNT_NATIVE(770);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5f10(gb_context* ctx) { static_object_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region event_stage_removal_handler_region: bank 0x04, 10 instruction(s) in 1 routine(s):
+//   event_stage_removal_handler  0x5F1A-0x5F30  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5f1a(gb_context* ctx) { event_stage_removal_handler_region(ctx); }
+static void event_stage_removal_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5F1A: L_5F1A: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(771);
+        gbrt_timed_call(ctx, 0x5B76, 0x5F1D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5F1D: L_5F1D: {
+        // LD A,(0xDCCF)
+        GBRT_COUNT_NATIVE(771);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
+        ctx->pc = 0x5F20;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F20: L_5F20: {
+        // AND A
+        GBRT_COUNT_NATIVE(771);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x5F21;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F21: L_5F21: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(771);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F2D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[771] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F23, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F23: L_5F23: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(771);
+        gbrt_timed_call(ctx, 0x423C, 0x5F26);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5F26: L_5F26: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(771);
+        gbrt_timed_call(ctx, 0x5BAB, 0x5F29);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x5F29: L_5F29: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(771);
+        gbrt_timed_call(ctx, 0x3457, 0x5F2C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5F2C: L_5F2C: {
+        // RET
+        GBRT_COUNT_NATIVE(771);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5F2D: L_5F2D: {
+        // CALL 0x2F9A
+        GBRT_COUNT_NATIVE(771);
+        gbrt_timed_call(ctx, 0x2F9A, 0x5F30);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
+        return;
+    }
+    case 0x5F30: L_5F30: {
+        // RET
+        GBRT_COUNT_NATIVE(771);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5f20(gb_context* ctx) { event_stage_removal_handler_region(ctx); }
+void func_04_5f21(gb_context* ctx) { event_stage_removal_handler_region(ctx); }
+void func_04_5f23(gb_context* ctx) { event_stage_removal_handler_region(ctx); }
+void func_04_5f29(gb_context* ctx) { event_stage_removal_handler_region(ctx); }
+void func_04_5f2c(gb_context* ctx) { event_stage_removal_handler_region(ctx); }
+void func_04_5f2d(gb_context* ctx) { event_stage_removal_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_direction_handler_region: bank 0x04, 10 instruction(s) in 1 routine(s):
+//   scene_direction_handler      0x5F77-0x5F8D  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5f77(gb_context* ctx) { scene_direction_handler_region(ctx); }
+static void scene_direction_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5F77: L_5F77: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(772);
+        gbrt_timed_call(ctx, 0x5B76, 0x5F7A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5F7A: L_5F7A: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(772);
+        gbrt_timed_call(ctx, 0x423C, 0x5F7D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5F7D: L_5F7D: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x5F7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F7F: L_5F7F: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(772);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x5F81;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F81: L_5F81: {
+        // JR Z,4
+        GBRT_COUNT_NATIVE(772);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5F87, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[772] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5F83, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F83: L_5F83: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(772);
+        ctx->a = 0x01;
+        ctx->pc = 0x5F85;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F85: L_5F85: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(772);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x5F87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F87: L_5F87: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(772);
+        gbrt_timed_call(ctx, 0x5BAB, 0x5F8A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x5F8A: L_5F8A: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(772);
+        gbrt_timed_call(ctx, 0x3457, 0x5F8D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5F8D: L_5F8D: {
+        // RET
+        GBRT_COUNT_NATIVE(772);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5f81(gb_context* ctx) { scene_direction_handler_region(ctx); }
+void func_04_5f83(gb_context* ctx) { scene_direction_handler_region(ctx); }
+void func_04_5f87(gb_context* ctx) { scene_direction_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region accumulate_step_speed_region: bank 0x04, 19 instruction(s) in 1 routine(s):
 //   accumulate_step_speed        0x5CCB-0x5CE9  reconstructed
 // ---------------------------------------------------------------------------
@@ -1400,7 +1904,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1408,7 +1912,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -1417,7 +1921,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1425,7 +1929,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -1434,11 +1938,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[766] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[773] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -1447,7 +1951,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -1456,7 +1960,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1464,7 +1968,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1472,7 +1976,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -1481,7 +1985,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1489,7 +1993,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1497,7 +2001,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -1506,7 +2010,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -1515,7 +2019,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -1524,7 +2028,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1535,7 +2039,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -1544,7 +2048,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1552,7 +2056,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -1561,7 +2065,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1585,7 +2089,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -1593,7 +2097,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -1601,7 +2105,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1609,7 +2113,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -1618,11 +2122,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[769] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -1631,7 +2135,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -1640,7 +2144,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -1648,7 +2152,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -1656,7 +2160,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1664,13 +2168,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -1678,7 +2182,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -1686,7 +2190,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1694,7 +2198,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -1703,11 +2207,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[769] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -1716,7 +2220,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -1725,7 +2229,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -1733,7 +2237,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -1741,7 +2245,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1749,13 +2253,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -1763,11 +2267,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[769] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -1776,7 +2280,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -1785,7 +2289,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1793,7 +2297,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -1802,7 +2306,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1810,7 +2314,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -1819,7 +2323,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -1827,7 +2331,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1835,7 +2339,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -1844,7 +2348,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1852,7 +2356,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -1860,7 +2364,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1884,7 +2388,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -1892,7 +2396,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -1900,7 +2404,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1908,7 +2412,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -1917,11 +2421,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -1930,7 +2434,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -1939,7 +2443,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -1947,7 +2451,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -1955,7 +2459,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1963,13 +2467,13 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
@@ -1977,11 +2481,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[777] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -1990,7 +2494,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -1999,7 +2503,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2007,7 +2511,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -2016,7 +2520,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2024,7 +2528,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -2032,7 +2536,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2054,7 +2558,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -2062,7 +2566,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2070,7 +2574,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -2079,11 +2583,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[771] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -2092,7 +2596,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -2101,7 +2605,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -2109,7 +2613,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -2117,7 +2621,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -2125,13 +2629,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -2140,7 +2644,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
@@ -2148,7 +2652,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -2156,7 +2660,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -2164,7 +2668,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2184,7 +2688,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -2192,7 +2696,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -2200,7 +2704,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2208,7 +2712,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -2217,7 +2721,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -2226,7 +2730,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2234,7 +2738,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -2243,7 +2747,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -2252,7 +2756,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2260,7 +2764,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -2269,11 +2773,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -2282,7 +2786,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2290,7 +2794,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -2299,7 +2803,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -2308,11 +2812,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -2321,7 +2825,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -2331,7 +2835,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -2340,7 +2844,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2348,7 +2852,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -2356,7 +2860,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -2365,7 +2869,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -2374,7 +2878,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2382,15 +2886,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2398,7 +2902,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -2407,7 +2911,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -2416,7 +2920,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -2425,7 +2929,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -2434,7 +2938,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -2444,15 +2948,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -2462,7 +2966,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2470,7 +2974,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -2479,11 +2983,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -2492,7 +2996,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -2501,7 +3005,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2509,15 +3013,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[772] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[779] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -2526,7 +3030,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2534,7 +3038,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -2543,7 +3047,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2551,7 +3055,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -2559,7 +3063,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -2567,7 +3071,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2592,7 +3096,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -2600,7 +3104,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -2608,7 +3112,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2616,7 +3120,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -2625,11 +3129,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -2638,7 +3142,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -2647,7 +3151,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2655,11 +3159,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -2668,7 +3172,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2676,7 +3180,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -2685,11 +3189,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -2698,7 +3202,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -2707,7 +3211,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2715,11 +3219,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[780] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -2728,7 +3232,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -2737,7 +3241,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2745,7 +3249,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2753,7 +3257,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -2762,7 +3266,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2770,7 +3274,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2778,7 +3282,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -2787,7 +3291,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2795,7 +3299,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2803,7 +3307,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -2812,7 +3316,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2820,7 +3324,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2828,7 +3332,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -2837,7 +3341,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2845,7 +3349,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -2854,7 +3358,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -2862,7 +3366,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -2870,7 +3374,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -2879,7 +3383,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -2888,7 +3392,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2896,7 +3400,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -2904,7 +3408,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -2912,7 +3416,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -2935,7 +3439,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -2943,7 +3447,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -2951,7 +3455,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -2959,7 +3463,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2967,7 +3471,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -2976,7 +3480,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -2985,11 +3489,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[781] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -2998,7 +3502,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3006,7 +3510,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -3015,7 +3519,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -3024,7 +3528,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3032,7 +3536,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -3041,7 +3545,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3051,7 +3555,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -3060,7 +3564,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -3069,7 +3573,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -3078,7 +3582,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -3088,7 +3592,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -3097,7 +3601,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3107,15 +3611,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[781] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3123,7 +3627,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3131,7 +3635,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3139,7 +3643,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3162,7 +3666,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -3170,7 +3674,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -3178,7 +3682,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -3187,7 +3691,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3195,7 +3699,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3203,7 +3707,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -3212,7 +3716,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3220,7 +3724,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -3229,7 +3733,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -3238,7 +3742,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -3247,7 +3751,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -3256,11 +3760,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[775] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -3269,7 +3773,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -3278,7 +3782,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -3287,11 +3791,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[775] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -3300,7 +3804,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -3309,7 +3813,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3317,7 +3821,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3325,7 +3829,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3333,7 +3837,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -3342,7 +3846,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3350,7 +3854,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3358,7 +3862,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -3367,7 +3871,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3375,15 +3879,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[775] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[782] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3391,7 +3895,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -3400,7 +3904,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -3409,7 +3913,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3417,7 +3921,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -3426,7 +3930,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -3435,7 +3939,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -3444,7 +3948,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3454,7 +3958,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3462,7 +3966,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3470,13 +3974,13 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
@@ -3484,7 +3988,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -3492,7 +3996,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -3501,7 +4005,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3509,7 +4013,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3517,7 +4021,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -3526,7 +4030,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3534,7 +4038,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -3543,7 +4047,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -3552,7 +4056,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -3561,7 +4065,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -3570,11 +4074,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[775] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -3583,7 +4087,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -3592,7 +4096,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -3601,11 +4105,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -3614,7 +4118,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -3623,7 +4127,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3631,7 +4135,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -3639,7 +4143,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3647,7 +4151,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -3656,7 +4160,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3664,7 +4168,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3672,7 +4176,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -3681,7 +4185,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3689,15 +4193,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[783] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3705,7 +4209,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -3714,7 +4218,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -3723,7 +4227,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3731,7 +4235,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -3740,7 +4244,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -3749,7 +4253,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -3758,7 +4262,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3768,7 +4272,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
@@ -3776,7 +4280,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -3784,7 +4288,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3817,7 +4321,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -3826,7 +4330,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -3836,7 +4340,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -3845,11 +4349,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -3858,7 +4362,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -3867,7 +4371,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3877,13 +4381,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -3892,7 +4396,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -3900,7 +4404,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -3908,7 +4412,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -3917,7 +4421,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -3926,7 +4430,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -3936,7 +4440,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -3957,7 +4461,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3965,7 +4469,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -3974,7 +4478,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3985,7 +4489,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -3994,7 +4498,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4002,7 +4506,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -4011,11 +4515,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -4024,7 +4528,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -4033,15 +4537,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -4050,11 +4554,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -4063,7 +4567,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -4072,15 +4576,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -4089,15 +4593,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[779] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[786] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -4106,11 +4610,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -4119,7 +4623,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -4128,7 +4632,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -4136,7 +4640,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4144,7 +4648,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -4153,7 +4657,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4161,7 +4665,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -4170,7 +4674,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4178,7 +4682,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4202,7 +4706,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4210,7 +4714,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -4219,7 +4723,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -4228,7 +4732,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -4237,7 +4741,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -4246,7 +4750,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -4255,7 +4759,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4265,7 +4769,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -4274,11 +4778,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[779] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[786] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -4287,7 +4791,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -4296,7 +4800,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4304,13 +4808,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4318,7 +4822,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -4327,7 +4831,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4335,7 +4839,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4343,7 +4847,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -4353,7 +4857,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -4362,7 +4866,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -4371,7 +4875,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -4382,7 +4886,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -4391,7 +4895,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4400,3 +4904,2334 @@ static void match_button_sequence_region(gb_context* ctx) {
 void func_04_6266(gb_context* ctx) { match_button_sequence_region(ctx); }
 void func_04_6269(gb_context* ctx) { match_button_sequence_region(ctx); }
 void func_04_626b(gb_context* ctx) { match_button_sequence_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sequence_walker_a_region: bank 0x04, 100 instruction(s) in 2 routine(s):
+//   sequence_walker_a            0x5F8E-0x5FEB  reconstructed
+//   sequence_walker_a_copy       0x7F8E-0x7FEB  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5f8e(gb_context* ctx) { sequence_walker_a_region(ctx); }
+static void sequence_walker_a_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5F8E: L_5F8E: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_call(ctx, 0x5B76, 0x5F91);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5F91: L_5F91: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_call(ctx, 0x423C, 0x5F94);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5F94: L_5F94: {
+        // LD DE,0x2DF5
+        GBRT_COUNT_NATIVE(787);
+        ctx->de = 0x2DF5;
+        ctx->pc = 0x5F97;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F97: L_5F97: {
+        // LD A,(0xDF5F)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
+        ctx->pc = 0x5F9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9A: L_5F9A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(787);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5F9B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9B: L_5F9B: {
+        // LD A,(0xDF5E)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
+        ctx->pc = 0x5F9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9E: L_5F9E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(787);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5F9F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5F9F: L_5F9F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5FA0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA0: L_5FA0: {
+        // CP D
+        GBRT_COUNT_NATIVE(787);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x5FA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA1: L_5FA1: {
+        // JP NZ,0x5FA6
+        GBRT_COUNT_NATIVE(787);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FA6, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5FA4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA4: L_5FA4: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5FA5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA5: L_5FA5: {
+        // CP E
+        GBRT_COUNT_NATIVE(787);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x5FA6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA6: L_5FA6: {
+        // JR NZ,48
+        GBRT_COUNT_NATIVE(787);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FD8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5FA8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FA8: L_5FA8: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = 0x01;
+        ctx->pc = 0x5FAA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAA: L_5FAA: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(787);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x5FAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAC: L_5FAC: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x5FAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FAE: L_5FAE: {
+        // AND 0x07
+        GBRT_COUNT_NATIVE(787);
+        gb_and8(ctx, 0x07);
+        ctx->pc = 0x5FB0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB0: L_5FB0: {
+        // JR NZ,19
+        GBRT_COUNT_NATIVE(787);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FC5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5FB2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB2: L_5FB2: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x5FB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB4: L_5FB4: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(787);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x5FB6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB6: L_5FB6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(787);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FB7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB7: L_5FB7: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x5FB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FB9: L_5FB9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(787);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5FBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBB: L_5FBB: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(787);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FBC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBC: L_5FBC: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(787);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBD: L_5FBD: {
+        // INC A
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x5FBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FBE: L_5FBE: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(787);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x5FC0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC0: L_5FC0: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(787);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FC4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5FC2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC2: L_5FC2: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = 0x04;
+        ctx->pc = 0x5FC4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC4: L_5FC4: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(787);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC5: L_5FC5: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5FC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC7: L_5FC7: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(787);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x5FC9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FC9: L_5FC9: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(787);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x5FCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCB: L_5FCB: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x5FCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCD: L_5FCD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(787);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5FCF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FCF: L_5FCF: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(787);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x5FD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FD1: L_5FD1: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x5FD4: L_5FD4: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_call(ctx, 0x3457, 0x5FD7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5FD7: L_5FD7: {
+        // RET
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x5FD8: L_5FD8: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(787);
+        ctx->b = 0x04;
+        ctx->pc = 0x5FDA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDA: L_5FDA: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x5FDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDC: L_5FDC: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(787);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x5FDE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDE: L_5FDE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(787);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FDF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FDF: L_5FDF: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(787);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x5FE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE1: L_5FE1: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(787);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x5FE3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE3: L_5FE3: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(787);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FE4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE4: L_5FE4: {
+        // LD (HL),B
+        GBRT_COUNT_NATIVE(787);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x5FE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FE5: L_5FE5: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x5FE8: L_5FE8: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_call(ctx, 0x3457, 0x5FEB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x5FEB: L_5FEB: {
+        // RET
+        GBRT_COUNT_NATIVE(787);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7F8E: L_7F8E: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_call(ctx, 0x5B76, 0x7F91);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7F91: L_7F91: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_call(ctx, 0x423C, 0x7F94);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x7F94: L_7F94: {
+        // LD DE,0x2DF5
+        GBRT_COUNT_NATIVE(788);
+        ctx->de = 0x2DF5;
+        ctx->pc = 0x7F97;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7F97: L_7F97: {
+        // LD A,(0xDF5F)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
+        ctx->pc = 0x7F9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7F9A: L_7F9A: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(788);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7F9B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7F9B: L_7F9B: {
+        // LD A,(0xDF5E)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
+        ctx->pc = 0x7F9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7F9E: L_7F9E: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(788);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7F9F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7F9F: L_7F9F: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7FA0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FA0: L_7FA0: {
+        // CP D
+        GBRT_COUNT_NATIVE(788);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x7FA1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FA1: L_7FA1: {
+        // JP NZ,0x5FA6
+        GBRT_COUNT_NATIVE(788);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5FA6, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[787] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7FA4, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FA4: L_7FA4: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7FA5;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FA5: L_7FA5: {
+        // CP E
+        GBRT_COUNT_NATIVE(788);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x7FA6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FA6: L_7FA6: {
+        // JR NZ,48
+        GBRT_COUNT_NATIVE(788);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7FD8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7FA8, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FA8: L_7FA8: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = 0x01;
+        ctx->pc = 0x7FAA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FAA: L_7FAA: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(788);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x7FAC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FAC: L_7FAC: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x7FAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FAE: L_7FAE: {
+        // AND 0x07
+        GBRT_COUNT_NATIVE(788);
+        gb_and8(ctx, 0x07);
+        ctx->pc = 0x7FB0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FB0: L_7FB0: {
+        // JR NZ,19
+        GBRT_COUNT_NATIVE(788);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7FC5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7FB2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FB2: L_7FB2: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7FB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FB4: L_7FB4: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(788);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x7FB6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FB6: L_7FB6: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(788);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7FB7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FB7: L_7FB7: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7FB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FB9: L_7FB9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(788);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7FBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FBB: L_7FBB: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(788);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7FBC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FBC: L_7FBC: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(788);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7FBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FBD: L_7FBD: {
+        // INC A
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7FBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FBE: L_7FBE: {
+        // CP 0x06
+        GBRT_COUNT_NATIVE(788);
+        gb_cp8(ctx, 0x06);
+        ctx->pc = 0x7FC0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FC0: L_7FC0: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(788);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7FC4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7FC2, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FC2: L_7FC2: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = 0x04;
+        ctx->pc = 0x7FC4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FC4: L_7FC4: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(788);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7FC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FC5: L_7FC5: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7FC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FC7: L_7FC7: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(788);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x7FC9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FC9: L_7FC9: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(788);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7FCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FCB: L_7FCB: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7FCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FCD: L_7FCD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(788);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7FCF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FCF: L_7FCF: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(788);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7FD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FD1: L_7FD1: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7FD4: L_7FD4: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_call(ctx, 0x3457, 0x7FD7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7FD7: L_7FD7: {
+        // RET
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7FD8: L_7FD8: {
+        // LD B,0x04
+        GBRT_COUNT_NATIVE(788);
+        ctx->b = 0x04;
+        ctx->pc = 0x7FDA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FDA: L_7FDA: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7FDC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FDC: L_7FDC: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(788);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x7FDE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FDE: L_7FDE: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(788);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7FDF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FDF: L_7FDF: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(788);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7FE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FE1: L_7FE1: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(788);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7FE3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FE3: L_7FE3: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(788);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7FE4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FE4: L_7FE4: {
+        // LD (HL),B
+        GBRT_COUNT_NATIVE(788);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->b);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7FE5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7FE5: L_7FE5: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7FE8: L_7FE8: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_call(ctx, 0x3457, 0x7FEB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7FEB: L_7FEB: {
+        // RET
+        GBRT_COUNT_NATIVE(788);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5f97(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5f9a(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fa0(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fa6(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5faa(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fae(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fb2(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fb4(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fbc(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fc0(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fc2(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fc4(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fc5(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fcb(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fcd(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fcf(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fd8(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fdc(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fde(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_5fdf(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_7f8e(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_7fc4(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_7fc5(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_7fcb(gb_context* ctx) { sequence_walker_a_region(ctx); }
+void func_04_7fd8(gb_context* ctx) { sequence_walker_a_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sequence_walker_b_region: bank 0x04, 28 instruction(s) in 1 routine(s):
+//   sequence_walker_b            0x5FEC-0x6026  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5fec(gb_context* ctx) { sequence_walker_b_region(ctx); }
+static void sequence_walker_b_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5FEC: L_5FEC: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x5FEF: L_5FEF: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_call(ctx, 0x423C, 0x5FF2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x5FF2: L_5FF2: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(789);
+        ctx->a = 0x01;
+        ctx->pc = 0x5FF4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF4: L_5FF4: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(789);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x5FF6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF6: L_5FF6: {
+        // LD A,(0xDF5F)
+        GBRT_COUNT_NATIVE(789);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
+        ctx->pc = 0x5FF9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FF9: L_5FF9: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(789);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5FFA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FFA: L_5FFA: {
+        // LD A,(0xDF5E)
+        GBRT_COUNT_NATIVE(789);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
+        ctx->pc = 0x5FFD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FFD: L_5FFD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(789);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5FFE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5FFE: L_5FFE: {
+        // LD DE,0x2E02
+        GBRT_COUNT_NATIVE(789);
+        ctx->de = 0x2E02;
+        ctx->pc = 0x6001;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6001: L_6001: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(789);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6002;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6002: L_6002: {
+        // CP D
+        GBRT_COUNT_NATIVE(789);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x6003;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6003: L_6003: {
+        // JP NZ,0x6008
+        GBRT_COUNT_NATIVE(789);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6008, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[789] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6006, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6006: L_6006: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(789);
+        ctx->a = ctx->l;
+        ctx->pc = 0x6007;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6007: L_6007: {
+        // CP E
+        GBRT_COUNT_NATIVE(789);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x6008;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6008: L_6008: {
+        // JR NZ,14
+        GBRT_COUNT_NATIVE(789);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6018, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[789] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x600A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600A: L_600A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(789);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x600B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600B: L_600B: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(789);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x600D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x600D: L_600D: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_call(ctx, 0x3416, 0x6010);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x6010: L_6010: {
+        // LD DE,0xFFFF
+        GBRT_COUNT_NATIVE(789);
+        ctx->de = 0xFFFF;
+        ctx->pc = 0x6013;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6013: L_6013: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_call(ctx, 0x2F46, 0x6016);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x6016: L_6016: {
+        // JR 8
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_jump(ctx, 0x6020, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[789] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        return;
+    }
+    case 0x6018: L_6018: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(789);
+        ctx->e = 0x06;
+        ctx->pc = 0x601A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x601A: L_601A: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_call(ctx, 0x2F74, 0x601D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x601D: L_601D: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(789);
+        ctx->a = 0x01;
+        ctx->pc = 0x601F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x601F: L_601F: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(789);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6020;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6020: L_6020: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6023);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6023: L_6023: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_call(ctx, 0x3457, 0x6026);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6026: L_6026: {
+        // RET
+        GBRT_COUNT_NATIVE(789);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_5ff6(gb_context* ctx) { sequence_walker_b_region(ctx); }
+void func_04_5ffa(gb_context* ctx) { sequence_walker_b_region(ctx); }
+void func_04_6006(gb_context* ctx) { sequence_walker_b_region(ctx); }
+void func_04_6008(gb_context* ctx) { sequence_walker_b_region(ctx); }
+void func_04_6018(gb_context* ctx) { sequence_walker_b_region(ctx); }
+void func_04_6020(gb_context* ctx) { sequence_walker_b_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region sequence_walker_c_region: bank 0x04, 26 instruction(s) in 1 routine(s):
+//   sequence_walker_c            0x6027-0x605E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6027(gb_context* ctx) { sequence_walker_c_region(ctx); }
+static void sequence_walker_c_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6027: L_6027: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_call(ctx, 0x5B76, 0x602A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x602A: L_602A: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_call(ctx, 0x423C, 0x602D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x602D: L_602D: {
+        // LD A,(0xDF5F)
+        GBRT_COUNT_NATIVE(790);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
+        ctx->pc = 0x6030;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6030: L_6030: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(790);
+        ctx->h = ctx->a;
+        ctx->pc = 0x6031;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6031: L_6031: {
+        // LD A,(0xDF5E)
+        GBRT_COUNT_NATIVE(790);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
+        ctx->pc = 0x6034;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6034: L_6034: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(790);
+        ctx->l = ctx->a;
+        ctx->pc = 0x6035;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6035: L_6035: {
+        // LD DE,0x2DD0
+        GBRT_COUNT_NATIVE(790);
+        ctx->de = 0x2DD0;
+        ctx->pc = 0x6038;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6038: L_6038: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(790);
+        ctx->a = ctx->h;
+        ctx->pc = 0x6039;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6039: L_6039: {
+        // CP D
+        GBRT_COUNT_NATIVE(790);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x603A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603A: L_603A: {
+        // JP NZ,0x603F
+        GBRT_COUNT_NATIVE(790);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x603F, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[790] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x603D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603D: L_603D: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(790);
+        ctx->a = ctx->l;
+        ctx->pc = 0x603E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603E: L_603E: {
+        // CP E
+        GBRT_COUNT_NATIVE(790);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x603F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x603F: L_603F: {
+        // JR NZ,15
+        GBRT_COUNT_NATIVE(790);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6050, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[790] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6041, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6041: L_6041: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(790);
+        ctx->a = 0x01;
+        ctx->pc = 0x6043;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6043: L_6043: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(790);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6045;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6045: L_6045: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_call(ctx, 0x3416, 0x6048);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x6048: L_6048: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(790);
+        ctx->de = 0x0001;
+        ctx->pc = 0x604B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x604B: L_604B: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_call(ctx, 0x2F46, 0x604E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x604E: L_604E: {
+        // JR 8
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_jump(ctx, 0x6058, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[790] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        return;
+    }
+    case 0x6050: L_6050: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(790);
+        ctx->e = 0x06;
+        ctx->pc = 0x6052;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6052: L_6052: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_call(ctx, 0x2F74, 0x6055);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x6055: L_6055: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(790);
+        ctx->a = 0x01;
+        ctx->pc = 0x6057;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6057: L_6057: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(790);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6058;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6058: L_6058: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_call(ctx, 0x5BAB, 0x605B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x605B: L_605B: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_call(ctx, 0x3457, 0x605E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x605E: L_605E: {
+        // RET
+        GBRT_COUNT_NATIVE(790);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_603e(gb_context* ctx) { sequence_walker_c_region(ctx); }
+void func_04_603f(gb_context* ctx) { sequence_walker_c_region(ctx); }
+void func_04_6050(gb_context* ctx) { sequence_walker_c_region(ctx); }
+void func_04_6058(gb_context* ctx) { sequence_walker_c_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region fixed_height_handler_region: bank 0x04, 12 instruction(s) in 1 routine(s):
+//   fixed_height_handler         0x605F-0x607A  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_605f(gb_context* ctx) { fixed_height_handler_region(ctx); }
+static void fixed_height_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x605F: L_605F: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(791);
+        gbrt_timed_call(ctx, 0x5B76, 0x6062);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x6062: L_6062: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(791);
+        gbrt_timed_call(ctx, 0x423C, 0x6065);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x6065: L_6065: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(791);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x6068;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6068: L_6068: {
+        // CP 0x00
+        GBRT_COUNT_NATIVE(791);
+        gb_cp8(ctx, 0x00);
+        ctx->pc = 0x606A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x606A: L_606A: {
+        // JR Z,8
+        GBRT_COUNT_NATIVE(791);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6074, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[791] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x606C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x606C: L_606C: {
+        // LD A,0x62
+        GBRT_COUNT_NATIVE(791);
+        ctx->a = 0x62;
+        ctx->pc = 0x606E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x606E: L_606E: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(791);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x6070;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6070: L_6070: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(791);
+        ctx->a = 0x00;
+        ctx->pc = 0x6072;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6072: L_6072: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(791);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x6074;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6074: L_6074: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(791);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6077);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6077: L_6077: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(791);
+        gbrt_timed_call(ctx, 0x3457, 0x607A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x607A: L_607A: {
+        // RET
+        GBRT_COUNT_NATIVE(791);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6074(gb_context* ctx) { fixed_height_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region static_object_handler_b_region: bank 0x04, 5 instruction(s) in 1 routine(s):
+//   static_object_handler_b      0x607B-0x6087  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_607b(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x607B: L_607B: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(792);
+        gbrt_timed_call(ctx, 0x5B76, 0x607E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x607E: L_607E: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(792);
+        gbrt_timed_call(ctx, 0x423C, 0x6081);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x6081: L_6081: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(792);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6084);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6084: L_6084: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(792);
+        gbrt_timed_call(ctx, 0x3457, 0x6087);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6087: L_6087: {
+        // RET
+        GBRT_COUNT_NATIVE(792);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region bare_ret_region: bank 0x04, 1 instruction(s) in 1 routine(s):
+//   bare_ret                     0x6138-0x6138  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6138(gb_context* ctx) {
+    // RET
+    GBRT_COUNT_NATIVE(793);
+    gbrt_timed_ret(ctx);
+}
+
+// ---------------------------------------------------------------------------
+// Region lifetime_count_handler_region: bank 0x04, 10 instruction(s) in 1 routine(s):
+//   lifetime_count_handler       0x6139-0x6149  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6139(gb_context* ctx) { lifetime_count_handler_region(ctx); }
+static void lifetime_count_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6139: L_6139: {
+        // LD E,0x09
+        GBRT_COUNT_NATIVE(794);
+        ctx->e = 0x09;
+        ctx->pc = 0x613B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x613B: L_613B: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(794);
+        gbrt_timed_call(ctx, 0x2F74, 0x613E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x613E: L_613E: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(794);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x613F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x613F: L_613F: {
+        // INC A
+        GBRT_COUNT_NATIVE(794);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6140;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6140: L_6140: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(794);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x6142;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6142: L_6142: {
+        // JR NC,2
+        GBRT_COUNT_NATIVE(794);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6146, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6144, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6144: L_6144: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(794);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6145;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6145: L_6145: {
+        // RET
+        GBRT_COUNT_NATIVE(794);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6146: L_6146: {
+        // CALL 0x2F9A
+        GBRT_COUNT_NATIVE(794);
+        gbrt_timed_call(ctx, 0x2F9A, 0x6149);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
+        return;
+    }
+    case 0x6149: L_6149: {
+        // RET
+        GBRT_COUNT_NATIVE(794);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_613e(gb_context* ctx) { lifetime_count_handler_region(ctx); }
+void func_04_6146(gb_context* ctx) { lifetime_count_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region static_object_handler_c_region: bank 0x04, 5 instruction(s) in 1 routine(s):
+//   static_object_handler_c      0x614A-0x6156  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_614a(gb_context* ctx) { static_object_handler_c_region(ctx); }
+static void static_object_handler_c_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x614A: L_614A: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(795);
+        gbrt_timed_call(ctx, 0x5B76, 0x614D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x614D: L_614D: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(795);
+        gbrt_timed_call(ctx, 0x423C, 0x6150);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x6150: L_6150: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(795);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6153);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6153: L_6153: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(795);
+        gbrt_timed_call(ctx, 0x3457, 0x6156);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6156: L_6156: {
+        // RET
+        GBRT_COUNT_NATIVE(795);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6156(gb_context* ctx) { static_object_handler_c_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region drift_up_left_handler_region: bank 0x04, 62 instruction(s) in 1 routine(s):
+//   drift_up_left_handler        0x60C0-0x6134  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_60c0(gb_context* ctx) { drift_up_left_handler_region(ctx); }
+static void drift_up_left_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x60C0: L_60C0: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->b = ctx->a;
+        ctx->pc = 0x60C1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60C1: L_60C1: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(796);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x60C3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60C3: L_60C3: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(796);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x60C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60C5: L_60C5: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = ctx->b;
+        ctx->pc = 0x60C6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60C6: L_60C6: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x60C8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60C8: L_60C8: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(796);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x60CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60CA: L_60CA: {
+        // CPL
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x60CB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60CB: L_60CB: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->e = ctx->a;
+        ctx->pc = 0x60CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60CC: L_60CC: {
+        // LD D,0xFF
+        GBRT_COUNT_NATIVE(796);
+        ctx->d = 0xFF;
+        ctx->pc = 0x60CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60CE: L_60CE: {
+        // INC DE
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x60CF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60CF: L_60CF: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_call(ctx, 0x2F46, 0x60D2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x60D2: L_60D2: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x60D4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60D4: L_60D4: {
+        // ADD A,0x19
+        GBRT_COUNT_NATIVE(796);
+        gb_add8(ctx, 0x19);
+        ctx->pc = 0x60D6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60D6: L_60D6: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->b = ctx->a;
+        ctx->pc = 0x60D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60D7: L_60D7: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(796);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x60D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60D9: L_60D9: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(796);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x60DB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60DB: L_60DB: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = ctx->b;
+        ctx->pc = 0x60DC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60DC: L_60DC: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x60DE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60DE: L_60DE: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(796);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x60E0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60E0: L_60E0: {
+        // CPL
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x60E1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60E1: L_60E1: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->e = ctx->a;
+        ctx->pc = 0x60E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60E2: L_60E2: {
+        // LD D,0xFF
+        GBRT_COUNT_NATIVE(796);
+        ctx->d = 0xFF;
+        ctx->pc = 0x60E4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60E4: L_60E4: {
+        // INC DE
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x60E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60E5: L_60E5: {
+        // CALL 0x2F5C
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
+        return;
+    }
+    case 0x60E8: L_60E8: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x60EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60EA: L_60EA: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(796);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x60EC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60EC: L_60EC: {
+        // JR Z,6
+        GBRT_COUNT_NATIVE(796);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x60F4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x60EE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60EE: L_60EE: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x60F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60F0: L_60F0: {
+        // CP 0xF0
+        GBRT_COUNT_NATIVE(796);
+        gb_cp8(ctx, 0xF0);
+        ctx->pc = 0x60F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60F2: L_60F2: {
+        // JR NC,25
+        GBRT_COUNT_NATIVE(796);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x610D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x60F4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60F4: L_60F4: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        ctx->pc = 0x60F7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60F7: L_60F7: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->e = ctx->a;
+        ctx->pc = 0x60F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60F8: L_60F8: {
+        // LD A,(0xC0BB)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
+        ctx->pc = 0x60FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60FB: L_60FB: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->d = ctx->a;
+        ctx->pc = 0x60FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60FC: L_60FC: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x60FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60FE: L_60FE: {
+        // SUB E
+        GBRT_COUNT_NATIVE(796);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x60FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x60FF: L_60FF: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->e = ctx->a;
+        ctx->pc = 0x6100;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6100: L_6100: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6102;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6102: L_6102: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(796);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x6103;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6103: L_6103: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(796);
+        ctx->d = ctx->a;
+        ctx->pc = 0x6104;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6104: L_6104: {
+        // BIT 7,D
+        GBRT_COUNT_NATIVE(796);
+        gb_bit(ctx, 7, ctx->d);
+        ctx->pc = 0x6106;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6106: L_6106: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(796);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x612E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6108, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6108: L_6108: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = ctx->e;
+        ctx->pc = 0x6109;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6109: L_6109: {
+        // CP 0xF0
+        GBRT_COUNT_NATIVE(796);
+        gb_cp8(ctx, 0xF0);
+        ctx->pc = 0x610B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x610B: L_610B: {
+        // JR C,33
+        GBRT_COUNT_NATIVE(796);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x612E, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x610D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x610D: L_610D: {
+        // CALL 0x2F9A
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_call(ctx, 0x2F9A, 0x6110);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
+        return;
+    }
+    case 0x6110: L_6110: {
+        // LD A,(0xC0BA)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
+        ctx->pc = 0x6113;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6113: L_6113: {
+        // ADD A,0x08
+        GBRT_COUNT_NATIVE(796);
+        gb_add8(ctx, 0x08);
+        ctx->pc = 0x6115;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6115: L_6115: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(796);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x6117;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6117: L_6117: {
+        // LD A,(0xC0BB)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
+        ctx->pc = 0x611A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x611A: L_611A: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(796);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x611C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x611C: L_611C: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(796);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x611E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x611E: L_611E: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6120;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6120: L_6120: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(796);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x6122;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6122: L_6122: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(796);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x6124;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6124: L_6124: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(796);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x6126;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6126: L_6126: {
+        // LD HL,0x2C29
+        GBRT_COUNT_NATIVE(796);
+        ctx->hl = 0x2C29;
+        ctx->pc = 0x6129;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6129: L_6129: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_rst(ctx, 0x0008, 0x612A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x612E: L_612E: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6131);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6131: L_6131: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_call(ctx, 0x3457, 0x6134);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x6134: L_6134: {
+        // RET
+        GBRT_COUNT_NATIVE(796);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_60ce(gb_context* ctx) { drift_up_left_handler_region(ctx); }
+void func_04_60cf(gb_context* ctx) { drift_up_left_handler_region(ctx); }
+void func_04_60ea(gb_context* ctx) { drift_up_left_handler_region(ctx); }
+void func_04_60f4(gb_context* ctx) { drift_up_left_handler_region(ctx); }
+void func_04_610d(gb_context* ctx) { drift_up_left_handler_region(ctx); }
+void func_04_612e(gb_context* ctx) { drift_up_left_handler_region(ctx); }
