@@ -4727,7 +4727,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
@@ -11071,7 +11071,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5CCB, 0x75C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x75C9: L_75C9: {
