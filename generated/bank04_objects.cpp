@@ -7,6 +7,7 @@ static void object_behaviour_logic(gb_context* ctx);
 static void test_object_near_player_x_region(gb_context* ctx);
 static void difficulty_speed_region(gb_context* ctx);
 static void stop_at_blocking_object_region(gb_context* ctx);
+static void set_patrol_position_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4316(gb_context* ctx);
 void func_04_548c(gb_context* ctx);
@@ -75,7 +76,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5B76, 0x512D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x512D: L_512D: {
@@ -331,7 +332,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(737);
         gbrt_timed_call(ctx, 0x5BAB, 0x5168);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5168: L_5168: {
@@ -648,7 +649,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5E1B, 0x51C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x51C8: L_51C8: {
@@ -1072,7 +1073,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(738);
         gbrt_timed_call(ctx, 0x5BAB, 0x5225);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5225: L_5225: {
@@ -1201,7 +1202,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(739);
         gbrt_timed_call(ctx, 0x5B76, 0x5249);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5249: L_5249: {
@@ -1690,7 +1691,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5B76, 0x52B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x52B8: L_52B8: {
@@ -2270,7 +2271,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5B76, 0x5348);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5348: L_5348: {
@@ -3176,7 +3177,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(742);
         gbrt_timed_call(ctx, 0x5E1B, 0x542A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x542A: L_542A: {
@@ -3673,7 +3674,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x5B76, 0x54B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54B5: L_54B5: {
@@ -3721,7 +3722,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x5B76, 0x54C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54C7: L_54C7: {
@@ -4027,7 +4028,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x5E1B, 0x550E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x550E: L_550E: {
@@ -4236,7 +4237,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x5B76, 0x555C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x555C: L_555C: {
@@ -4727,7 +4728,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[782] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
@@ -4855,7 +4856,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x5BAB, 0x55E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x55E6: L_55E6: {
@@ -4877,7 +4878,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5B76, 0x55FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x55FB: L_55FB: {
@@ -6381,7 +6382,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5BAB, 0x57A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x57A3: L_57A3: {
@@ -6419,7 +6420,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(750);
         gbrt_timed_call(ctx, 0x5B76, 0x712D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x712D: L_712D: {
@@ -6675,7 +6676,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(750);
         gbrt_timed_call(ctx, 0x5BAB, 0x7168);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7168: L_7168: {
@@ -6992,7 +6993,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5E1B, 0x71C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x71C8: L_71C8: {
@@ -7416,7 +7417,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5BAB, 0x7225);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7225: L_7225: {
@@ -7545,7 +7546,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5B76, 0x7249);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7249: L_7249: {
@@ -8034,7 +8035,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5B76, 0x72B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x72B8: L_72B8: {
@@ -8614,7 +8615,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(751);
         gbrt_timed_call(ctx, 0x5B76, 0x7348);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7348: L_7348: {
@@ -9520,7 +9521,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x5E1B, 0x742A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x742A: L_742A: {
@@ -10017,7 +10018,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x5B76, 0x74B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x74B5: L_74B5: {
@@ -10065,7 +10066,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x5B76, 0x74C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x74C7: L_74C7: {
@@ -10371,7 +10372,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x5E1B, 0x750E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x750E: L_750E: {
@@ -10580,7 +10581,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5B76, 0x755C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x755C: L_755C: {
@@ -11071,7 +11072,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5CCB, 0x75C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[780] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[782] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x75C9: L_75C9: {
@@ -11199,7 +11200,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5BAB, 0x75E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x75E6: L_75E6: {
@@ -11221,7 +11222,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5B76, 0x75FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[759] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x75FB: L_75FB: {
@@ -12725,7 +12726,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x5BAB, 0x77A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[760] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x77A3: L_77A3: {
@@ -14142,3 +14143,529 @@ void func_04_573e(gb_context* ctx) { stop_at_blocking_object_region(ctx); }
 void func_04_5747(gb_context* ctx) { stop_at_blocking_object_region(ctx); }
 void func_04_5757(gb_context* ctx) { stop_at_blocking_object_region(ctx); }
 void func_04_5761(gb_context* ctx) { stop_at_blocking_object_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region record_patrol_trail_region: bank 0x04, 25 instruction(s) in 1 routine(s):
+//   record_patrol_trail          0x58D0-0x58F6  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_58d0(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x58D0: L_58D0: {
+        // LD DE,0xD5FD
+        GBRT_COUNT_NATIVE(759);
+        ctx->de = 0xD5FD;
+        ctx->pc = 0x58D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58D3: L_58D3: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x58D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58D6: L_58D6: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x58D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58D7: L_58D7: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x58D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58D8: L_58D8: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x58D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58D9: L_58D9: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(759);
+        ctx->e = ctx->a;
+        ctx->pc = 0x58DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58DA: L_58DA: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = ctx->d;
+        ctx->pc = 0x58DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58DB: L_58DB: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(759);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x58DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58DD: L_58DD: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(759);
+        ctx->d = ctx->a;
+        ctx->pc = 0x58DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58DE: L_58DE: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x58E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E0: L_58E0: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x58E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E1: L_58E1: {
+        // INC DE
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x58E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E2: L_58E2: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x58E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E4: L_58E4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x58E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E5: L_58E5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x58E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E6: L_58E6: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x58E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E8: L_58E8: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x58E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58E9: L_58E9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x58EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58EA: L_58EA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x58EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58EC: L_58EC: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(759);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x58ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58ED: L_58ED: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x58F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58F0: L_58F0: {
+        // INC A
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x58F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58F1: L_58F1: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(759);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x58F3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58F3: L_58F3: {
+        // LD (0xDCD3),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
+        ctx->pc = 0x58F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58F6: L_58F6: {
+        // RET
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Region set_patrol_position_region: bank 0x04, 32 instruction(s) in 1 routine(s):
+//   set_patrol_position          0x58F7-0x592F  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_58f7(gb_context* ctx) { set_patrol_position_region(ctx); }
+static void set_patrol_position_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x58F7: L_58F7: {
+        // LD DE,0x57A7
+        GBRT_COUNT_NATIVE(760);
+        ctx->de = 0x57A7;
+        ctx->pc = 0x58FA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58FA: L_58FA: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x58FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58FD: L_58FD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(760);
+        ctx->l = ctx->a;
+        ctx->pc = 0x58FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58FE: L_58FE: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(760);
+        ctx->h = 0x00;
+        ctx->pc = 0x5900;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5900: L_5900: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(760);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x5901;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5901: L_5901: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(760);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5902;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5902: L_5902: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x5903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5903: L_5903: {
+        // XOR A
+        GBRT_COUNT_NATIVE(760);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x5904;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5904: L_5904: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(760);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5905;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5905: L_5905: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(760);
+        ctx->c = 0x00;
+        ctx->pc = 0x5907;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5907: L_5907: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(760);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5909;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5909: L_5909: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(760);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x590D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x590D) == 0x04) goto L_590D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x590B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x590B: L_590B: {
+        // LD C,0xFF
+        GBRT_COUNT_NATIVE(760);
+        ctx->c = 0xFF;
+        ctx->pc = 0x590D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x590D: L_590D: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x5910;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5910: L_5910: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(760);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x5911;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5911: L_5911: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x5913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5913: L_5913: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x5916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5916: L_5916: {
+        // ADC A,C
+        GBRT_COUNT_NATIVE(760);
+        gb_adc8(ctx, ctx->c);
+        ctx->pc = 0x5917;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5917: L_5917: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x5919;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5919: L_5919: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x591A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x591A: L_591A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(760);
+        ctx->b = ctx->a;
+        ctx->pc = 0x591B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x591B: L_591B: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(760);
+        ctx->c = 0x00;
+        ctx->pc = 0x591D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x591D: L_591D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(760);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x591F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x591F: L_591F: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(760);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5923, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x5923) == 0x04) goto L_5923;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5921, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5921: L_5921: {
+        // LD C,0xFF
+        GBRT_COUNT_NATIVE(760);
+        ctx->c = 0xFF;
+        ctx->pc = 0x5923;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5923: L_5923: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x5926;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5926: L_5926: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(760);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x5927;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5927: L_5927: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x5929;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5929: L_5929: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x592C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x592C: L_592C: {
+        // ADC A,C
+        GBRT_COUNT_NATIVE(760);
+        gb_adc8(ctx, ctx->c);
+        ctx->pc = 0x592D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x592D: L_592D: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x592F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x592F: L_592F: {
+        // RET
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_58fe(gb_context* ctx) { set_patrol_position_region(ctx); }
+void func_04_590d(gb_context* ctx) { set_patrol_position_region(ctx); }
+void func_04_5923(gb_context* ctx) { set_patrol_position_region(ctx); }
