@@ -361,4 +361,27 @@ TEST_F(Bank04PlainWalkerHandlers, DriftUpAndLeft) {
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
+// One frame of each routine from its entry: the share of the instructions
+// run natively (the kit's count), each routine's own span among them.
+TEST_F(Bank04PlainWalkerHandlers, NativeShareOfOneFrameEach) {
+    u64 native = 0, interpreted = 0;
+    for (u16 entry : {kPurge, kFlag4, kContactOnly, kTyped, kStatic, kEventStage, kSceneDirection, kWalkerA, kWalkerACopy, kWalkerB, kWalkerC, kFixedHeight, kStaticB, kBareRet, kLifetime, kStaticC}) {
+        SCOPED_TRACE(span_of(entry));
+        kit::Case k;
+        k.entry = entry;
+        k.spans = {span_of(entry)};
+        k.max_interpreted_share = 0.6;
+        k.setup = [](gb_context* c) { scene(c, Rec{}); };
+        const kit::Shared shared = kit::from_rom_bank(4);
+        const kit::RoutineRun run = kit::run_checked(image(), kit::call_of(k, shared), shared.check);
+        EXPECT_GT(run.counted.native_in(span_of(entry)), 0u);
+        native += run.counted.native_total;
+        interpreted += run.counted.interpreted;
+    }
+    const double share = native + interpreted ? static_cast<double>(native) / static_cast<double>(native + interpreted) : 0.0;
+    std::printf("[ plain and walker handlers ] %llu native, %llu interpreted: native share %.4f\n", static_cast<unsigned long long>(native),
+                static_cast<unsigned long long>(interpreted), share);
+    RecordProperty("native_share", std::to_string(share));
+}
+
 }  // namespace

@@ -293,4 +293,36 @@ TEST_F(Bank04RiseDropBehaviours, DropOnApproach) {
     kit::run_cases(image(), cases, kit::from_rom_bank(4));
 }
 
+std::string span_of(u16 entry) {
+    switch (entry) {
+    case kRise: return "rise_and_leap_handler";
+    case kRiseCopy: return "rise_and_leap_copy";
+    case kDrop: return "drop_on_approach_handler";
+    default: return "drop_on_approach_copy";
+    }
+}
+
+// One frame of each routine from its entry: the share of the instructions
+// run natively (the kit's count), each routine's own span among them.
+TEST_F(Bank04RiseDropBehaviours, NativeShareOfOneFrameEach) {
+    u64 native = 0, interpreted = 0;
+    for (u16 entry : {kRise, kRiseCopy, kDrop, kDropCopy}) {
+        SCOPED_TRACE(span_of(entry));
+        kit::Case k;
+        k.entry = entry;
+        k.spans = {span_of(entry)};
+        k.max_interpreted_share = 0.6;
+        k.setup = [](gb_context* c) { scene(c, Obj{0x0080, 0x0100, 1, 0x2F}, 0x0400, 0x0400); };
+        const kit::Shared shared = kit::from_rom_bank(4);
+        const kit::RoutineRun run = kit::run_checked(image(), kit::call_of(k, shared), shared.check);
+        EXPECT_GT(run.counted.native_in(span_of(entry)), 0u);
+        native += run.counted.native_total;
+        interpreted += run.counted.interpreted;
+    }
+    const double share = native + interpreted ? static_cast<double>(native) / static_cast<double>(native + interpreted) : 0.0;
+    std::printf("[ rise and drop ] %llu native, %llu interpreted: native share %.4f\n", static_cast<unsigned long long>(native),
+                static_cast<unsigned long long>(interpreted), share);
+    RecordProperty("native_share", std::to_string(share));
+}
+
 }  // namespace
