@@ -22,15 +22,12 @@ static void popup_behaviour_region(gb_context* ctx);
 static void screen_edge_object_region(gb_context* ctx);
 static void phase_y_object_region(gb_context* ctx);
 static void scene_screen_setup_region(gb_context* ctx);
-static void player_rise_step_region(gb_context* ctx);
-static void move_player_toward_target_x_region(gb_context* ctx);
 static void strike_step_region(gb_context* ctx);
 static void vertical_tracking_region(gb_context* ctx);
 static void strike_point_region(gb_context* ctx);
 static void top_of_screen_behaviour_region(gb_context* ctx);
 static void cell_stop_behaviour_region(gb_context* ctx);
 void func_04_418e(gb_context* ctx);
-void func_04_4211(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4316(gb_context* ctx);
 void func_04_4349(gb_context* ctx);
@@ -40,6 +37,7 @@ void func_04_4cf6(gb_context* ctx);
 void func_04_4da5(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
+void func_04_6224(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_0b98(gb_context* ctx);
 void func_0bdc(gb_context* ctx);
@@ -4109,7 +4107,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[718] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[715] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
@@ -4130,7 +4128,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(701);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[722] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[719] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
@@ -5721,7 +5719,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -5981,7 +5979,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -6020,7 +6018,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -6210,7 +6208,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -6249,7 +6247,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -6790,7 +6788,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -6847,7 +6845,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -7039,7 +7037,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -7068,7 +7066,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -7101,7 +7099,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -7134,7 +7132,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
@@ -7965,6 +7963,8 @@ static void scene_screen_setup_region(gb_context* ctx) {
         // CALL 0x6224
         GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[794] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
@@ -8154,882 +8154,6 @@ void func_04_621d(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6221(gb_context* ctx) { scene_screen_setup_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region player_rise_follow_region: bank 0x04, 10 instruction(s) in 1 routine(s):
-//   player_rise_follow           0x419D-0x41AE  reconstructed
-// ---------------------------------------------------------------------------
-void func_04_419d(gb_context* ctx) {
-    const u8* const off = gbrt_span_flags(ctx);
-    (void)off;
-    switch (ctx->pc) {
-    default: // entered only with a pc of this region
-    case 0x419D: L_419D: {
-        // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(715);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
-        ctx->pc = 0x41A0;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41A0: L_41A0: {
-        // AND A
-        GBRT_COUNT_NATIVE(715);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x41A1;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41A1: L_41A1: {
-        // RET Z
-        GBRT_COUNT_NATIVE(715);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41A2, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41A2: L_41A2: {
-        // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(715);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
-        ctx->pc = 0x41A5;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41A5: L_41A5: {
-        // CP 0x01
-        GBRT_COUNT_NATIVE(715);
-        gb_cp8(ctx, 0x01);
-        ctx->pc = 0x41A7;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41A7: L_41A7: {
-        // RET Z
-        GBRT_COUNT_NATIVE(715);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41A8, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41A8: L_41A8: {
-        // CP 0x03
-        GBRT_COUNT_NATIVE(715);
-        gb_cp8(ctx, 0x03);
-        ctx->pc = 0x41AA;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41AA: L_41AA: {
-        // RET Z
-        GBRT_COUNT_NATIVE(715);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41AB, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41AB: L_41AB: {
-        // CALL 0x4211
-        GBRT_COUNT_NATIVE(715);
-        gbrt_timed_call(ctx, 0x4211, 0x41AE);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[717] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
-        return;
-    }
-    case 0x41AE: L_41AE: {
-        // RET
-        GBRT_COUNT_NATIVE(715);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Region player_rise_step_region: bank 0x04, 58 instruction(s) in 1 routine(s):
-//   player_rise_step             0x41AF-0x4210  reconstructed
-// ---------------------------------------------------------------------------
-void func_04_41af(gb_context* ctx) { player_rise_step_region(ctx); }
-static void player_rise_step_region(gb_context* ctx) {
-    const u8* const off = gbrt_span_flags(ctx);
-    (void)off;
-    switch (ctx->pc) {
-    default: // entered only with a pc of this region
-    case 0x41AF: L_41AF: {
-        // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
-        ctx->pc = 0x41B1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41B1: L_41B1: {
-        // BIT 0,A
-        GBRT_COUNT_NATIVE(716);
-        gb_bit(ctx, 0, ctx->a);
-        ctx->pc = 0x41B3;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41B3: L_41B3: {
-        // RET NZ
-        GBRT_COUNT_NATIVE(716);
-        if (!ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41B4, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41B4: L_41B4: {
-        // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
-        ctx->pc = 0x41B7;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41B7: L_41B7: {
-        // AND A
-        GBRT_COUNT_NATIVE(716);
-        gb_and8(ctx, ctx->a);
-        ctx->pc = 0x41B8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41B8: L_41B8: {
-        // RET Z
-        GBRT_COUNT_NATIVE(716);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41B9, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41B9: L_41B9: {
-        // LD B,0x68
-        GBRT_COUNT_NATIVE(716);
-        ctx->b = 0x68;
-        ctx->pc = 0x41BB;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41BB: L_41BB: {
-        // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
-        ctx->pc = 0x41BD;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41BD: L_41BD: {
-        // CP 0x05
-        GBRT_COUNT_NATIVE(716);
-        gb_cp8(ctx, 0x05);
-        ctx->pc = 0x41BF;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41BF: L_41BF: {
-        // JR NZ,2
-        GBRT_COUNT_NATIVE(716);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x41C3, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[716] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41C1, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41C1: L_41C1: {
-        // LD B,0xE8
-        GBRT_COUNT_NATIVE(716);
-        ctx->b = 0xE8;
-        ctx->pc = 0x41C3;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41C3: L_41C3: {
-        // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
-        ctx->pc = 0x41C6;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41C6: L_41C6: {
-        // CP 0x01
-        GBRT_COUNT_NATIVE(716);
-        gb_cp8(ctx, 0x01);
-        ctx->pc = 0x41C8;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41C8: L_41C8: {
-        // JR Z,43
-        GBRT_COUNT_NATIVE(716);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x41F5, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[716] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41CA, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41CA: L_41CA: {
-        // CP 0x03
-        GBRT_COUNT_NATIVE(716);
-        gb_cp8(ctx, 0x03);
-        ctx->pc = 0x41CC;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41CC: L_41CC: {
-        // JP Z,0x4203
-        GBRT_COUNT_NATIVE(716);
-        if (ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x4203, 16);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[716] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41CF, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41CF: L_41CF: {
-        // CALL 0x4211
-        GBRT_COUNT_NATIVE(716);
-        gbrt_timed_call(ctx, 0x4211, 0x41D2);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[717] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
-        return;
-    }
-    case 0x41D2: L_41D2: {
-        // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
-        ctx->pc = 0x41D4;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41D4: L_41D4: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(716);
-        ctx->h = ctx->a;
-        ctx->pc = 0x41D5;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41D5: L_41D5: {
-        // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
-        ctx->pc = 0x41D7;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41D7: L_41D7: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(716);
-        ctx->l = ctx->a;
-        ctx->pc = 0x41D8;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41D8: L_41D8: {
-        // CP B
-        GBRT_COUNT_NATIVE(716);
-        gb_cp8(ctx, ctx->b);
-        ctx->pc = 0x41D9;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41D9: L_41D9: {
-        // RET C
-        GBRT_COUNT_NATIVE(716);
-        if (ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41DA, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41DA: L_41DA: {
-        // DEC HL
-        GBRT_COUNT_NATIVE(716);
-        gbrt_timed_dec16(ctx, &ctx->hl);
-        ctx->pc = 0x41DB;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41DB: L_41DB: {
-        // LD A,L
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = ctx->l;
-        ctx->pc = 0x41DC;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41DC: L_41DC: {
-        // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(716);
-        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
-        ctx->pc = 0x41DE;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41DE: L_41DE: {
-        // LD A,H
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = ctx->h;
-        ctx->pc = 0x41DF;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41DF: L_41DF: {
-        // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(716);
-        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
-        ctx->pc = 0x41E1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41E1: L_41E1: {
-        // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
-        ctx->pc = 0x41E3;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41E3: L_41E3: {
-        // AND 0xF0
-        GBRT_COUNT_NATIVE(716);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x41E5;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41E5: L_41E5: {
-        // CP 0x20
-        GBRT_COUNT_NATIVE(716);
-        gb_cp8(ctx, 0x20);
-        ctx->pc = 0x41E7;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41E7: L_41E7: {
-        // RET NC
-        GBRT_COUNT_NATIVE(716);
-        if (!ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41E8, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41E8: L_41E8: {
-        // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
-        ctx->pc = 0x41EA;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41EA: L_41EA: {
-        // AND 0x03
-        GBRT_COUNT_NATIVE(716);
-        gb_and8(ctx, 0x03);
-        ctx->pc = 0x41EC;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41EC: L_41EC: {
-        // RET NZ
-        GBRT_COUNT_NATIVE(716);
-        if (!ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41ED, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41ED: L_41ED: {
-        // DEC HL
-        GBRT_COUNT_NATIVE(716);
-        gbrt_timed_dec16(ctx, &ctx->hl);
-        ctx->pc = 0x41EE;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41EE: L_41EE: {
-        // LD A,L
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = ctx->l;
-        ctx->pc = 0x41EF;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41EF: L_41EF: {
-        // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(716);
-        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
-        ctx->pc = 0x41F1;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41F1: L_41F1: {
-        // LD A,H
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = ctx->h;
-        ctx->pc = 0x41F2;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41F2: L_41F2: {
-        // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(716);
-        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
-        ctx->pc = 0x41F4;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41F4: L_41F4: {
-        // RET
-        GBRT_COUNT_NATIVE(716);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    case 0x41F5: L_41F5: {
-        // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
-        ctx->pc = 0x41F7;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41F7: L_41F7: {
-        // AND 0xF0
-        GBRT_COUNT_NATIVE(716);
-        gb_and8(ctx, 0xF0);
-        ctx->pc = 0x41F9;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41F9: L_41F9: {
-        // SWAP A
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_swap(ctx, ctx->a);
-        ctx->pc = 0x41FB;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41FB: L_41FB: {
-        // CP 0x06
-        GBRT_COUNT_NATIVE(716);
-        gb_cp8(ctx, 0x06);
-        ctx->pc = 0x41FD;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41FD: L_41FD: {
-        // RET C
-        GBRT_COUNT_NATIVE(716);
-        if (ctx->flag_c) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x41FE, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x41FE: L_41FE: {
-        // LD A,0x03
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = 0x03;
-        ctx->pc = 0x4200;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4200: L_4200: {
-        // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(716);
-        gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
-        ctx->pc = 0x4203;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4203: L_4203: {
-        // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
-        ctx->pc = 0x4205;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4205: L_4205: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(716);
-        ctx->h = ctx->a;
-        ctx->pc = 0x4206;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4206: L_4206: {
-        // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
-        ctx->pc = 0x4208;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4208: L_4208: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(716);
-        ctx->l = ctx->a;
-        ctx->pc = 0x4209;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4209: L_4209: {
-        // INC HL
-        GBRT_COUNT_NATIVE(716);
-        gbrt_timed_inc16(ctx, &ctx->hl);
-        ctx->pc = 0x420A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x420A: L_420A: {
-        // LD A,L
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = ctx->l;
-        ctx->pc = 0x420B;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x420B: L_420B: {
-        // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(716);
-        gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
-        ctx->pc = 0x420D;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x420D: L_420D: {
-        // LD A,H
-        GBRT_COUNT_NATIVE(716);
-        ctx->a = ctx->h;
-        ctx->pc = 0x420E;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x420E: L_420E: {
-        // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(716);
-        gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
-        ctx->pc = 0x4210;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4210: L_4210: {
-        // RET
-        GBRT_COUNT_NATIVE(716);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    }
-}
-void func_04_41c3(gb_context* ctx) { player_rise_step_region(ctx); }
-void func_04_41d8(gb_context* ctx) { player_rise_step_region(ctx); }
-void func_04_41e8(gb_context* ctx) { player_rise_step_region(ctx); }
-void func_04_41f5(gb_context* ctx) { player_rise_step_region(ctx); }
-void func_04_4203(gb_context* ctx) { player_rise_step_region(ctx); }
-
-// ---------------------------------------------------------------------------
-// Region move_player_toward_target_x_region: bank 0x04, 25 instruction(s) in 1 routine(s):
-//   move_player_toward_target_x  0x4211-0x423A  reconstructed
-// ---------------------------------------------------------------------------
-void func_04_4211(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
-static void move_player_toward_target_x_region(gb_context* ctx) {
-    const u8* const off = gbrt_span_flags(ctx);
-    (void)off;
-    switch (ctx->pc) {
-    default: // entered only with a pc of this region
-    case 0x4211: L_4211: {
-        // LD A,(0xC2F0)
-        GBRT_COUNT_NATIVE(717);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC2F0, 16);
-        ctx->pc = 0x4214;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4214: L_4214: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(717);
-        ctx->l = ctx->a;
-        ctx->pc = 0x4215;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4215: L_4215: {
-        // LD A,(0xC2F1)
-        GBRT_COUNT_NATIVE(717);
-        ctx->a = gb_timed_fast_read8(ctx, 0xC2F1, 16);
-        ctx->pc = 0x4218;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4218: L_4218: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(717);
-        ctx->h = ctx->a;
-        ctx->pc = 0x4219;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4219: L_4219: {
-        // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(717);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
-        ctx->pc = 0x421B;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x421B: L_421B: {
-        // SUB L
-        GBRT_COUNT_NATIVE(717);
-        gb_sub8(ctx, ctx->l);
-        ctx->pc = 0x421C;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x421C: L_421C: {
-        // LD L,A
-        GBRT_COUNT_NATIVE(717);
-        ctx->l = ctx->a;
-        ctx->pc = 0x421D;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x421D: L_421D: {
-        // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(717);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
-        ctx->pc = 0x421F;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x421F: L_421F: {
-        // SBC A,H
-        GBRT_COUNT_NATIVE(717);
-        gb_sbc8(ctx, ctx->h);
-        ctx->pc = 0x4220;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4220: L_4220: {
-        // LD H,A
-        GBRT_COUNT_NATIVE(717);
-        ctx->h = ctx->a;
-        ctx->pc = 0x4221;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4221: L_4221: {
-        // LD A,H
-        GBRT_COUNT_NATIVE(717);
-        ctx->a = ctx->h;
-        ctx->pc = 0x4222;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4222: L_4222: {
-        // OR L
-        GBRT_COUNT_NATIVE(717);
-        gb_or8(ctx, ctx->l);
-        ctx->pc = 0x4223;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4223: L_4223: {
-        // RET Z
-        GBRT_COUNT_NATIVE(717);
-        if (ctx->flag_z) {
-            gbrt_timed_ret_cc(ctx);
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x4224, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4224: L_4224: {
-        // BIT 7,H
-        GBRT_COUNT_NATIVE(717);
-        gb_bit(ctx, 7, ctx->h);
-        ctx->pc = 0x4226;
-        gb_tick(ctx, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4226: L_4226: {
-        // JR NZ,5
-        GBRT_COUNT_NATIVE(717);
-        if (!ctx->flag_z) {
-            gbrt_timed_jump(ctx, 0x422D, 12);
-            if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[717] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
-            return;
-        }
-        gbrt_timed_jump(ctx, 0x4228, 8);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4228: L_4228: {
-        // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(717);
-        ctx->de = 0xFFFF;
-        ctx->pc = 0x422B;
-        gb_tick(ctx, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x422B: L_422B: {
-        // JR 3
-        GBRT_COUNT_NATIVE(717);
-        gbrt_timed_jump(ctx, 0x4230, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[717] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
-        return;
-    }
-    case 0x422D: L_422D: {
-        // LD DE,0x0001
-        GBRT_COUNT_NATIVE(717);
-        ctx->de = 0x0001;
-        ctx->pc = 0x4230;
-        gb_tick(ctx, 12);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4230: L_4230: {
-        // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(717);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
-        ctx->pc = 0x4232;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4232: L_4232: {
-        // ADD A,E
-        GBRT_COUNT_NATIVE(717);
-        gb_add8(ctx, ctx->e);
-        ctx->pc = 0x4233;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4233: L_4233: {
-        // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(717);
-        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
-        ctx->pc = 0x4235;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4235: L_4235: {
-        // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(717);
-        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
-        ctx->pc = 0x4237;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4237: L_4237: {
-        // ADC A,D
-        GBRT_COUNT_NATIVE(717);
-        gb_adc8(ctx, ctx->d);
-        ctx->pc = 0x4238;
-        gb_tick(ctx, 4);
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x4238: L_4238: {
-        // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(717);
-        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
-        ctx->pc = 0x423A;
-        if (ctx->yield_flag || ctx->exit_flag) return;
-        [[fallthrough]];
-    }
-    case 0x423A: L_423A: {
-        // RET
-        GBRT_COUNT_NATIVE(717);
-        gbrt_timed_ret(ctx);
-        return;
-    }
-    }
-}
-void func_04_4218(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
-void func_04_4221(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
-void func_04_4228(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
-void func_04_422d(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
-void func_04_4230(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
-void func_04_4238(gb_context* ctx) { move_player_toward_target_x_region(ctx); }
-
-// ---------------------------------------------------------------------------
 // Region strike_step_region: bank 0x04, 22 instruction(s) in 2 routine(s):
 //   test_strike_step             0x4CF6-0x4D0A  reconstructed
 //   test_strike_step_copy        0x6CF6-0x6D08  reconstructed
@@ -9042,7 +8166,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9050,7 +8174,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -9059,7 +8183,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -9068,7 +8192,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -9077,11 +8201,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[718] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -9090,7 +8214,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9098,7 +8222,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -9107,11 +8231,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[718] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -9120,7 +8244,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -9129,13 +8253,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -9146,13 +8270,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(718);
+        GBRT_COUNT_NATIVE(715);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9160,7 +8284,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -9169,7 +8293,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -9178,7 +8302,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -9187,11 +8311,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[719] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[716] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -9200,7 +8324,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9208,7 +8332,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -9217,11 +8341,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[718] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[715] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -9230,7 +8354,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -9239,7 +8363,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(716);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9266,7 +8390,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9274,7 +8398,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -9283,11 +8407,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -9296,7 +8420,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9304,7 +8428,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -9313,7 +8437,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9321,7 +8445,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -9330,11 +8454,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -9343,7 +8467,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -9352,11 +8476,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -9365,7 +8489,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9373,7 +8497,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -9382,7 +8506,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9390,7 +8514,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9398,7 +8522,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -9407,7 +8531,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9415,7 +8539,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9423,7 +8547,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -9432,7 +8556,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9440,7 +8564,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9448,7 +8572,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -9457,7 +8581,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9465,7 +8589,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -9473,7 +8597,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9481,7 +8605,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -9490,7 +8614,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9498,7 +8622,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9506,7 +8630,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -9515,7 +8639,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9523,7 +8647,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9531,7 +8655,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9542,11 +8666,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -9555,11 +8679,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -9568,7 +8692,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9576,7 +8700,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9587,11 +8711,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -9600,7 +8724,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9608,7 +8732,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -9617,7 +8741,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9625,7 +8749,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9633,7 +8757,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -9642,7 +8766,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9650,15 +8774,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9666,7 +8790,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -9675,7 +8799,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9683,7 +8807,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -9692,7 +8816,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9700,7 +8824,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -9709,7 +8833,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9717,7 +8841,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -9726,7 +8850,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9734,7 +8858,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9742,7 +8866,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -9751,7 +8875,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9759,7 +8883,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9767,7 +8891,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -9776,7 +8900,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9784,7 +8908,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -9792,7 +8916,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9800,7 +8924,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -9809,7 +8933,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9817,7 +8941,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9825,7 +8949,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -9834,7 +8958,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9842,7 +8966,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9850,7 +8974,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9861,11 +8985,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -9874,11 +8998,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -9887,7 +9011,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9895,7 +9019,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9906,11 +9030,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -9919,7 +9043,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9927,7 +9051,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -9936,7 +9060,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9944,7 +9068,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9952,7 +9076,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -9961,7 +9085,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9969,13 +9093,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(717);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9983,7 +9107,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -9992,11 +9116,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -10005,7 +9129,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10013,7 +9137,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -10022,7 +9146,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10030,7 +9154,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -10039,11 +9163,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[717] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -10052,7 +9176,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -10061,11 +9185,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -10074,7 +9198,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10082,7 +9206,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -10091,7 +9215,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10099,7 +9223,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10107,7 +9231,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -10116,7 +9240,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10124,7 +9248,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10132,7 +9256,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -10141,7 +9265,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10149,7 +9273,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10157,7 +9281,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -10166,7 +9290,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10174,7 +9298,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -10182,7 +9306,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10190,7 +9314,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -10199,7 +9323,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10207,7 +9331,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10215,7 +9339,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -10224,7 +9348,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10232,7 +9356,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10240,7 +9364,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10251,11 +9375,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -10264,11 +9388,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -10277,7 +9401,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10285,7 +9409,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10296,11 +9420,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -10309,7 +9433,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10317,7 +9441,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -10326,7 +9450,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10334,7 +9458,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10342,7 +9466,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -10351,7 +9475,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10359,15 +9483,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10375,7 +9499,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -10384,7 +9508,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10392,7 +9516,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -10401,7 +9525,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10409,7 +9533,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -10418,7 +9542,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10426,7 +9550,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -10435,7 +9559,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10443,7 +9567,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10451,7 +9575,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -10460,7 +9584,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10468,7 +9592,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10476,7 +9600,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -10485,7 +9609,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10493,7 +9617,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -10501,7 +9625,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10509,7 +9633,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -10518,7 +9642,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10526,7 +9650,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10534,7 +9658,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -10543,7 +9667,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10551,7 +9675,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10559,7 +9683,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10570,11 +9694,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -10583,11 +9707,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -10596,7 +9720,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10604,7 +9728,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10615,11 +9739,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[718] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -10628,7 +9752,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10636,7 +9760,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -10645,7 +9769,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10653,7 +9777,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10661,7 +9785,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -10670,7 +9794,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10678,7 +9802,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(718);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10710,7 +9834,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10718,7 +9842,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -10727,7 +9851,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10735,7 +9859,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10743,7 +9867,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -10752,7 +9876,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10760,7 +9884,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10768,7 +9892,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -10777,7 +9901,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10785,7 +9909,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10793,7 +9917,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -10802,7 +9926,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10810,7 +9934,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10818,7 +9942,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -10827,7 +9951,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10835,7 +9959,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10843,7 +9967,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -10852,7 +9976,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10860,7 +9984,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10868,7 +9992,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -10877,7 +10001,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10885,7 +10009,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10893,7 +10017,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -10902,7 +10026,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10910,7 +10034,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10918,7 +10042,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -10927,7 +10051,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10935,7 +10059,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10943,7 +10067,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -10952,7 +10076,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10960,7 +10084,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10968,7 +10092,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -10977,7 +10101,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10985,7 +10109,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10993,7 +10117,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -11002,7 +10126,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11010,7 +10134,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -11018,7 +10142,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(719);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11038,15 +10162,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x435E: L_435E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11054,7 +10178,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // AND A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -11063,11 +10187,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x436B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4366, 8);
@@ -11076,7 +10200,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // DEC A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4367;
         gb_tick(ctx, 4);
@@ -11085,11 +10209,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4367: L_4367: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x437D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4369, 8);
@@ -11098,15 +10222,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // JR 76
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_jump(ctx, 0x43B7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
         return;
     }
     case 0x436B: L_436B: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = 0x04;
         ctx->pc = 0x436D;
         gb_tick(ctx, 8);
@@ -11115,7 +10239,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11123,7 +10247,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x1497, 0x4372);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -11131,7 +10255,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // AND 0x27
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_and8(ctx, 0x27);
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -11140,7 +10264,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // INC A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4375;
         gb_tick(ctx, 4);
@@ -11149,7 +10273,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11157,7 +10281,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = 0x01;
         ctx->pc = 0x4379;
         gb_tick(ctx, 8);
@@ -11166,7 +10290,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x437B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11174,15 +10298,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437B: L_437B: {
         // JR 66
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_jump(ctx, 0x43BF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x437D: L_437D: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x437F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11190,7 +10314,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // DEC A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4380;
         gb_tick(ctx, 4);
@@ -11199,11 +10323,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4390, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
             return;
         }
         gbrt_timed_jump(ctx, 0x4382, 8);
@@ -11212,7 +10336,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = 0x20;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -11221,7 +10345,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11229,7 +10353,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11237,7 +10361,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4388: L_4388: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = 0x0D;
         ctx->pc = 0x438A;
         gb_tick(ctx, 8);
@@ -11246,7 +10370,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_rst(ctx, 0x0010, 0x438B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -11254,7 +10378,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = 0x02;
         ctx->pc = 0x438D;
         gb_tick(ctx, 8);
@@ -11263,7 +10387,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438D: L_438D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x438F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11271,7 +10395,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438F: L_438F: {
         // XOR A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4390;
         gb_tick(ctx, 4);
@@ -11280,7 +10404,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11288,7 +10412,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4394;
         gb_tick(ctx, 8);
@@ -11297,7 +10421,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A5, 12);
             return;
@@ -11308,7 +10432,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -11317,11 +10441,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x439A, 8);
@@ -11330,7 +10454,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x439C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11338,7 +10462,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439C: L_439C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x439E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11346,7 +10470,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x43A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11354,7 +10478,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x43A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11362,7 +10486,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = 0x00;
         ctx->pc = 0x43A4;
         gb_tick(ctx, 8);
@@ -11371,7 +10495,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A4: L_43A4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x43A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11379,7 +10503,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x43A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11387,7 +10511,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x43AB;
         gb_tick(ctx, 8);
@@ -11396,7 +10520,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11404,7 +10528,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x43B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11412,7 +10536,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B2;
         gb_tick(ctx, 8);
@@ -11421,7 +10545,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x43B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11429,15 +10553,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // JP 0x43BF
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_jump(ctx, 0x43BF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[723] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x43B7: L_43B7: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         ctx->b = 0x04;
         ctx->pc = 0x43B9;
         gb_tick(ctx, 8);
@@ -11446,7 +10570,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x3382, 0x43BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -11454,7 +10578,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BC: L_43BC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x423C, 0x43BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11462,15 +10586,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_call(ctx, 0x3457, 0x43C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11478,7 +10602,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43C5: L_43C5: {
         // RET
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11503,15 +10627,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43C6: L_43C6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[762] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x4316, 0x43CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[697] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -11519,7 +10643,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x43CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11527,7 +10651,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CF: L_43CF: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11538,11 +10662,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            if (!off[721] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D2, 8);
@@ -11551,7 +10675,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->b = 0x02;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -11560,7 +10684,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x3382, 0x43D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -11568,7 +10692,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D7: L_43D7: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x423C, 0x43DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -11576,15 +10700,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // JR 17
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_jump(ctx, 0x43ED, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        if (!off[721] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
         return;
     }
     case 0x43DC: L_43DC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x43DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11592,7 +10716,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x43E0;
         gb_tick(ctx, 8);
@@ -11601,11 +10725,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            if (!off[721] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E2, 8);
@@ -11614,7 +10738,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = 0x11;
         ctx->pc = 0x43E4;
         gb_tick(ctx, 8);
@@ -11623,7 +10747,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // RST 10H
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_rst(ctx, 0x0010, 0x43E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -11631,7 +10755,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = 0x02;
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -11640,7 +10764,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11648,7 +10772,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = 0x28;
         ctx->pc = 0x43EB;
         gb_tick(ctx, 8);
@@ -11657,7 +10781,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x43ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11665,15 +10789,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[763] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x3416, 0x43F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11681,7 +10805,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_call(ctx, 0x3457, 0x43F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11689,7 +10813,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x43F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11697,7 +10821,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x43FA;
         gb_tick(ctx, 8);
@@ -11706,7 +10830,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->l = ctx->a;
         ctx->pc = 0x43FB;
         gb_tick(ctx, 4);
@@ -11715,7 +10839,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x43FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11723,7 +10847,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43FF;
         gb_tick(ctx, 8);
@@ -11732,7 +10856,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->h = ctx->a;
         ctx->pc = 0x4400;
         gb_tick(ctx, 4);
@@ -11741,7 +10865,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11751,7 +10875,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -11760,7 +10884,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // RET NZ
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11771,7 +10895,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4404: L_4404: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11779,7 +10903,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // DEC A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -11788,7 +10912,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11796,7 +10920,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // RET
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(721);
         gbrt_timed_ret(ctx);
         return;
     }

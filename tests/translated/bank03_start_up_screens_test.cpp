@@ -184,24 +184,29 @@ struct Player {
         idle(after);
     }
     // Released until the boot screen (04:619A) has run `frames` frames, as
-    // the stand-in of its button-sequence check counts them.
+    // the count it keeps while it waits tells.
     void idle_until_boot_frames(u16 frames) {
-        for (int i = 0; i < 2000 && ok && kit::ram16(dv_current(), title_graphics::kSequenceCalls, 1) < frames; ++i) idle(1);
+        for (int i = 0; i < 2000 && ok && title_graphics::waiting_screen_frames(dv_current()) < frames; ++i) idle(1);
     }
 };
 u8 ram(u16 addr) { return kit::ram(dv_current(), addr); }
 u16 ram16(u16 addr) { return kit::ram16(dv_current(), addr); }
-u16 boot_frames() { return kit::ram16(dv_current(), title_graphics::kSequenceCalls, 1); }
-u16 boot_pressed_at() { return kit::ram16(dv_current(), title_graphics::kPressedAtCount, 1); }
+// The boot screen's frames so far while it runs; -1 once it has left.
+int boot_frames() { return title_graphics::waiting_screen_frames(dv_current()); }
 
 // Start pressed for one frame so that the boot screen reads it in its
-// frame `frame` (its count after the step): the count the screen pushed
-// before the check, as the check's stand-in noted it.
+// frame `frame` (its count after the step); returns the frame that read it
+// as joypad_pressed shows (Start, bit 3): the screen waiting with that
+// count, or the frame after the last wait when the press ended the screen.
 u16 press_start_in_boot_frame(Player& p, u16 frame) {
     p.idle_until_boot_frames(static_cast<u16>(frame - 1));
-    EXPECT_EQ(boot_frames(), frame - 1);
-    p.press(DV_BUTTON_START, 1);
-    return static_cast<u16>(boot_pressed_at() + 1);
+    const int before = boot_frames();
+    EXPECT_EQ(before, frame - 1);
+    p.press(DV_BUTTON_START, 0);
+    EXPECT_EQ(ram(guest::joypad_pressed), 0x08) << "Start read by the screen";
+    const int after = boot_frames();
+    p.idle(1);
+    return static_cast<u16>(after >= 0 ? after : before + 1);
 }
 
 // Boot with a scripted player: the variant choice, the options menu, a
@@ -216,7 +221,7 @@ TEST_F(Bank03StartUpScreens, BootWalksThroughTheScreensWithAScriptedJoypad) {
     EXPECT_EQ(boot_frames(), 0x78) << "still running";
     EXPECT_EQ(press_start_in_boot_frame(p, 0x7A), 0x7A);
     p.idle(10);
-    EXPECT_EQ(boot_frames(), 0x7A) << "ended in frame 0x7A";
+    EXPECT_EQ(boot_frames(), -1) << "ended in frame 0x7A";
     EXPECT_EQ(kit::bus_read(dv_current(), 0xFFFF), 0x03) << "the boot's IE";
     p.idle(150);
     ASSERT_EQ(ram(guest::game_mode), 0) << "the variant screen's loop";
@@ -288,7 +293,7 @@ TEST_F(Bank03StartUpScreens, BootWithNoCodeEnteredAppliesTheZeroCode) {
     // Start in the boot screen's frame 0x78, the first it looks at, ends it.
     EXPECT_EQ(press_start_in_boot_frame(p, 0x78), 0x78);
     p.idle(10);
-    EXPECT_EQ(boot_frames(), 0x78);
+    EXPECT_EQ(boot_frames(), -1) << "ended in frame 0x78";
     p.idle(150);
     p.press(DV_BUTTON_START, 150);
     EXPECT_EQ(ram(kVariant), 0);

@@ -2,9 +2,10 @@
 // off, the vertical blank on): its palettes, the BG map and attributes
 // built from the unpacked maps, then the wait for a new Start press, taken
 // from the screen's 0x78th frame on, or for 0x300 frames; IE back and the
-// LCD off at its return. The button-sequence check it runs every frame is a
-// stand-in (fixtures/boot_screen_stand_ins.sm83) that counts its calls and
-// notes the frame count the screen pushed at a new press.
+// LCD off at its return. It runs the button-sequence check (04:6224) every
+// frame; the test counts the check's calls and notes the frame count the
+// screen pushed at a frame with a new press. Three button sequences
+// entered while it runs raise button_code_stage from 0 to 3.
 //
 // The image is the home-bank one: its title graphics give the tile map at
 // 0xCC1D, the attribute map at 0xD005 and the palettes at 13:6078.
@@ -25,6 +26,7 @@
 #include "support/native_count.h"
 #include "support/routine_harness.h"
 #include "support/scripted_run.h"
+#include "support/sound_driver_data.h"
 #include "support/title_graphics.h"
 #include "support/translated_harness.h"
 #include "support/translated_test.h"
@@ -39,13 +41,13 @@ constexpr u8 kSequenceStep = 0x33, kByteD7 = 0x44;  // 0xFFD5 and 0xFFD7 before 
 
 class Bank04BootScreen : public kit::TranslatedTest {
 protected:
-    Bank04BootScreen() : TranslatedTest(built(), {"scene_screen_setup"}) {}
+    Bank04BootScreen() : TranslatedTest(built(), {"scene_screen_setup", "button_sequence_check", "match_button_sequence"}) {}
 };
 
 kit::RoutineCall boot_screen_call() {
     kit::RoutineCall call;
     call.entry = kBootScreen;
-    call.spans = {"scene_screen_setup"};
+    call.spans = {"scene_screen_setup", "button_sequence_check", "match_button_sequence"};
     // The far calls' returns inside the home loaders and the first
     // instruction after each interrupt return run in the interpreter.
     call.max_interpreted_share = 0.05;
@@ -67,8 +69,7 @@ kit::RoutineCall boot_screen_call() {
         kit::set_ram(c, 0xFFD7, kByteD7);
         kit::bus_write(c, 0xFF42, 0x21);
         kit::bus_write(c, 0xFF43, 0x22);
-        kit::set_ram16(c, title_graphics::kSequenceCalls, 0);
-        kit::set_ram16(c, title_graphics::kPressedAtCount, 0xFFFF);
+        kit::set_ram(c, guest::button_code_stage, 0);
         // Tiles a tidy fill would not leave: the map and its attributes.
         for (u16 a = 0x9800; a < 0x9C00; ++a) {
             kit::select_vram_bank(c, 1);
@@ -81,8 +82,13 @@ kit::RoutineCall boot_screen_call() {
     return call;
 }
 
-u16 sequence_calls(const gb_context* c) { return kit::ram16(c, title_graphics::kSequenceCalls, 1); }
-u16 pressed_at(const gb_context* c) { return kit::ram16(c, title_graphics::kPressedAtCount, 1); }
+// What the test sees of the check on one machine: its calls (the screen's
+// frames) and the frame count the screen pushed at the last call with a new
+// press (0xFFFF: none).
+struct CheckCalls {
+    u16 calls = 0;
+    u16 pressed_at = 0xFFFF;
+};
 
 // Buttons held while the check has been called `count` times, so that the
 // screen reads them in its next frame, the one whose pushed count is
@@ -102,8 +108,11 @@ u8 buttons_at(const std::vector<Press>& presses, bool hold_start, u16 calls) {
 // count of the check's calls: frame by frame to the return and the machines
 // compared then, or in lockstep, compared after every instruction; `at_first_frame`
 // sees the translated machine once the screen's first frame has run.
-kit::RoutineRun run_with_presses(const std::vector<Press>& presses, bool hold_start, bool lockstep,
-                                 const std::function<void(gb_context*)>& at_first_frame = {}) {
+// In lockstep, `at_call` sees the translated machine at each call of the
+// check with the calls so far, this one included.
+kit::RoutineRun run_with_presses(const std::vector<Press>& presses, bool hold_start, bool lockstep, CheckCalls& calls_seen,
+                                 const std::function<void(gb_context*)>& at_first_frame = {},
+                                 const std::function<void(gb_context*, u16)>& at_call = {}) {
     const kit::RoutineCall call = boot_screen_call();
     kit::RoutineRun r;
     kit::BreakpointOn breakpoint;
@@ -120,35 +129,66 @@ kit::RoutineRun run_with_presses(const std::vector<Press>& presses, bool hold_st
     const u64 limit = static_cast<u64>(call.max_frames) * GB_CYCLES_PER_FRAME;
     const u64 start = machines[0]->cycles;
     bool first_seen = false;
+    CheckCalls seen[2];
     const auto first_frame = [&](gb_context* t) {
-        if (!first_seen && sequence_calls(t) == 1 && t->pc == 0x6207) {
+        if (!first_seen && seen[0].calls == 1 && t->pc == 0x6207) {
             first_seen = true;
             if (at_first_frame) at_first_frame(t);
         }
     };
     if (lockstep) {
+        // A call of the check: the machine at 0x6224 right after the CALL at
+        // 0x6204; the screen's count lies above the return address.
         kit::Lockstep both(machines[0], machines[1]);
         gb_context* t = machines[0];
+        u16 before[2] = {0, 0};
         while (!(t->pc == trap && !t->halted && t->sp == call.sp) && t->cycles - start < limit) {
-            for (int m = 0; m < 2; ++m) kit::joypad_lines_of(buttons_at(presses, hold_start, sequence_calls(machines[m])), lines[m]);
+            for (int m = 0; m < 2; ++m) {
+                kit::joypad_lines_of(buttons_at(presses, hold_start, seen[m].calls), lines[m]);
+                before[m] = machines[m]->pc;
+            }
             r.difference = both.step();
             if (!r.difference.empty()) break;
+            for (int m = 0; m < 2; ++m) {
+                gb_context* c = machines[m];
+                if (c->pc != 0x6224 || before[m] != 0x6204) continue;
+                ++seen[m].calls;
+                if (kit::ram(c, guest::joypad_pressed)) seen[m].pressed_at = kit::ram16(c, static_cast<u16>(c->sp + 2));
+                if (m == 0 && at_call) at_call(c, seen[m].calls);
+            }
             first_frame(t);
         }
         r.returned = t->pc == trap && !t->halted && t->sp == call.sp && machines[1]->sp == call.sp;
     } else {
+        // Frame by frame: between frames the screen waits for the vertical
+        // blank with its count on the stack, and joypad_pressed holds the
+        // presses its last frame read; the frame after the last wait is the
+        // one that returns.
         const u16 stop = static_cast<u16>(trap + 1);
         bool done[2] = {false, false};
         for (u32 f = 0; f < call.max_frames && !(done[0] && done[1]); ++f)
             for (int m = 0; m < 2; ++m) {
                 if (done[m]) continue;
-                kit::joypad_lines_of(buttons_at(presses, hold_start, sequence_calls(machines[m])), lines[m]);
-                if (machines[m]->frame_ready) gb_reset_frame(machines[m]);
-                gb_run_cycles_until(machines[m], GB_CYCLES_PER_FRAME, stop);
-                done[m] = machines[m]->pc == stop && machines[m]->sp == call.sp;
+                gb_context* c = machines[m];
+                const int waiting = title_graphics::waiting_screen_frames(c);
+                if (waiting > seen[m].calls) {
+                    seen[m].calls = static_cast<u16>(waiting);
+                    if (kit::ram(c, guest::joypad_pressed)) seen[m].pressed_at = static_cast<u16>(waiting - 1);
+                }
+                kit::joypad_lines_of(buttons_at(presses, hold_start, seen[m].calls), lines[m]);
+                if (c->frame_ready) gb_reset_frame(c);
+                gb_run_cycles_until(c, GB_CYCLES_PER_FRAME, stop);
+                done[m] = c->pc == stop && c->sp == call.sp;
+                if (done[m]) {
+                    if (kit::ram(c, guest::joypad_pressed)) seen[m].pressed_at = seen[m].calls;
+                    ++seen[m].calls;
+                }
             }
         r.returned = done[0] && done[1];
     }
+    EXPECT_EQ(seen[0].calls, seen[1].calls) << "the check's calls on the two machines";
+    EXPECT_EQ(seen[0].pressed_at, seen[1].pressed_at);
+    calls_seen = seen[0];
     for (gb_context* m : machines) m->joypad_source = nullptr;
     r.counted = kit::since(from, machines[0]);
     if (!lockstep && r.returned && r.counted.interpreted) --r.counted.interpreted;  // the trap, run after the return
@@ -211,7 +251,7 @@ struct Row {
     bool hold_start;             // Start held from the first frame on
     u16 calls;                   // calls of the check: frames the screen ran
     u16 last_press;              // the count the check noted at the last press
-    u8 presses_seen;             // 0xFFD5 after the stand-in's steps from 0
+    u8 matched;                  // sequence_match_index at the return (the screen starts it at 0)
 };
 
 // Start is looked at from the screen's frame 0x78 on, only as a new press;
@@ -220,23 +260,25 @@ struct Row {
 TEST_F(Bank04BootScreen, WaitsForANewStartFromFrame0x78OrFor0x300Frames) {
     const std::vector<Row> rows = {
         {"no button: 0x300 frames", {}, false, 0x300, 0xFFFF, 0},
-        {"Start in frame 0x77: not looked at", {{0x76, kit::kButtonStart}}, false, 0x300, 0x76, 1},
-        {"Start in frame 0x78: taken", {{0x77, kit::kButtonStart}}, false, 0x78, 0x77, 1},
-        {"A, then B in frame 0x78, Select later: none ends it",
-         {{0x10, kit::kButtonA}, {0x77, kit::kButtonB}, {0x200, kit::kButtonSelect}}, false, 0x300, 0x200, 3},
-        {"Start with A in frame 0x2FF: taken", {{0x2FE, kit::kButtonStart | kit::kButtonA}}, false, 0x2FF, 0x2FE, 1},
-        {"Start in frame 0x300: the time-out first", {{0x2FF, kit::kButtonStart}}, false, 0x300, 0x2FF, 1},
-        {"Start held from the first frame: one new press only", {}, true, 0x300, 0x00, 1},
-        {"Start held on from frame 0x77: not new in frame 0x78", {{0x76, kit::kButtonStart}, {0x77, kit::kButtonStart}}, false, 0x300, 0x76, 1},
+        {"Start in frame 0x77: not looked at", {{0x76, kit::kButtonStart}}, false, 0x300, 0x76, 0},
+        {"Start in frame 0x78: taken", {{0x77, kit::kButtonStart}}, false, 0x78, 0x77, 0},
+        {"Up, then Up in frame 0x78, Down later: none ends it, all reach the check",
+         {{0x10, kit::kButtonUp}, {0x77, kit::kButtonUp}, {0x200, kit::kButtonDown}}, false, 0x300, 0x200, 3},
+        {"Start with A in frame 0x2FF: taken", {{0x2FE, kit::kButtonStart | kit::kButtonA}}, false, 0x2FF, 0x2FE, 0},
+        {"Start in frame 0x300: the time-out first", {{0x2FF, kit::kButtonStart}}, false, 0x300, 0x2FF, 0},
+        {"Start held from the first frame: one new press only", {}, true, 0x300, 0x00, 0},
+        {"Start held on from frame 0x77: not new in frame 0x78", {{0x76, kit::kButtonStart}, {0x77, kit::kButtonStart}}, false, 0x300, 0x76, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const kit::RoutineRun run = run_with_presses(r.presses, r.hold_start, false);
+        CheckCalls seen;
+        const kit::RoutineRun run = run_with_presses(r.presses, r.hold_start, false, seen);
         ASSERT_TRUE(run.returned) << run.difference;
         gb_context* t = run.translated.get();
-        EXPECT_EQ(sequence_calls(t), r.calls);
-        EXPECT_EQ(pressed_at(t), r.last_press);
-        EXPECT_EQ(kit::ram(t, 0xFFD5), r.presses_seen);
+        EXPECT_EQ(seen.calls, r.calls);
+        EXPECT_EQ(seen.pressed_at, r.last_press);
+        EXPECT_EQ(kit::ram(t, guest::sequence_match_index), r.matched);
+        EXPECT_EQ(kit::ram(t, guest::button_code_stage), 0);
         expect_screen_left(t);
     }
 }
@@ -244,11 +286,12 @@ TEST_F(Bank04BootScreen, WaitsForANewStartFromFrame0x78OrFor0x300Frames) {
 // Start in frame 0x78, in lockstep with the interpreter from the call to the
 // return, with the screen checked at its first frame; the native share.
 TEST_F(Bank04BootScreen, ShowsTheScreenAndTakesStartInFrame0x78InLockstep) {
-    const kit::RoutineRun run = run_with_presses({{0x77, kit::kButtonStart}}, false, true, expect_screen_shown);
+    CheckCalls seen;
+    const kit::RoutineRun run = run_with_presses({{0x77, kit::kButtonStart}}, false, true, seen, expect_screen_shown);
     ASSERT_TRUE(run.returned) << run.difference;
     gb_context* t = run.translated.get();
-    EXPECT_EQ(sequence_calls(t), 0x78);
-    EXPECT_EQ(pressed_at(t), 0x77);
+    EXPECT_EQ(seen.calls, 0x78);
+    EXPECT_EQ(seen.pressed_at, 0x77);
     expect_screen_left(t);
     const kit::Counted& counted = run.counted;
     EXPECT_GT(counted.native_in("scene_screen_setup"), 0u);
@@ -256,6 +299,54 @@ TEST_F(Bank04BootScreen, ShowsTheScreenAndTakesStartInFrame0x78InLockstep) {
                 static_cast<unsigned long long>(counted.native_total),
                 static_cast<unsigned long long>(counted.interpreted), 1.0 - counted.interpreted_share());
     RecordProperty("native_share", std::to_string(1.0 - counted.interpreted_share()));
+}
+
+// The three button sequences entered one after the other while the screen
+// runs, each press in a frame of its own with a frame released between; a
+// wrong press on the way starts sequence 2 over. Each completion queues 0x0F
+// and raises button_code_stage: 0 to 3. Start then ends the screen. In
+// lockstep with the interpreter.
+TEST_F(Bank04BootScreen, ThreeButtonSequencesRaiseTheStageToThreeInLockstep) {
+    std::vector<Press> presses;
+    u16 count = 4;
+    const auto enter = [&](const std::vector<u8>& pressed) {
+        for (u8 p : pressed) {
+            presses.push_back({count, title_graphics::pressed_bits(p)});
+            count = static_cast<u16>(count + 2);
+        }
+    };
+    enter(title_graphics::sequence(0));
+    const u16 first_done = static_cast<u16>(count - 2);
+    enter({title_graphics::sequence(1)[0], title_graphics::sequence(1)[0]});  // Left, then Left again: a wrong press
+    enter(title_graphics::sequence(1));
+    const u16 second_done = static_cast<u16>(count - 2);
+    enter(title_graphics::sequence(2));
+    const u16 third_done = static_cast<u16>(count - 2);
+    presses.push_back({0x77, kit::kButtonStart});
+    // The stage before each completing frame's call and at the next call;
+    // the sound effects started from the first call on.
+    u8 stage_before[3] = {0xFF, 0xFF, 0xFF}, stage_after[3] = {0xFF, 0xFF, 0xFF};
+    const u16 done_at[3] = {first_done, second_done, third_done};
+    u8 starts_before = 0;
+    CheckCalls seen;
+    const kit::RoutineRun run = run_with_presses(presses, false, true, seen, {}, [&](gb_context* t, u16 calls) {
+        if (calls == 1) starts_before = kit::ram(t, sound_data::kSoundStarts);
+        for (int k = 0; k < 3; ++k) {
+            if (calls == done_at[k] + 1u) stage_before[k] = kit::ram(t, guest::button_code_stage);
+            if (calls == done_at[k] + 2u) stage_after[k] = kit::ram(t, guest::button_code_stage);
+        }
+    });
+    ASSERT_TRUE(run.returned) << run.difference;
+    gb_context* t = run.translated.get();
+    EXPECT_EQ(seen.calls, 0x78);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(stage_before[k], k) << "before sequence " << k + 1 << "'s last entry";
+        EXPECT_EQ(stage_after[k], k + 1) << "after sequence " << k + 1;
+    }
+    EXPECT_EQ(kit::ram(t, guest::button_code_stage), 3);
+    EXPECT_EQ(kit::ram(t, guest::sequence_match_index), 0) << "Start, no entry, last";
+    EXPECT_EQ(static_cast<u8>(kit::ram(t, sound_data::kSoundStarts) - starts_before), 3) << "three effects started";
+    EXPECT_EQ(kit::ram(t, sound_data::kLastSoundNumber), 0x0F);
 }
 
 }  // namespace

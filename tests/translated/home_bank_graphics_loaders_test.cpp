@@ -660,8 +660,8 @@ TEST_F(HomeBankGraphicsLoaders, BootLoadsTheTitleThroughTheRealLoader) {
     const kit::CountMark from = kit::mark(t.get());
     Lockstep both(t.get(), i.get());
     // The screen takes a new Start from its frame 0x78 on: pressed on both
-    // machines once it has run 0x80 frames (as the stand-in of its
-    // button-sequence check counts them), so taken in frame 0x81. Meanwhile
+    // machines once it has run 0x80 frames (as the calls of its
+    // button-sequence check from 0x6204 count them), so taken in frame 0x81. Meanwhile
     // the font and the title's tiles stand in VRAM.
     u8 lines[2][2];
     kit::joypad_lines_of(0, lines[0]);
@@ -669,13 +669,14 @@ TEST_F(HomeBankGraphicsLoaders, BootLoadsTheTitleThroughTheRealLoader) {
     t->joypad_source = lines[0];
     i->joypad_source = lines[1];
     bool title_ran = false, shown = false;
+    int checks = 0;
     std::string d;
     for (uint64_t k = 0; k < 8000000 && d.empty() && t->pc != 0x0A23; ++k) {
         if (t->pc == 0x619A && !title_ran) {
             title_ran = true;
             EXPECT_EQ(t->rom_bank, 0x04);
         }
-        if (title_ran && kit::ram16(t.get(), title_graphics::kSequenceCalls, 1) >= 0x80) {
+        if (title_ran && checks >= 0x80) {
             if (!shown) {
                 shown = true;
                 EXPECT_TRUE(holds(vram_of(t.get(), 0), 0x8C50, font()));
@@ -684,7 +685,9 @@ TEST_F(HomeBankGraphicsLoaders, BootLoadsTheTitleThroughTheRealLoader) {
             }
             for (auto& l : lines) kit::joypad_lines_of(kit::kButtonStart, l);
         }
+        const u16 before = t->pc;
         d = both.step();
+        if (t->pc == 0x6224 && before == 0x6204) ++checks;
     }
     t->joypad_source = nullptr;
     i->joypad_source = nullptr;
@@ -693,7 +696,7 @@ TEST_F(HomeBankGraphicsLoaders, BootLoadsTheTitleThroughTheRealLoader) {
     EXPECT_TRUE(title_ran);
     const gb_context* c = t.get();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(kit::ram16(c, title_graphics::kSequenceCalls, 1), 0x81) << "left on Start";
+    EXPECT_EQ(checks, 0x81) << "left on Start";
     EXPECT_EQ(kit::ram(c, guest::current_rom_bank), 0x01);
     EXPECT_EQ(c->rom_bank, 0x01);
     EXPECT_EQ(std::count(c->vram, c->vram + 0x2000, 0xAA), 0x2000) << "VRAM bank 0 as the screen's LCD-off left it";

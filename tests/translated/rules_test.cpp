@@ -179,7 +179,11 @@ TEST(Rules, EveryTestAboutTranslatedCodeFailsWithTheRoutinesForcedOff) {
                                             "translated_bank04_object_support_test",
                                             "translated_bank04_object_distance_speed_test",
                                             "translated_bank04_object_behaviours_test",
-                                            "translated_bank04_timed_encounter_objects_test"};
+                                            "translated_bank04_timed_encounter_objects_test",
+                                            "translated_bank04_title_button_codes_test",
+                                            "translated_bank04_plain_walker_handlers_test",
+                                            "translated_bank04_rise_drop_behaviours_test",
+                                            "translated_bank04_patrol_trail_placement_test"};
     // The translated public test ROMs, where they are here to be translated.
     if (!romtools::testroms_dir(DORVEX_DEFAULT_TESTROMS).empty())
         for (const char* t : {"translated_cpu_instrs_translated_test", "translated_instr_timing_translated_test",

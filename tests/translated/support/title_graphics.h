@@ -2,22 +2,52 @@
 // (0x3E8F) unpacks before it calls the title screen (the font through
 // 0x3AC1, tiles, tile map and attribute map), packed as the data unpacker
 // reads them, since the loader passes no byte counts; the screen's
-// palettes (13:6078) and its one-line text (title_line_text, 05:7502); and a stand-in for the button-sequence check that the
-// screen the loader then calls (04:619A) runs every frame
-// (fixtures/boot_screen_stand_ins.sm83).
+// palettes (13:6078) and its one-line text (title_line_text, 05:7502); and
+// the three button sequences (04:6275, 04:627D, 04:6283) that the screen the
+// loader then calls (04:619A) checks every frame. None of them holds Start,
+// so the boot's Start presses leave button_code_stage alone.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "guest_memory.h"
 #include "image_builder.h"
 #include "unpacker_stream.h"
 
 namespace title_graphics {
 
-// What the stand-in of the button-sequence check leaves in WRAM bank 1.
-constexpr uint16_t kSequenceCalls = 0xDAF8;   // 16-bit: its calls
-constexpr uint16_t kPressedAtCount = 0xDAFA;  // 16-bit: the screen's frame count (before the step) at the last press
+// The button sequences, as whole joypad_pressed bytes (bit 7 Down, 6 Up,
+// 5 Left, 4 Right, 3 Start, 2 Select, 1 B, 0 A), each ended by 0: the first
+// with a repeated entry, the second with a combined press, the third with
+// an entry (Up) that opens the first as well.
+constexpr uint16_t kSequence1 = 0x6275, kSequence2 = 0x627D, kSequence3 = 0x6283;
+inline const std::vector<uint8_t>& sequence(int k) {
+    static const std::vector<uint8_t> s[3] = {
+        {0x40, 0x40, 0x80, 0x80, 0x01},  // Up, Up, Down, Down, A
+        {0x20, 0x03, 0x10},              // Left, A with B, Right
+        {0x02, 0x40, 0x04},              // B, Up, Select
+    };
+    return s[k];
+}
+
+// The joypad_pressed bits of the kit's buttons (scripted_run.h: the
+// directions in the low nibble, the buttons in the high one).
+inline uint8_t pressed_bits(uint8_t kit_buttons) {
+    return static_cast<uint8_t>((kit_buttons << 4) | (kit_buttons >> 4));
+}
+
+// The boot screen keeps its frame count (the frames it has run, so the
+// calls of the check so far) on the stack while it waits for the vertical
+// blank: the word above the return address 0x6201 of that wait, found among
+// the stack's first 0x20 words from SP; -1 while no screen frame waits.
+inline int waiting_screen_frames(const gb_context* c) {
+    const uint32_t end = c->sp >= 0xFF80 ? 0xFFFF : c->sp >= 0xC000 && c->sp < 0xE000 ? 0xE000 : 0;
+    const int bank = c->wram_bank ? c->wram_bank : 1;
+    for (uint32_t at = c->sp; at + 4 <= end && at < c->sp + 0x40u; at += 2)
+        if (kit::ram16(c, static_cast<uint16_t>(at), bank) == 0x6201) return kit::ram16(c, static_cast<uint16_t>(at + 2), bank);
+    return -1;
+}
 
 struct Source {
     uint8_t bank;
@@ -61,7 +91,11 @@ inline std::vector<uint8_t> boot_palettes() {
 }
 
 inline void add_to(kit::ImageBuilder& b) {
-    b.stand_ins({kit::fixture("boot_screen_stand_ins.sm83")});
+    std::vector<uint8_t> sequences(kSequence3 + 8 - kSequence1, 0x00);
+    const uint16_t starts[3] = {kSequence1, kSequence2, kSequence3};
+    for (int k = 0; k < 3; ++k)
+        for (size_t i = 0; i < sequence(k).size(); ++i) sequences[starts[k] - kSequence1 + i] = sequence(k)[i];
+    b.patch_at(0x04, kSequence1, sequences, "button sequences");
     b.patch_at(0x13, 0x6078, boot_palettes(), "boot screen palettes");
     b.patch("title_line_text", {0x21, 0x22, 0x23, 0xFF});
     for (const Source& s : sources()) b.patch_at(s.bank, s.addr, s.stream.bytes, s.what);
