@@ -24,35 +24,13 @@ constexpr u16 kRise = 0x5BD4, kRiseCopy = 0x7BD4, kDrop = 0x5C43, kDropCopy = 0x
 constexpr u16 kSway = 0x5C3B;  // four signed x offsets, the cartridge's: stand-ins here
 const std::vector<u8> kSwayBytes = {0x01, 0x00, 0x03, 0x00, 0xFF, 0xFF, 0xFD, 0xFF};  // +1, +3, -1, -3
 constexpr u8 kMadeKind = 0x10;
-constexpr u16 kSetUpRet = 0x4F2B;  // bank 3: a RET of the stand-in handlers
 constexpr u8 kSlot = objects::kSlot;
 
 // Rows for kinds up to 0x10: a RET as the behaviour, the bank-3 RET as the
 // set-up routine; every object type uses the counting type handler; the
 // sway table.
 kit::BuiltImage build() {
-    std::vector<u8> rows(16 * (kMadeKind + 1), 0);
-    for (int k = 0; k <= kMadeKind; ++k) {
-        rows[16 * k] = 0x38;
-        rows[16 * k + 1] = 0x61;
-        rows[16 * k + 2] = objects::kHitHandler & 0xFF;
-        rows[16 * k + 3] = objects::kHitHandler >> 8;
-        rows[16 * k + 4] = kSetUpRet & 0xFF;
-        rows[16 * k + 5] = kSetUpRet >> 8;
-    }
-    std::vector<u8> type_record(0x10, 0);
-    type_record[0x0C] = objects::kTypeHandler & 0xFF;
-    type_record[0x0D] = objects::kTypeHandler >> 8;
-    std::vector<u8> types;
-    for (int k = 0; k < 0x40; ++k) {
-        types.push_back(objects::kTypeRecord & 0xFF);
-        types.push_back(objects::kTypeRecord >> 8);
-    }
-    return home_bank::builder()
-        .stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")})
-        .patch_at(3, kit::guest_addr("behaviour_class_table"), rows, "behaviour rows")
-        .patch("object_type_table", types)
-        .patch_at(1, objects::kTypeRecord, type_record, "the object type record")
+    return objects::plain_rows_builder(kMadeKind, 0x6138)
         .patch_at(4, kSway, kSwayBytes, "the sway table")
         .build();
 }

@@ -23,34 +23,12 @@ using objects::record;
 constexpr u16 kAccumulate = 0x5CCB, kSpeedup = 0x5CEA, kTurnback = 0x5D02, kMessage = 0x5D39, kSceneFrame = 0x5D7F,
               kIdle = 0x5DA0, kPeriodic = 0x5E5D, kVanish = 0x5EAC, kSequence = 0x5F31, kSequenceCopy = 0x7F31;
 constexpr u8 kMadeKind = 0x38;
-constexpr u16 kSetUpRet = 0x4F2B;  // bank 3: a RET of the stand-in handlers
 
 // Rows for every kind up to the periodic spawner's 0x38: a RET as the
 // behaviour, the bank-3 RET as the set-up routine; every object type uses
 // the counting type handler.
 kit::BuiltImage build() {
-    std::vector<u8> rows(16 * (kMadeKind + 1), 0);
-    for (int k = 0; k <= kMadeKind; ++k) {
-        rows[16 * k] = 0xA6;
-        rows[16 * k + 1] = 0x57;
-        rows[16 * k + 2] = objects::kHitHandler & 0xFF;
-        rows[16 * k + 3] = objects::kHitHandler >> 8;
-        rows[16 * k + 4] = kSetUpRet & 0xFF;
-        rows[16 * k + 5] = kSetUpRet >> 8;
-    }
-    std::vector<u8> type_record(0x10, 0);
-    type_record[0x0C] = objects::kTypeHandler & 0xFF;
-    type_record[0x0D] = objects::kTypeHandler >> 8;
-    std::vector<u8> types;
-    for (int k = 0; k < 0x40; ++k) {
-        types.push_back(objects::kTypeRecord & 0xFF);
-        types.push_back(objects::kTypeRecord >> 8);
-    }
-    return home_bank::builder()
-        .stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")})
-        .patch_at(3, kit::guest_addr("behaviour_class_table"), rows, "behaviour rows")
-        .patch("object_type_table", types)
-        .patch_at(1, objects::kTypeRecord, type_record, "the object type record")
+    return objects::plain_rows_builder(kMadeKind, 0x57A6)
         .build();
 }
 

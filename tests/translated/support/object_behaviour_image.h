@@ -79,6 +79,40 @@ inline const kit::BuiltImage& image() {
     return img;
 }
 
+// A RET in bank 3 among the stand-in handlers: the set-up routine of the
+// plain rows below.
+constexpr uint16_t kSetUpRet = 0x4F2B;
+
+// An image for running one behaviour at a time: the behaviour rows of every
+// kind up to `last_kind` name `behaviour` (a RET, so the kinds an object
+// makes do nothing on their own) and the set-up RET, and every object type
+// uses the counting type handler.
+inline kit::ImageBuilder plain_rows_builder(uint8_t last_kind, uint16_t behaviour) {
+    std::vector<uint8_t> rows(16 * (last_kind + 1), 0);
+    for (int k = 0; k <= last_kind; ++k) {
+        rows[16 * k] = behaviour & 0xFF;
+        rows[16 * k + 1] = behaviour >> 8;
+        rows[16 * k + 2] = kHitHandler & 0xFF;
+        rows[16 * k + 3] = kHitHandler >> 8;
+        rows[16 * k + 4] = kSetUpRet & 0xFF;
+        rows[16 * k + 5] = kSetUpRet >> 8;
+    }
+    std::vector<uint8_t> type_record(0x10, 0);
+    type_record[0x0C] = kTypeHandler & 0xFF;
+    type_record[0x0D] = kTypeHandler >> 8;
+    std::vector<uint8_t> types;
+    for (int k = 0; k < 0x40; ++k) {
+        types.push_back(kTypeRecord & 0xFF);
+        types.push_back(kTypeRecord >> 8);
+    }
+    kit::ImageBuilder b = home_bank::builder();
+    b.stand_ins({kit::fixture("object_behaviour_stand_ins.sm83")})
+        .patch_at(3, kit::guest_addr("behaviour_class_table"), rows, "behaviour rows")
+        .patch("object_type_table", types)
+        .patch_at(1, kTypeRecord, type_record, "the object type record");
+    return b;
+}
+
 // Record n of object_records.
 inline uint16_t record(int n) { return static_cast<uint16_t>(guest::object_records + 16 * n); }
 
