@@ -91,7 +91,7 @@ GB_INTERP_INLINE u8& gb_interp_reg(gb_context* ctx, u32 index) {
 
 GB_INTERP_INLINE void gb_interp_store_reg(gb_context* ctx, gb_owed_clock& clock, u32 index, u8 value) {
     if (index == 6)
-        clock.poke(ctx, ctx->hl, value);
+        clock.poke(ctx, gb_pair_bytes(&ctx->hl), value);
     else
         gb_interp_reg(ctx, index) = value;
 }
@@ -170,7 +170,7 @@ GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock, u16& pc
 
     u8 value;
     if (operand == 6) {
-        value = clock.read(ctx, ctx->hl, 12); // 11, the read, 1
+        value = clock.read(ctx, gb_pair_bytes(&ctx->hl), 12); // 11, the read, 1
     } else {
         value = gb_interp_reg(ctx, operand);
     }
@@ -186,7 +186,7 @@ GB_INTERP_INLINE u32 gb_interp_cb(gb_context* ctx, gb_owed_clock& clock, u16& pc
     }
 
     if (operand == 6) {
-        clock.poke(ctx, ctx->hl, result);
+        clock.poke(ctx, gb_pair_bytes(&ctx->hl), result);
         return 4;
     }
     gb_interp_reg(ctx, operand) = result;
@@ -475,24 +475,24 @@ head:
     }
     op_LD_HL_D8 : {
         const u8 n = gb_interp_next(ctx, clock, pc_now);
-        clock.write(ctx, ctx->hl, n, pending);
+        clock.write(ctx, gb_pair_bytes(&ctx->hl), n, pending);
         pending = 0;
         GB_INTERP_NEXT;
     }
     op_LD_BC_A:
-        clock.write(ctx, ctx->bc, ctx->a, pending);
+        clock.write(ctx, gb_pair_bytes(&ctx->bc), ctx->a, pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_DE_A:
-        clock.write(ctx, ctx->de, ctx->a, pending);
+        clock.write(ctx, gb_pair_bytes(&ctx->de), ctx->a, pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_A_BC:
-        ctx->a = clock.read(ctx, ctx->bc, pending);
+        ctx->a = clock.read(ctx, gb_pair_bytes(&ctx->bc), pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_A_DE:
-        ctx->a = clock.read(ctx, ctx->de, pending);
+        ctx->a = clock.read(ctx, gb_pair_bytes(&ctx->de), pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_HLI_A:
@@ -562,7 +562,7 @@ head:
         GB_INTERP_NEXT;
     }
     op_LD_SP_HL:
-        ctx->sp = ctx->hl;
+        ctx->sp = gb_pair_bytes(&ctx->hl);
         GB_INTERP_NEXT;
     op_INC_RR:
         if (!clock.step16(gb_interp_pair(ctx, op >> 4), 1)) {
@@ -581,7 +581,7 @@ head:
         pending = 0;
         GB_INTERP_NEXT;
     op_ADD_HL_RR:
-        gb_add16(ctx, *gb_interp_pair(ctx, op >> 4));
+        gb_add16(ctx, gb_pair_bytes(gb_interp_pair(ctx, op >> 4)));
         GB_INTERP_NEXT;
     op_ADD_SP_R8:
         clock.pay(ctx);
@@ -604,7 +604,8 @@ head:
     op_PUSH_RR:
     op_PUSH_AF : {
         if (op == 0xF5) ctx->f = gb_flags_byte(ctx);
-        const u16 value = op == 0xF5 ? static_cast<u16>(ctx->af & 0xFFF0) : *gb_interp_pair(ctx, (op >> 4) & 3);
+        const u16 value = op == 0xF5 ? static_cast<u16>(gb_pair_bytes(&ctx->af) & 0xFFF0)
+                                     : gb_pair_bytes(gb_interp_pair(ctx, (op >> 4) & 3));
         if (!clock.push(ctx, value, 16)) {
             clock.pay(ctx);
             gbrt_timed_push16(ctx, value);
@@ -649,15 +650,15 @@ head:
         GB_INTERP_NEXT;
     }
     op_INC_DEC_HL : {
-        const u8 value = clock.read(ctx, ctx->hl, 8);
-        clock.poke(ctx, ctx->hl, op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
+        const u8 value = clock.read(ctx, gb_pair_bytes(&ctx->hl), 8);
+        clock.poke(ctx, gb_pair_bytes(&ctx->hl), op == 0x34 ? gb_inc8(ctx, value) : gb_dec8(ctx, value));
         pending = 4;
         GB_INTERP_NEXT;
     }
 #define GB_INTERP_ALU_CASE(n)                                                                                          \
-    op_ALU_D8_##n : gb_interp_alu(ctx, n, gb_interp_next(ctx, clock, pc_now));                                                 \
+    op_ALU_D8_##n : gb_interp_alu(ctx, n, gb_interp_next(ctx, clock, pc_now));                                         \
     GB_INTERP_NEXT;                                                                                                    \
-    op_ALU_HL_##n : gb_interp_alu(ctx, n, clock.read(ctx, ctx->hl, pending));                                          \
+    op_ALU_HL_##n : gb_interp_alu(ctx, n, clock.read(ctx, gb_pair_bytes(&ctx->hl), pending));                          \
     pending = 0;                                                                                                       \
     GB_INTERP_NEXT;                                                                                                    \
     op_ALU_R_##n : gb_interp_alu(ctx, n, gb_interp_reg(ctx, op & 7));                                                  \
@@ -778,13 +779,13 @@ head:
         GB_INTERP_NEXT;
     }
     op_JP_HL:
-        gb_interp_trace_target(ctx, ctx->hl);
+        gb_interp_trace_target(ctx, gb_pair_bytes(&ctx->hl));
         if (clock.fits(4)) {
-            ctx->pc = ctx->hl;
+            ctx->pc = gb_pair_bytes(&ctx->hl);
             clock.owed += 4;
         } else {
             clock.pay(ctx);
-            gbrt_timed_jump(ctx, ctx->hl, 4);
+            gbrt_timed_jump(ctx, gb_pair_bytes(&ctx->hl), 4);
         }
         pending = 0;
         ends = true;
@@ -841,7 +842,7 @@ head:
         if (gbrt_test_breakpoint_enabled == 1) ctx->yield_flag = 1;
         GB_INTERP_NEXT;
     op_LD_R_HL : {
-        u8 value = clock.read(ctx, ctx->hl, pending);
+        u8 value = clock.read(ctx, gb_pair_bytes(&ctx->hl), pending);
         pending = 0;
         if (at == k_hook_initial_lives && gb_interp_hook_site(ctx, at, op)) {
             const u8 lives = dorvex_initial_lives();
@@ -851,7 +852,7 @@ head:
         GB_INTERP_NEXT;
     }
     op_LD_HL_R:
-        clock.write(ctx, ctx->hl, gb_interp_reg(ctx, op & 7), pending);
+        clock.write(ctx, gb_pair_bytes(&ctx->hl), gb_interp_reg(ctx, op & 7), pending);
         pending = 0;
         GB_INTERP_NEXT;
     op_LD_R_R:
