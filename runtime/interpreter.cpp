@@ -404,7 +404,9 @@ static_assert([] {
     bool ends;
 
 // After an instruction: its last cycles, then the next instruction, or the
-// end of the stretch.
+// end of the stretch. (No instruction that goes on to the next one leaves the
+// HALT bug pending: only HALT sets it, and HALT ends the stretch; the RAM
+// code and high-memory executors go back through the head, which applies it.)
 #define GB_INTERP_NEXT                                                                                                 \
     do {                                                                                                               \
         if (pending) clock.charge(ctx, pending);                                                                       \
@@ -412,7 +414,7 @@ static_assert([] {
         at = pc_now;                                                                                                   \
         if (at < 0x8000 && !trace) {                                                                                   \
             const u8* window = clock.rom_window[at >> 14];                                                             \
-            if (window && !ctx->halt_bug) {                                                                            \
+            if (window) {                                                                                              \
                 rounds++;                                                                                              \
                 op = window[at & 0x3FFF];                                                                              \
                 pc_now = static_cast<u16>(at + 1);                                                                     \
