@@ -233,7 +233,8 @@ TEST_F(Bank01LevelSetups, SetUpsBAndCByRestartAndScene) {
          {0x50, 0x61, 0x72, 0x83, 0x94}, false, false},
         {"B, scene 0x0E, flags 1 and 4", kSetupB, 0x05, 0x0E, 0x12, 0x02D0, 0x0108, 0x2E6C, {0x61, 0x94}, false, false},
         {"C, restart 0", kSetupC, 0x00, 0x04, 0x00, 0x02D0, 0x0108, 0x2E7A, {}, false, true, 0x02},
-        {"C, restart 0x0F: carry set at the far call's return", kSetupC, 0x0F, 0x04, 0x00, 0x02D0, 0x0108, 0x2E7A, {}, false, true, 0x02},
+        {"C, restart 0x0F: carry set at the far call's return", kSetupC, 0x0F, 0x04, 0x00, 0x02D0, 0x0108, 0x2E7A, {},
+         false, true, 0x02},
         {"C, restart 0x10", kSetupC, 0x10, 0x04, 0x00, 0x0170, 0x0070, kNoSequence, {}, false, true, 0x10},
     };
     std::vector<kit::Case> cases;
@@ -263,7 +264,8 @@ TEST_F(Bank01LevelSetups, SetUpsBAndCByRestartAndScene) {
             EXPECT_TRUE(kit::status_split_armed(t));
             const std::vector<u8>& loaded = kit::scene_tile_patterns().out;
             const std::vector<u8> untouched(loaded.size(), kVramBank1Fill);
-            EXPECT_EQ(vram_n(t, 1, kPatternsTo, loaded.size()), r.patterns ? loaded : untouched) << "the home tile load";
+            EXPECT_EQ(vram_n(t, 1, kPatternsTo, loaded.size()), r.patterns ? loaded : untouched)
+                << "the home tile load";
             EXPECT_EQ(vram_n(t, 0, kPatternsTo, loaded.size()), std::vector<u8>(loaded.size(), kVramBank0Fill))
                 << "VRAM bank 0 untouched";
             EXPECT_EQ(kit::ram(t, guest::vram_bank_shadow), 0);
