@@ -4733,7 +4733,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[787] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[791] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
@@ -11077,7 +11077,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x5CCB, 0x75C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[787] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[791] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x75C9: L_75C9: {
