@@ -16,6 +16,7 @@ void func_04_553b(gb_context* ctx);
 void func_04_56dd(gb_context* ctx);
 void func_04_58d0(gb_context* ctx);
 void func_04_58f7(gb_context* ctx);
+void func_04_5930(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
 void func_04_5ccb(gb_context* ctx);
@@ -4733,7 +4734,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[793] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
@@ -11077,7 +11078,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x5CCB, 0x75C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[793] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x75C9: L_75C9: {
@@ -14898,6 +14899,8 @@ static void patrol_object_handler_region(gb_context* ctx) {
         // CALL 0x5930
         GBRT_COUNT_NATIVE(762);
         gbrt_timed_call(ctx, 0x5930, 0x58CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5930) == 0x04) return func_04_5930(ctx);
         return;
     }
     case 0x58CC: L_58CC: {
@@ -15652,6 +15655,8 @@ static void patrol_object_handler_region(gb_context* ctx) {
         // CALL 0x5930
         GBRT_COUNT_NATIVE(763);
         gbrt_timed_call(ctx, 0x5930, 0x78CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5930) == 0x04) return func_04_5930(ctx);
         return;
     }
     case 0x78CC: L_78CC: {

@@ -20,7 +20,6 @@ using objects::record;
 
 constexpr u16 kHandler = 0x5827, kHandlerCopy = 0x7827;
 constexpr u16 kWobble = 0x57A7;  // 64 pairs of signed x, y offsets, the cartridge's: stand-ins here
-constexpr u16 kMoveCalls = 0xC89A;
 
 // Pair i: x offset 0x33 (never used), y offset i - 0x20.
 u8 wobble_y(int i) { return static_cast<u8>(i - 0x20); }
@@ -33,8 +32,7 @@ kit::BuiltImage build() {
     }
     return objects::plain_rows_builder(0x10, 0x6138)
         .patch_at(4, kWobble, table, "the patrol's wobble table")
-        .patch_at(4, 0x5930, {0x21, kMoveCalls & 0xFF, kMoveCalls >> 8, 0x34, 0xC9},
-                  "the movement step: counts its calls")
+        .stand_ins({kit::fixture("patrol_scan_stand_in.sm83")})
         .build();
 }
 
@@ -88,7 +86,11 @@ void put(gb_context* c, const Scene& s) {
     kit::bus_write(c, kTrailIndex, s.trail_index);
     for (u16 a = kTrail; a < kTrail + 0x80; ++a) kit::bus_write(c, a, 0xEE);
     for (u16 a = kParticles; a < kParticles + 0x60; ++a) kit::bus_write(c, a, 0xEE);
-    kit::bus_write(c, kMoveCalls, 0);
+    kit::bus_write16(c, kit::guest_addr("patrol_velocity_x"), 0x0003);
+    kit::bus_write(c, kit::guest_addr("object_direction"), 0x00);
+    kit::bus_write(c, kit::guest_addr("patrol_chase_timer"), 0);
+    kit::bus_write(c, kit::guest_addr("patrol_chase_cooldown"), 0);
+    kit::bus_write16(c, kit::guest_addr("player_x"), 0x0234);
     kit::map_rom_bank(c, 4);
 }
 
@@ -115,7 +117,7 @@ class Bank04PatrolObjectHandler : public kit::TranslatedTest {
 protected:
     Bank04PatrolObjectHandler()
         : TranslatedTest(image(), {"patrol_object_handler", "patrol_object_handler_copy", "record_patrol_trail",
-                                   "set_patrol_position"}) {}
+                                   "set_patrol_position", "actor_object_update"}) {}
 };
 
 // A case of the handler or of its copy. The copy's relative jumps stay in
@@ -130,7 +132,7 @@ kit::Case handler_case(const std::string& name, const Scene& s, u16 entry, std::
     if (entry == kHandlerCopy)
         k.spans = entry_mode ? std::vector<std::string>{"patrol_object_handler_copy", "patrol_object_handler"}
                              : std::vector<std::string>{"patrol_object_handler_copy"};
-    k.max_interpreted_share = 0.5;
+    k.max_interpreted_share = 0.6;  // the type handler, and in the patrol the scan's stand-in
     k.setup = [s](gb_context* c) { put(c, s); };
     k.check = [check](gb_context* t) {
         kit::map_wram_bank(t, 1);
@@ -190,7 +192,7 @@ TEST_F(Bank04PatrolObjectHandler, Leaving) {
                 }
                 EXPECT_EQ(kit::ram16(t, kTargetY), 0xFFFF);
                 EXPECT_EQ(kit::ram16(t, kPatrolX), s.patrol_x) << "the anchor unused";
-                EXPECT_EQ(kit::ram(t, kMoveCalls), 0);
+                EXPECT_EQ(kit::ram(t, kStep), s.step) << "no movement step";
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kHitFlags + 3)), 0) << "no contact test while leaving";
             }));
         }
@@ -232,7 +234,6 @@ TEST_F(Bank04PatrolObjectHandler, EntryCount) {
                 EXPECT_EQ(kit::ram(t, kStep), s.step);
                 EXPECT_EQ(kit::ram16(t, kPatrolX), s.patrol_x);
                 EXPECT_EQ(kit::ram16(t, kPatrolY), s.patrol_y);
-                EXPECT_EQ(kit::ram(t, kMoveCalls), 0);
                 EXPECT_EQ(kit::ram(t, kPurge), 0);
             }));
         }
@@ -247,6 +248,7 @@ TEST_F(Bank04PatrolObjectHandler, PatrolAndTheView) {
         const char* name;
         u16 x, camera_x;
         bool contact;
+        u16 patrol_x = 0x0180;  // the anchor between the turning limits
     };
     const std::vector<P> rows = {
         {"x at camera x", 0x0100, 0x0100, true},
@@ -254,7 +256,7 @@ TEST_F(Bank04PatrolObjectHandler, PatrolAndTheView) {
         {"x at camera x + 0xA0", 0x01A0, 0x0100, false},
         {"x at camera x - 1", 0x00FF, 0x0100, false},
         {"x 0x8000 right of the camera: negative", 0x8100, 0x0100, false},
-        {"camera x 0xFFF0, x 0x0010", 0x0010, 0xFFF0, true},
+        {"camera x 0xFFF0, x 0x0010", 0x0010, 0xFFF0, true, 0x0080},
     };
     std::vector<kit::Case> cases;
     for (u16 entry : {kHandler, kHandlerCopy})
@@ -262,6 +264,7 @@ TEST_F(Bank04PatrolObjectHandler, PatrolAndTheView) {
             Scene s;
             s.x = r.x;
             s.camera_x = r.camera_x;
+            s.patrol_x = r.patrol_x;
             cases.push_back(handler_case(r.name, s, entry, [r, s](gb_context* t) {
                 EXPECT_EQ(kit::ram(t, static_cast<u16>(kHitFlags + 3)), r.contact ? 1 : 0) << "contact test";
                 EXPECT_EQ(rec(t, 9), 0x78);
@@ -269,7 +272,13 @@ TEST_F(Bank04PatrolObjectHandler, PatrolAndTheView) {
                 EXPECT_EQ(kit::ram(t, kTrailIndex), s.trail_index + 1);
                 EXPECT_EQ(rec16(t, 2), s.patrol_x);
                 EXPECT_EQ(rec16(t, 0), static_cast<u16>(s.patrol_y + static_cast<int8_t>(wobble_y(s.step))));
-                EXPECT_EQ(kit::ram(t, kMoveCalls), 1) << "the movement step";
+                // The movement step after the placement: 2 pixels right, a
+                // quarter of the way from 0x0058 to 0x0048, the wobble on,
+                // the player's x as the next target.
+                EXPECT_EQ(kit::ram16(t, kPatrolX), s.patrol_x + 2);
+                EXPECT_EQ(kit::ram16(t, kPatrolY), 0x0054);
+                EXPECT_EQ(kit::ram(t, kStep), s.step + 1);
+                EXPECT_EQ(kit::ram16(t, kit::guest_addr("patrol_target_x")), 0x0234);
                 EXPECT_EQ(kit::ram16(t, kTargetY), 0x0048);
             }));
         }
