@@ -227,6 +227,10 @@ TEST_F(Bank04PatrolMovement, Turns) {
         {"camera x 0x20: the limit 0", 0x0020, 0x0002, 0xFFFE, 0x0000, kRight},
         {"right turn with the end timer running", 0x0100, 0x00E2, 0xFFFE, 0x0001, kRight},
         {"left turn with the end timer 0", 0x0100, 0x01BF, 0x0002, 0x0000, kLeft},
+        {"camera x 0x0180: the right limit 0x0240 carries", 0x0180, 0x023E, 0x0002, 0x0000, kNone},
+        {"camera x 0x0180: N 0x0241", 0x0180, 0x023F, 0x0002, 0x0000, kLeft},
+        {"camera x 0x0110: the left limit 0x00F0 borrows", 0x0110, 0x00F2, 0xFFFE, 0x0000, kRight},
+        {"camera x 0x0110: N 0x00F1", 0x0110, 0x00F3, 0xFFFE, 0x0000, kNone},
     };
     std::vector<kit::Case> cases;
     for (u16 entry : {kMove, kMoveCopy})

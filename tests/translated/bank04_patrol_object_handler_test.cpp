@@ -167,6 +167,7 @@ TEST_F(Bank04PatrolObjectHandler, Leaving) {
         for (const L& r : rows) {
             Scene s;
             s.target_y = 0xFFFF;
+            s.y = 0x0170;  // both bytes of the height 0x0060 are written
             s.x = r.x;
             s.camera_x = r.camera_x;
             s.purge = r.purge;
@@ -257,6 +258,7 @@ TEST_F(Bank04PatrolObjectHandler, PatrolAndTheView) {
         {"x at camera x - 1", 0x00FF, 0x0100, false},
         {"x 0x8000 right of the camera: negative", 0x8100, 0x0100, false},
         {"camera x 0xFFF0, x 0x0010", 0x0010, 0xFFF0, true, 0x0080},
+        {"x 0x0200 left of the camera: negative", 0x0100, 0x0300, false, 0x0300},
     };
     std::vector<kit::Case> cases;
     for (u16 entry : {kHandler, kHandlerCopy})
