@@ -7,21 +7,27 @@ static void object_behaviour_logic(gb_context* ctx);
 static void test_object_near_player_x_region(gb_context* ctx);
 static void difficulty_speed_region(gb_context* ctx);
 static void stop_at_blocking_object_region(gb_context* ctx);
+static void patrol_object_handler_region(gb_context* ctx);
 static void set_patrol_position_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
 void func_04_4316(gb_context* ctx);
 void func_04_548c(gb_context* ctx);
 void func_04_553b(gb_context* ctx);
 void func_04_56dd(gb_context* ctx);
+void func_04_58d0(gb_context* ctx);
+void func_04_58f7(gb_context* ctx);
+void func_04_5930(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
 void func_04_5ccb(gb_context* ctx);
 void func_04_5e1b(gb_context* ctx);
+void func_04_5e2d(gb_context* ctx);
 void func_1497(gb_context* ctx);
 void func_2f46(gb_context* ctx);
 void func_2f51(gb_context* ctx);
 void func_301f(gb_context* ctx);
 void func_3320(gb_context* ctx);
+void func_3376(gb_context* ctx);
 void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void rst_08(gb_context* ctx);
@@ -76,7 +82,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5B76, 0x512D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x512D: L_512D: {
@@ -332,7 +338,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(740);
         gbrt_timed_call(ctx, 0x5BAB, 0x5168);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5168: L_5168: {
@@ -649,7 +655,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5E1B, 0x51C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x51C8: L_51C8: {
@@ -1073,7 +1079,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(741);
         gbrt_timed_call(ctx, 0x5BAB, 0x5225);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5225: L_5225: {
@@ -1202,7 +1208,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(742);
         gbrt_timed_call(ctx, 0x5B76, 0x5249);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5249: L_5249: {
@@ -1691,7 +1697,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(743);
         gbrt_timed_call(ctx, 0x5B76, 0x52B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x52B8: L_52B8: {
@@ -2271,7 +2277,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(744);
         gbrt_timed_call(ctx, 0x5B76, 0x5348);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5348: L_5348: {
@@ -3177,7 +3183,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(745);
         gbrt_timed_call(ctx, 0x5E1B, 0x542A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x542A: L_542A: {
@@ -3674,7 +3680,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(746);
         gbrt_timed_call(ctx, 0x5B76, 0x54B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54B5: L_54B5: {
@@ -3722,7 +3728,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(747);
         gbrt_timed_call(ctx, 0x5B76, 0x54C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x54C7: L_54C7: {
@@ -4028,7 +4034,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(748);
         gbrt_timed_call(ctx, 0x5E1B, 0x550E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x550E: L_550E: {
@@ -4237,7 +4243,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5B76, 0x555C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x555C: L_555C: {
@@ -4728,7 +4734,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5CCB, 0x55C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[793] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x55C9: L_55C9: {
@@ -4856,7 +4862,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(749);
         gbrt_timed_call(ctx, 0x5BAB, 0x55E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x55E6: L_55E6: {
@@ -4878,7 +4884,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(750);
         gbrt_timed_call(ctx, 0x5B76, 0x55FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x55FB: L_55FB: {
@@ -6382,7 +6388,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(752);
         gbrt_timed_call(ctx, 0x5BAB, 0x57A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x57A3: L_57A3: {
@@ -6420,7 +6426,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x5B76, 0x712D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x712D: L_712D: {
@@ -6676,7 +6682,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(753);
         gbrt_timed_call(ctx, 0x5BAB, 0x7168);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7168: L_7168: {
@@ -6993,7 +6999,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5E1B, 0x71C8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x71C8: L_71C8: {
@@ -7417,7 +7423,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5BAB, 0x7225);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7225: L_7225: {
@@ -7546,7 +7552,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5B76, 0x7249);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7249: L_7249: {
@@ -8035,7 +8041,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5B76, 0x72B8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x72B8: L_72B8: {
@@ -8615,7 +8621,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(754);
         gbrt_timed_call(ctx, 0x5B76, 0x7348);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7348: L_7348: {
@@ -9521,7 +9527,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(755);
         gbrt_timed_call(ctx, 0x5E1B, 0x742A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x742A: L_742A: {
@@ -10018,7 +10024,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x5B76, 0x74B5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x74B5: L_74B5: {
@@ -10066,7 +10072,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x5B76, 0x74C7);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x74C7: L_74C7: {
@@ -10372,7 +10378,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(756);
         gbrt_timed_call(ctx, 0x5E1B, 0x750E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
+        if (!off[771] && gb_rom_bank_of(ctx, 0x5E1B) == 0x04) return func_04_5e1b(ctx);
         return;
     }
     case 0x750E: L_750E: {
@@ -10581,7 +10587,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x5B76, 0x755C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x755C: L_755C: {
@@ -11072,7 +11078,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x5CCB, 0x75C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[785] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
+        if (!off[793] && gb_rom_bank_of(ctx, 0x5CCB) == 0x04) return func_04_5ccb(ctx);
         return;
     }
     case 0x75C9: L_75C9: {
@@ -11200,7 +11206,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x5BAB, 0x75E6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x75E6: L_75E6: {
@@ -11222,7 +11228,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(757);
         gbrt_timed_call(ctx, 0x5B76, 0x75FB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x75FB: L_75FB: {
@@ -12726,7 +12732,7 @@ static void object_behaviour_logic(gb_context* ctx) {
         GBRT_COUNT_NATIVE(758);
         gbrt_timed_call(ctx, 0x5BAB, 0x77A3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x77A3: L_77A3: {
@@ -14145,6 +14151,1560 @@ void func_04_5757(gb_context* ctx) { stop_at_blocking_object_region(ctx); }
 void func_04_5761(gb_context* ctx) { stop_at_blocking_object_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region patrol_object_handler_region: bank 0x04, 170 instruction(s) in 2 routine(s):
+//   patrol_object_handler        0x5827-0x58CF  reconstructed
+//   patrol_object_handler_copy   0x7827-0x78CF  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_5827(gb_context* ctx) { patrol_object_handler_region(ctx); }
+static void patrol_object_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x5827: L_5827: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x3416, 0x582A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x582A: L_582A: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5B76, 0x582D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x582D: L_582D: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x5830;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5830: L_5830: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5831;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5831: L_5831: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x5834;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5834: L_5834: {
+        // AND B
+        GBRT_COUNT_NATIVE(762);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x5835;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5835: L_5835: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(762);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x5837;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5837: L_5837: {
+        // JR NZ,72
+        GBRT_COUNT_NATIVE(762);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5881, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x5881) == 0x04) goto L_5881;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5839, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5839: L_5839: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x583B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x583B: L_583B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->l = ctx->a;
+        ctx->pc = 0x583C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x583C: L_583C: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x583E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x583E: L_583E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->h = ctx->a;
+        ctx->pc = 0x583F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x583F: L_583F: {
+        // LD DE,0x0004
+        GBRT_COUNT_NATIVE(762);
+        ctx->de = 0x0004;
+        ctx->pc = 0x5842;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5842: L_5842: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(762);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x5843;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5843: L_5843: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5844;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5844: L_5844: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x5846;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5846: L_5846: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5847;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5847: L_5847: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x5849;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5849: L_5849: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = 0x60;
+        ctx->pc = 0x584B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x584B: L_584B: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x584D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x584D: L_584D: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = 0x00;
+        ctx->pc = 0x584F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x584F: L_584F: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x5851;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5851: L_5851: {
+        // CALL 0x58D0
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x58D0, 0x5854);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        return;
+    }
+    case 0x5854: L_5854: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x5857;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5857: L_5857: {
+        // ADD A,0x88
+        GBRT_COUNT_NATIVE(762);
+        gb_add8(ctx, 0x88);
+        ctx->pc = 0x5859;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5859: L_5859: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->e = ctx->a;
+        ctx->pc = 0x585A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x585A: L_585A: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x585D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x585D: L_585D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(762);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x585F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x585F: L_585F: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->d = ctx->a;
+        ctx->pc = 0x5860;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5860: L_5860: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = ctx->h;
+        ctx->pc = 0x5861;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5861: L_5861: {
+        // CP D
+        GBRT_COUNT_NATIVE(762);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x5862;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5862: L_5862: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(762);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5866, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x5866) == 0x04) goto L_5866;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5864, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5864: L_5864: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = ctx->l;
+        ctx->pc = 0x5865;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5865: L_5865: {
+        // CP E
+        GBRT_COUNT_NATIVE(762);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x5866;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5866: L_5866: {
+        // JR C,100
+        GBRT_COUNT_NATIVE(762);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x58CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5868, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5868: L_5868: {
+        // LD A,(0xDCE2)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
+        ctx->pc = 0x586B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x586B: L_586B: {
+        // AND A
+        GBRT_COUNT_NATIVE(762);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x586C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x586C: L_586C: {
+        // JR NZ,94
+        GBRT_COUNT_NATIVE(762);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x58CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x586E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x586E: L_586E: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x5870;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5870: L_5870: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->l = ctx->a;
+        ctx->pc = 0x5871;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5871: L_5871: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x5873;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5873: L_5873: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->h = ctx->a;
+        ctx->pc = 0x5874;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5874: L_5874: {
+        // CALL 0x3376
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x3376, 0x5877);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
+        return;
+    }
+    case 0x5877: L_5877: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = 0x01;
+        ctx->pc = 0x5879;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5879: L_5879: {
+        // LD (0xDCE2),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
+        ctx->pc = 0x587C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x587C: L_587C: {
+        // CALL 0x5E2D
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5E2D, 0x587F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5E2D) == 0x04) return func_04_5e2d(ctx);
+        return;
+    }
+    case 0x587F: L_587F: {
+        // JR 75
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_jump(ctx, 0x58CC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+        return;
+    }
+    case 0x5881: L_5881: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x5884;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5884: L_5884: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->c = ctx->a;
+        ctx->pc = 0x5885;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5885: L_5885: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x5888;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5888: L_5888: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(762);
+        ctx->b = ctx->a;
+        ctx->pc = 0x5889;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5889: L_5889: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x588B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x588B: L_588B: {
+        // SUB C
+        GBRT_COUNT_NATIVE(762);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x588C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x588C: L_588C: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x588E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x588E: L_588E: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(762);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x588F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x588F: L_588F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(762);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x5891;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5891: L_5891: {
+        // JR NZ,17
+        GBRT_COUNT_NATIVE(762);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x58A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x58A4) == 0x04) goto L_58A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x5893, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5893: L_5893: {
+        // LD HL,0x00A0
+        GBRT_COUNT_NATIVE(762);
+        ctx->hl = 0x00A0;
+        ctx->pc = 0x5896;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5896: L_5896: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(762);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x5897;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5897: L_5897: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x5899;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x5899: L_5899: {
+        // SUB L
+        GBRT_COUNT_NATIVE(762);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x589A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x589A: L_589A: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x589C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x589C: L_589C: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(762);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x589D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x589D: L_589D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(762);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x589F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x589F: L_589F: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(762);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x58A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x58A4) == 0x04) goto L_58A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x58A1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58A1: L_58A1: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x423C, 0x58A4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x58A4: L_58A4: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x58A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58A6: L_58A6: {
+        // CP 0x78
+        GBRT_COUNT_NATIVE(762);
+        gb_cp8(ctx, 0x78);
+        ctx->pc = 0x58A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58A8: L_58A8: {
+        // JR Z,25
+        GBRT_COUNT_NATIVE(762);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x58C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x58C3) == 0x04) goto L_58C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x58AA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58AA: L_58AA: {
+        // INC A
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x58AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58AB: L_58AB: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x58AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58AD: L_58AD: {
+        // CALL 0x58F7
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x58F7, 0x58B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        return;
+    }
+    case 0x58B0: L_58B0: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x58B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58B2: L_58B2: {
+        // CP 0x78
+        GBRT_COUNT_NATIVE(762);
+        gb_cp8(ctx, 0x78);
+        ctx->pc = 0x58B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58B4: L_58B4: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(762);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x58C0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x58C0) == 0x04) goto L_58C0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x58B6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58B6: L_58B6: {
+        // LD A,0x48
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = 0x48;
+        ctx->pc = 0x58B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58B8: L_58B8: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x58BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58BB: L_58BB: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(762);
+        ctx->a = 0x00;
+        ctx->pc = 0x58BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58BD: L_58BD: {
+        // LD (0xDCDC),A
+        GBRT_COUNT_NATIVE(762);
+        gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
+        ctx->pc = 0x58C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x58C0: L_58C0: {
+        // JP 0x58CC
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_jump(ctx, 0x58CC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+        return;
+    }
+    case 0x58C3: L_58C3: {
+        // CALL 0x58D0
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x58D0, 0x58C6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        return;
+    }
+    case 0x58C6: L_58C6: {
+        // CALL 0x58F7
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x58F7, 0x58C9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        return;
+    }
+    case 0x58C9: L_58C9: {
+        // CALL 0x5930
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5930, 0x58CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5930) == 0x04) return func_04_5930(ctx);
+        return;
+    }
+    case 0x58CC: L_58CC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_call(ctx, 0x5BAB, 0x58CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x58CF: L_58CF: {
+        // RET
+        GBRT_COUNT_NATIVE(762);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7827: L_7827: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x3416, 0x782A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x782A: L_782A: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x5B76, 0x782D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x782D: L_782D: {
+        // LD A,(0xDCDB)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
+        ctx->pc = 0x7830;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7830: L_7830: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7831;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7831: L_7831: {
+        // LD A,(0xDCDC)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
+        ctx->pc = 0x7834;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7834: L_7834: {
+        // AND B
+        GBRT_COUNT_NATIVE(763);
+        gb_and8(ctx, ctx->b);
+        ctx->pc = 0x7835;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7835: L_7835: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(763);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x7837;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7837: L_7837: {
+        // JR NZ,72
+        GBRT_COUNT_NATIVE(763);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7881, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x7881) == 0x04) goto L_7881;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7839, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7839: L_7839: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x783B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783B: L_783B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->l = ctx->a;
+        ctx->pc = 0x783C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783C: L_783C: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x783E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783E: L_783E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->h = ctx->a;
+        ctx->pc = 0x783F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x783F: L_783F: {
+        // LD DE,0x0004
+        GBRT_COUNT_NATIVE(763);
+        ctx->de = 0x0004;
+        ctx->pc = 0x7842;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7842: L_7842: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(763);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7843;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7843: L_7843: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7844;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7844: L_7844: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7846;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7846: L_7846: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7847;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7847: L_7847: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7849;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7849: L_7849: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = 0x60;
+        ctx->pc = 0x784B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x784B: L_784B: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x784D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x784D: L_784D: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = 0x00;
+        ctx->pc = 0x784F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x784F: L_784F: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x7851;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7851: L_7851: {
+        // CALL 0x58D0
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x58D0, 0x7854);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        return;
+    }
+    case 0x7854: L_7854: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x7857;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7857: L_7857: {
+        // ADD A,0x88
+        GBRT_COUNT_NATIVE(763);
+        gb_add8(ctx, 0x88);
+        ctx->pc = 0x7859;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7859: L_7859: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->e = ctx->a;
+        ctx->pc = 0x785A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x785A: L_785A: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x785D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x785D: L_785D: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(763);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x785F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x785F: L_785F: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7860;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7860: L_7860: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = ctx->h;
+        ctx->pc = 0x7861;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7861: L_7861: {
+        // CP D
+        GBRT_COUNT_NATIVE(763);
+        gb_cp8(ctx, ctx->d);
+        ctx->pc = 0x7862;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7862: L_7862: {
+        // JR NZ,2
+        GBRT_COUNT_NATIVE(763);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7866, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x7866) == 0x04) goto L_7866;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7864, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7864: L_7864: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = ctx->l;
+        ctx->pc = 0x7865;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7865: L_7865: {
+        // CP E
+        GBRT_COUNT_NATIVE(763);
+        gb_cp8(ctx, ctx->e);
+        ctx->pc = 0x7866;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7866: L_7866: {
+        // JR C,100
+        GBRT_COUNT_NATIVE(763);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x78CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7868, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7868: L_7868: {
+        // LD A,(0xDCE2)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
+        ctx->pc = 0x786B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786B: L_786B: {
+        // AND A
+        GBRT_COUNT_NATIVE(763);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x786C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786C: L_786C: {
+        // JR NZ,94
+        GBRT_COUNT_NATIVE(763);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x786E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x786E: L_786E: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7870;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7870: L_7870: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7871;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7871: L_7871: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7873;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7873: L_7873: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7874;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7874: L_7874: {
+        // CALL 0x3376
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x3376, 0x7877);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
+        return;
+    }
+    case 0x7877: L_7877: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = 0x01;
+        ctx->pc = 0x7879;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7879: L_7879: {
+        // LD (0xDCE2),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xDCE2, ctx->a, 16);
+        ctx->pc = 0x787C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x787C: L_787C: {
+        // CALL 0x5E2D
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x5E2D, 0x787F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[772] && gb_rom_bank_of(ctx, 0x5E2D) == 0x04) return func_04_5e2d(ctx);
+        return;
+    }
+    case 0x787F: L_787F: {
+        // JR 75
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_jump(ctx, 0x78CC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x78CC) == 0x04) goto L_78CC;
+        return;
+    }
+    case 0x7881: L_7881: {
+        // LD A,(0xC0B8)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
+        ctx->pc = 0x7884;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7884: L_7884: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7885;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7885: L_7885: {
+        // LD A,(0xC0B9)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
+        ctx->pc = 0x7888;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7888: L_7888: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(763);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7889;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7889: L_7889: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x788B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x788B: L_788B: {
+        // SUB C
+        GBRT_COUNT_NATIVE(763);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x788C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x788C: L_788C: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x788E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x788E: L_788E: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(763);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x788F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x788F: L_788F: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(763);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7891;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7891: L_7891: {
+        // JR NZ,17
+        GBRT_COUNT_NATIVE(763);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x78A4) == 0x04) goto L_78A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7893, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7893: L_7893: {
+        // LD HL,0x00A0
+        GBRT_COUNT_NATIVE(763);
+        ctx->hl = 0x00A0;
+        ctx->pc = 0x7896;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7896: L_7896: {
+        // ADD HL,BC
+        GBRT_COUNT_NATIVE(763);
+        gb_add16(ctx, ctx->bc);
+        ctx->pc = 0x7897;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7897: L_7897: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7899;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7899: L_7899: {
+        // SUB L
+        GBRT_COUNT_NATIVE(763);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x789A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789A: L_789A: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x789C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789C: L_789C: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(763);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x789D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789D: L_789D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(763);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x789F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x789F: L_789F: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(763);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78A4, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x78A4) == 0x04) goto L_78A4;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x78A1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A1: L_78A1: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x423C, 0x78A4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x78A4: L_78A4: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x78A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A6: L_78A6: {
+        // CP 0x78
+        GBRT_COUNT_NATIVE(763);
+        gb_cp8(ctx, 0x78);
+        ctx->pc = 0x78A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78A8: L_78A8: {
+        // JR Z,25
+        GBRT_COUNT_NATIVE(763);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78C3, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x78C3) == 0x04) goto L_78C3;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x78AA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AA: L_78AA: {
+        // INC A
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x78AB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AB: L_78AB: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x78AD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78AD: L_78AD: {
+        // CALL 0x58F7
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x58F7, 0x78B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        return;
+    }
+    case 0x78B0: L_78B0: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x78B2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B2: L_78B2: {
+        // CP 0x78
+        GBRT_COUNT_NATIVE(763);
+        gb_cp8(ctx, 0x78);
+        ctx->pc = 0x78B4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B4: L_78B4: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(763);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x78C0, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[763] && gb_rom_bank_of(ctx, 0x78C0) == 0x04) goto L_78C0;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x78B6, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B6: L_78B6: {
+        // LD A,0x48
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = 0x48;
+        ctx->pc = 0x78B8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78B8: L_78B8: {
+        // LD (0xDCDB),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
+        ctx->pc = 0x78BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BB: L_78BB: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(763);
+        ctx->a = 0x00;
+        ctx->pc = 0x78BD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78BD: L_78BD: {
+        // LD (0xDCDC),A
+        GBRT_COUNT_NATIVE(763);
+        gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
+        ctx->pc = 0x78C0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78C0: L_78C0: {
+        // JP 0x58CC
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_jump(ctx, 0x58CC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x58CC) == 0x04) goto L_58CC;
+        return;
+    }
+    case 0x78C3: L_78C3: {
+        // CALL 0x58D0
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x58D0, 0x78C6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[764] && gb_rom_bank_of(ctx, 0x58D0) == 0x04) return func_04_58d0(ctx);
+        return;
+    }
+    case 0x78C6: L_78C6: {
+        // CALL 0x58F7
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x58F7, 0x78C9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[765] && gb_rom_bank_of(ctx, 0x58F7) == 0x04) return func_04_58f7(ctx);
+        return;
+    }
+    case 0x78C9: L_78C9: {
+        // CALL 0x5930
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x5930, 0x78CC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[773] && gb_rom_bank_of(ctx, 0x5930) == 0x04) return func_04_5930(ctx);
+        return;
+    }
+    case 0x78CC: L_78CC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_call(ctx, 0x5BAB, 0x78CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x78CF: L_78CF: {
+        // RET
+        GBRT_COUNT_NATIVE(763);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_584f(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_5862(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_5866(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_5870(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_5879(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_5881(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_58a4(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_58c0(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_58c3(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_58cc(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_7827(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_782a(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_782d(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_7830(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_783e(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_783f(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_784f(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_7866(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_7868(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_7871(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_7881(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_788b(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_78a4(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_78a8(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_78b0(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_78c0(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_78c3(gb_context* ctx) { patrol_object_handler_region(ctx); }
+void func_04_78cc(gb_context* ctx) { patrol_object_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region record_patrol_trail_region: bank 0x04, 25 instruction(s) in 1 routine(s):
 //   record_patrol_trail          0x58D0-0x58F6  reconstructed
 // ---------------------------------------------------------------------------
@@ -14155,7 +15715,7 @@ void func_04_58d0(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58D0: L_58D0: {
         // LD DE,0xD5FD
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->de = 0xD5FD;
         ctx->pc = 0x58D3;
         gb_tick(ctx, 12);
@@ -14164,7 +15724,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D3: L_58D3: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x58D6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14172,7 +15732,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D6: L_58D6: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x58D7;
         gb_tick(ctx, 4);
@@ -14181,7 +15741,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D7: L_58D7: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x58D8;
         gb_tick(ctx, 4);
@@ -14190,7 +15750,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D8: L_58D8: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x58D9;
         gb_tick(ctx, 4);
@@ -14199,7 +15759,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58D9: L_58D9: {
         // LD E,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->e = ctx->a;
         ctx->pc = 0x58DA;
         gb_tick(ctx, 4);
@@ -14208,7 +15768,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DA: L_58DA: {
         // LD A,D
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = ctx->d;
         ctx->pc = 0x58DB;
         gb_tick(ctx, 4);
@@ -14217,7 +15777,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DB: L_58DB: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x58DD;
         gb_tick(ctx, 8);
@@ -14226,7 +15786,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DD: L_58DD: {
         // LD D,A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->d = ctx->a;
         ctx->pc = 0x58DE;
         gb_tick(ctx, 4);
@@ -14235,7 +15795,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58DE: L_58DE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x58E0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14243,7 +15803,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E0: L_58E0: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14253,7 +15813,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E1: L_58E1: {
         // INC DE
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58E2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14261,7 +15821,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E2: L_58E2: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x58E4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14269,7 +15829,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E4: L_58E4: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14279,7 +15839,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E5: L_58E5: {
         // INC DE
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58E6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14287,7 +15847,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E6: L_58E6: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x58E8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14295,7 +15855,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E8: L_58E8: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14305,7 +15865,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58E9: L_58E9: {
         // INC DE
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x58EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14313,7 +15873,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58EA: L_58EA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x58EC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14321,7 +15881,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58EC: L_58EC: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -14331,7 +15891,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58ED: L_58ED: {
         // LD A,(0xDCD3)
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
         ctx->pc = 0x58F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14339,7 +15899,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F0: L_58F0: {
         // INC A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x58F1;
         gb_tick(ctx, 4);
@@ -14348,7 +15908,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F1: L_58F1: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x58F3;
         gb_tick(ctx, 8);
@@ -14357,7 +15917,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F3: L_58F3: {
         // LD (0xDCD3),A
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
         ctx->pc = 0x58F6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14365,7 +15925,7 @@ void func_04_58d0(gb_context* ctx) {
     }
     case 0x58F6: L_58F6: {
         // RET
-        GBRT_COUNT_NATIVE(762);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -14384,7 +15944,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x58F7: L_58F7: {
         // LD DE,0x57A7
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->de = 0x57A7;
         ctx->pc = 0x58FA;
         gb_tick(ctx, 12);
@@ -14393,7 +15953,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FA: L_58FA: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x58FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14401,7 +15961,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FD: L_58FD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->l = ctx->a;
         ctx->pc = 0x58FE;
         gb_tick(ctx, 4);
@@ -14410,7 +15970,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x58FE: L_58FE: {
         // LD H,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->h = 0x00;
         ctx->pc = 0x5900;
         gb_tick(ctx, 8);
@@ -14419,7 +15979,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5900: L_5900: {
         // ADD HL,HL
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_add16(ctx, ctx->hl);
         ctx->pc = 0x5901;
         gb_tick(ctx, 8);
@@ -14428,7 +15988,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5901: L_5901: {
         // ADD HL,DE
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_add16(ctx, ctx->de);
         ctx->pc = 0x5902;
         gb_tick(ctx, 8);
@@ -14437,7 +15997,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5902: L_5902: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5903;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14445,7 +16005,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5903: L_5903: {
         // XOR A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5904;
         gb_tick(ctx, 4);
@@ -14454,7 +16014,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5904: L_5904: {
         // LD B,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->b = ctx->a;
         ctx->pc = 0x5905;
         gb_tick(ctx, 4);
@@ -14463,7 +16023,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5905: L_5905: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->c = 0x00;
         ctx->pc = 0x5907;
         gb_tick(ctx, 8);
@@ -14472,7 +16032,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5907: L_5907: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5909;
         gb_tick(ctx, 8);
@@ -14481,11 +16041,11 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5909: L_5909: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x590D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x590D) == 0x04) goto L_590D;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x590D) == 0x04) goto L_590D;
             return;
         }
         gbrt_timed_jump(ctx, 0x590B, 8);
@@ -14494,7 +16054,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x590B: L_590B: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->c = 0xFF;
         ctx->pc = 0x590D;
         gb_tick(ctx, 8);
@@ -14503,7 +16063,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x590D: L_590D: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x5910;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14511,7 +16071,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5910: L_5910: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5911;
         gb_tick(ctx, 4);
@@ -14520,7 +16080,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5911: L_5911: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5913;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14528,7 +16088,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5913: L_5913: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x5916;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14536,7 +16096,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5916: L_5916: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x5917;
         gb_tick(ctx, 4);
@@ -14545,7 +16105,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5917: L_5917: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5919;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14553,7 +16113,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5919: L_5919: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x591A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14561,7 +16121,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591A: L_591A: {
         // LD B,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->b = ctx->a;
         ctx->pc = 0x591B;
         gb_tick(ctx, 4);
@@ -14570,7 +16130,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591B: L_591B: {
         // LD C,0x00
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->c = 0x00;
         ctx->pc = 0x591D;
         gb_tick(ctx, 8);
@@ -14579,7 +16139,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591D: L_591D: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x591F;
         gb_tick(ctx, 8);
@@ -14588,11 +16148,11 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x591F: L_591F: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5923, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[763] && gb_rom_bank_of(ctx, 0x5923) == 0x04) goto L_5923;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5923) == 0x04) goto L_5923;
             return;
         }
         gbrt_timed_jump(ctx, 0x5921, 8);
@@ -14601,7 +16161,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5921: L_5921: {
         // LD C,0xFF
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->c = 0xFF;
         ctx->pc = 0x5923;
         gb_tick(ctx, 8);
@@ -14610,7 +16170,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5923: L_5923: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x5926;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14618,7 +16178,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5926: L_5926: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5927;
         gb_tick(ctx, 4);
@@ -14627,7 +16187,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5927: L_5927: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5929;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14635,7 +16195,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x5929: L_5929: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x592C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14643,7 +16203,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592C: L_592C: {
         // ADC A,C
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_adc8(ctx, ctx->c);
         ctx->pc = 0x592D;
         gb_tick(ctx, 4);
@@ -14652,7 +16212,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592D: L_592D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x592F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -14660,7 +16220,7 @@ static void set_patrol_position_region(gb_context* ctx) {
     }
     case 0x592F: L_592F: {
         // RET
-        GBRT_COUNT_NATIVE(763);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_ret(ctx);
         return;
     }
