@@ -25,6 +25,9 @@ static void popup_behaviour_region(gb_context* ctx);
 static void screen_edge_object_region(gb_context* ctx);
 static void phase_y_object_region(gb_context* ctx);
 static void scene_screen_setup_region(gb_context* ctx);
+static void horizontal_platform_region(gb_context* ctx);
+static void fractional_step_region(gb_context* ctx);
+static void timed_mover_region(gb_context* ctx);
 static void player_rise_step_region(gb_context* ctx);
 static void move_player_toward_target_x_region(gb_context* ctx);
 static void strike_step_region(gb_context* ctx);
@@ -40,11 +43,13 @@ void func_04_4316(gb_context* ctx);
 void func_04_4349(gb_context* ctx);
 void func_04_444b(gb_context* ctx);
 void func_04_46be(gb_context* ctx);
+void func_04_47d4(gb_context* ctx);
 void func_04_4943(gb_context* ctx);
 void func_04_4cf6(gb_context* ctx);
 void func_04_4da5(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
+void func_04_6187(gb_context* ctx);
 void func_04_6224(gb_context* ctx);
 void func_0b3b(gb_context* ctx);
 void func_0b98(gb_context* ctx);
@@ -66,6 +71,7 @@ void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
 void func_2fb9(gb_context* ctx);
 void func_304d(gb_context* ctx);
+void func_30d1(gb_context* ctx);
 void func_3376(gb_context* ctx);
 void func_3382(gb_context* ctx);
 void func_3416(gb_context* ctx);
@@ -2715,7 +2721,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(698);
         gbrt_timed_call(ctx, 0x5B76, 0x4454);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4454: L_4454: {
@@ -2839,7 +2845,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(698);
         gbrt_timed_call(ctx, 0x5BAB, 0x446E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x446E: L_446E: {
@@ -4241,7 +4247,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(698);
         gbrt_timed_call(ctx, 0x5BAB, 0x4580);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4580: L_4580: {
@@ -4395,7 +4401,7 @@ static void object_record_update_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(699);
         gbrt_timed_call(ctx, 0x5BAB, 0x45AB);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x45AB: L_45AB: {
@@ -6225,7 +6231,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(705);
         gbrt_timed_call(ctx, 0x4CF6, 0x4946);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[722] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        if (!off[728] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
         return;
     }
     case 0x4946: L_4946: {
@@ -6246,7 +6252,7 @@ static void hit_test_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(705);
         gbrt_timed_call(ctx, 0x4DA5, 0x494B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[726] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        if (!off[732] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
         return;
     }
     case 0x494B: L_494B: {
@@ -7837,7 +7843,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -8097,7 +8103,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -8136,7 +8142,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(711);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -8326,7 +8332,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(711);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -8365,7 +8371,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -8906,7 +8912,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(712);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -8963,7 +8969,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -9155,7 +9161,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(713);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -9184,7 +9190,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -9217,7 +9223,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -9250,7 +9256,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(714);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
@@ -9273,11 +9279,13 @@ void func_04_46ac(gb_context* ctx) { phase_y_object_region(ctx); }
 void func_04_46b4(gb_context* ctx) { phase_y_object_region(ctx); }
 
 // ---------------------------------------------------------------------------
-// Region scene_screen_setup_region: bank 0x04, 107 instruction(s) in 4 routine(s):
+// Region scene_screen_setup_region: bank 0x04, 225 instruction(s) in 6 routine(s):
 //   set_y_from_phase             0x46BE-0x46EE  reconstructed
 //   once_only_flag_behaviour     0x615D-0x6174  reconstructed
 //   once_only_scene_behaviour    0x617B-0x6182  reconstructed
 //   scene_screen_setup           0x619A-0x6223  reconstructed
+//   wandering_object_behaviour   0x46EF-0x46FC  reconstructed
+//   wandering_object_body        0x46FF-0x47D3  reconstructed
 // ---------------------------------------------------------------------------
 void func_04_46be(gb_context* ctx) { scene_screen_setup_region(ctx); }
 static void scene_screen_setup_region(gb_context* ctx) {
@@ -9543,6 +9551,1065 @@ static void scene_screen_setup_region(gb_context* ctx) {
     case 0x46EE: L_46EE: {
         // RET
         GBRT_COUNT_NATIVE(715);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x46EF: L_46EF: {
+        // LD HL,0xC3E0
+        GBRT_COUNT_NATIVE(719);
+        ctx->hl = 0xC3E0;
+        ctx->pc = 0x46F2;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46F2: L_46F2: {
+        // LD A,0x0C
+        GBRT_COUNT_NATIVE(719);
+        ctx->a = 0x0C;
+        ctx->pc = 0x46F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46F4: L_46F4: {
+        // CALL 0x6187
+        GBRT_COUNT_NATIVE(719);
+        gbrt_timed_call(ctx, 0x6187, 0x46F7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[806] && gb_rom_bank_of(ctx, 0x6187) == 0x04) return func_04_6187(ctx);
+        return;
+    }
+    case 0x46F7: L_46F7: {
+        // LD A,0x04
+        GBRT_COUNT_NATIVE(719);
+        ctx->a = 0x04;
+        ctx->pc = 0x46F9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46F9: L_46F9: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(719);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x46FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x46FB: L_46FB: {
+        // JR 16
+        GBRT_COUNT_NATIVE(719);
+        gbrt_timed_jump(ctx, 0x470D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
+        return;
+    }
+    case 0x4701: L_4701: {
+        // JR 10
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x470D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
+        return;
+    }
+    case 0x4703: L_4703: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x02;
+        ctx->pc = 0x4705;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4705: L_4705: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x4707;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4707: L_4707: {
+        // JR 4
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x470D, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x470D) == 0x04) goto L_470D;
+        return;
+    }
+    case 0x4709: L_4709: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x02;
+        ctx->pc = 0x470B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470B: L_470B: {
+        // LDH (0xFFBA),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
+        ctx->pc = 0x470D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x470D: L_470D: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x423C, 0x4710);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x4710: L_4710: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x3416, 0x4713);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x4713: L_4713: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4714;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4714: L_4714: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x5B76, 0x4717);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x4717: L_4717: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x4719;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4719: L_4719: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(720);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x471B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x471B: L_471B: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4722, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4722) == 0x04) goto L_4722;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x471D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x471D: L_471D: {
+        // CALL 0x30D1
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x30D1, 0x4720);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
+        return;
+    }
+    case 0x4720: L_4720: {
+        // JR 82
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x4774, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+        return;
+    }
+    case 0x4722: L_4722: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x4724;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4724: L_4724: {
+        // AND A
+        GBRT_COUNT_NATIVE(720);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4725;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4725: L_4725: {
+        // JR Z,68
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x476B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x476B) == 0x04) goto L_476B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4727, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4727: L_4727: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x4729;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4729: L_4729: {
+        // DEC A
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x472A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x472A: L_472A: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(720);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x472C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x472C: L_472C: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4740, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4740) == 0x04) goto L_4740;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x472E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x472E: L_472E: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4730;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4730: L_4730: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x4732;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4732: L_4732: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(720);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x4734;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4734: L_4734: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->l = ctx->a;
+        ctx->pc = 0x4735;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4735: L_4735: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x4737;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4737: L_4737: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(720);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4739;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4739: L_4739: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->h = ctx->a;
+        ctx->pc = 0x473A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473A: L_473A: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x473C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473C: L_473C: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(720);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x473D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x473D: L_473D: {
+        // JP 0x47CC
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x47CC, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+        return;
+    }
+    case 0x4740: L_4740: {
+        // CALL 0x30D1
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x30D1, 0x4743);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
+        return;
+    }
+    case 0x4743: L_4743: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4745;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4745: L_4745: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->c = ctx->a;
+        ctx->pc = 0x4746;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4746: L_4746: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x4748;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4748: L_4748: {
+        // SUB C
+        GBRT_COUNT_NATIVE(720);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x4749;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4749: L_4749: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(720);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x474B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474B: L_474B: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x474F, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x474F) == 0x04) goto L_474F;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x474D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474D: L_474D: {
+        // CPL
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x474E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474E: L_474E: {
+        // INC A
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x474F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x474F: L_474F: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(720);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x4751;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4751: L_4751: {
+        // JR C,33
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4753, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4753: L_4753: {
+        // LDH A,(0xFFBC)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
+        ctx->pc = 0x4755;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4755: L_4755: {
+        // SUB C
+        GBRT_COUNT_NATIVE(720);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x4756;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4756: L_4756: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(720);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4758;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4758: L_4758: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x475C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x475C) == 0x04) goto L_475C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x475A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475A: L_475A: {
+        // CPL
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x475B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475B: L_475B: {
+        // INC A
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x475C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475C: L_475C: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(720);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x475E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x475E: L_475E: {
+        // JR C,20
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x4774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4760, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4760: L_4760: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x4762;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4762: L_4762: {
+        // DEC A
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x4763;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4763: L_4763: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x4765;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4765: L_4765: {
+        // JR NZ,13
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4774, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x4774) == 0x04) goto L_4774;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4767, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4767: L_4767: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x10;
+        ctx->pc = 0x4769;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4769: L_4769: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x476B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x476B: L_476B: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x1497, 0x476E);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x476E: L_476E: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(720);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x4770;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4770: L_4770: {
+        // ADD A,0x40
+        GBRT_COUNT_NATIVE(720);
+        gb_add8(ctx, 0x40);
+        ctx->pc = 0x4772;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4772: L_4772: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x4774;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4774: L_4774: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x4776;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4776: L_4776: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(720);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x4778;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4778: L_4778: {
+        // JR NZ,43
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x47A5) == 0x04) goto L_47A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x477A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x477A: L_477A: {
+        // LD A,0x00
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x00;
+        ctx->pc = 0x477C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x477C: L_477C: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x477E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x477E: L_477E: {
+        // CALL 0x47D4
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x47D4, 0x4781);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[723] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        return;
+    }
+    case 0x4781: L_4781: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4783;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4783: L_4783: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(720);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x4784;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4784: L_4784: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x4786;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4786: L_4786: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4788;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4788: L_4788: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(720);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x478A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478A: L_478A: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x478C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478C: L_478C: {
+        // LD HL,0xFFBD
+        GBRT_COUNT_NATIVE(720);
+        ctx->hl = 0xFFBD;
+        ctx->pc = 0x478F;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x478F: L_478F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(720);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4790;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4790: L_4790: {
+        // JR C,58
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4792, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4792: L_4792: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(720);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x479C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x479C) == 0x04) goto L_479C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4794, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4794: L_4794: {
+        // DEC HL
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_dec16(ctx, &ctx->hl);
+        ctx->pc = 0x4795;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4795: L_4795: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4797;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4797: L_4797: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(720);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4798;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4798: L_4798: {
+        // JR C,50
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x479A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479A: L_479A: {
+        // JR Z,48
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x47CC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x479C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479C: L_479C: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x479E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x479E: L_479E: {
+        // OR 0x80
+        GBRT_COUNT_NATIVE(720);
+        gb_or8(ctx, 0x80);
+        ctx->pc = 0x47A0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A0: L_47A0: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x47A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A2: L_47A2: {
+        // JP 0x47C8
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_jump(ctx, 0x47C8, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[720] && gb_rom_bank_of(ctx, 0x47C8) == 0x04) goto L_47C8;
+        return;
+    }
+    case 0x47A5: L_47A5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x01;
+        ctx->pc = 0x47A7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A7: L_47A7: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x47A9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47A9: L_47A9: {
+        // CALL 0x47D4
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x47D4, 0x47AC);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[723] && gb_rom_bank_of(ctx, 0x47D4) == 0x04) return func_04_47d4(ctx);
+        return;
+    }
+    case 0x47AC: L_47AC: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x47AE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AE: L_47AE: {
+        // SUB E
+        GBRT_COUNT_NATIVE(720);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x47AF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47AF: L_47AF: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x47B1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B1: L_47B1: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->e = ctx->a;
+        ctx->pc = 0x47B2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B2: L_47B2: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x47B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B4: L_47B4: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(720);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x47B6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B6: L_47B6: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x47B8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B8: L_47B8: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(720);
+        ctx->d = ctx->a;
+        ctx->pc = 0x47B9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47B9: L_47B9: {
+        // LDH A,(0xFFBA)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
+        ctx->pc = 0x47BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BB: L_47BB: {
+        // SUB E
+        GBRT_COUNT_NATIVE(720);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x47BC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BC: L_47BC: {
+        // LDH A,(0xFFBB)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
+        ctx->pc = 0x47BE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BE: L_47BE: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(720);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x47BF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47BF: L_47BF: {
+        // JP C,0x47CC
+        GBRT_COUNT_NATIVE(720);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x47CC, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[720] && gb_rom_bank_of(ctx, 0x47CC) == 0x04) goto L_47CC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x47C2, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C2: L_47C2: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x47C4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C4: L_47C4: {
+        // AND 0x7F
+        GBRT_COUNT_NATIVE(720);
+        gb_and8(ctx, 0x7F);
+        ctx->pc = 0x47C6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C6: L_47C6: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x47C8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47C8: L_47C8: {
+        // LD A,0x10
+        GBRT_COUNT_NATIVE(720);
+        ctx->a = 0x10;
+        ctx->pc = 0x47CA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CA: L_47CA: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(720);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x47CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47CC: L_47CC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x5BAB, 0x47CF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x47CF: L_47CF: {
+        // POP HL
+        GBRT_COUNT_NATIVE(720);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x47D0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D0: L_47D0: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(720);
+        gbrt_timed_call(ctx, 0x3457, 0x47D3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x47D3: L_47D3: {
+        // RET
+        GBRT_COUNT_NATIVE(720);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10082,7 +11149,7 @@ static void scene_screen_setup_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(718);
         gbrt_timed_call(ctx, 0x6224, 0x6207);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
+        if (!off[807] && gb_rom_bank_of(ctx, 0x6224) == 0x04) return func_04_6224(ctx);
         return;
     }
     case 0x6207: L_6207: {
@@ -10260,6 +11327,32 @@ void func_04_46ca(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_46ce(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_46d8(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_46e3(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_46ef(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4701(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4703(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4709(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_470d(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4710(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4722(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_472a(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4737(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4740(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_474f(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_475c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4767(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_476b(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4774(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4788(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_4798(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_479a(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_479c(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_479e(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_47a5(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_47b1(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_47c2(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_47c4(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_47c8(gb_context* ctx) { scene_screen_setup_region(ctx); }
+void func_04_47cc(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_615d(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6163(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6167(gb_context* ctx) { scene_screen_setup_region(ctx); }
@@ -10272,6 +11365,1378 @@ void func_04_621d(gb_context* ctx) { scene_screen_setup_region(ctx); }
 void func_04_6221(gb_context* ctx) { scene_screen_setup_region(ctx); }
 
 // ---------------------------------------------------------------------------
+// Region horizontal_platform_region: bank 0x04, 86 instruction(s) in 2 routine(s):
+//   horizontal_platform_behaviour 0x45AD-0x4618  reconstructed
+//   horizontal_platform_left     0x4633-0x466C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_45ad(gb_context* ctx) { horizontal_platform_region(ctx); }
+static void horizontal_platform_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x45AD: L_45AD: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x423C, 0x45B0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x45B0: L_45B0: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x3416, 0x45B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x45B3: L_45B3: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x45B4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45B4: L_45B4: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x5B76, 0x45B7);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x45B7: L_45B7: {
+        // LD HL,0xFFCA
+        GBRT_COUNT_NATIVE(721);
+        ctx->hl = 0xFFCA;
+        ctx->pc = 0x45BA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45BA: L_45BA: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(721);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x45BB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45BB: L_45BB: {
+        // JP NZ,0x4665
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4665, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x45BE, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45BE: L_45BE: {
+        // CALL 0x30D1
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_call(ctx, 0x30D1, 0x45C1);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[232] && gb_rom_bank_of(ctx, 0x30D1) == 0x00) return func_30d1(ctx);
+        return;
+    }
+    case 0x45C1: L_45C1: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x45C3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C3: L_45C3: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x45C5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C5: L_45C5: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x45C7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C7: L_45C7: {
+        // SUB 0x42
+        GBRT_COUNT_NATIVE(721);
+        gb_sub8(ctx, 0x42);
+        ctx->pc = 0x45C9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45C9: L_45C9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(721);
+        ctx->c = ctx->a;
+        ctx->pc = 0x45CA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CA: L_45CA: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x45CC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CC: L_45CC: {
+        // SBC A,0xDD
+        GBRT_COUNT_NATIVE(721);
+        gb_sbc8(ctx, 0xDD);
+        ctx->pc = 0x45CE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CE: L_45CE: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(721);
+        ctx->b = ctx->a;
+        ctx->pc = 0x45CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45CF: L_45CF: {
+        // SRL B
+        GBRT_COUNT_NATIVE(721);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x45D1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D1: L_45D1: {
+        // RR C
+        GBRT_COUNT_NATIVE(721);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x45D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D3: L_45D3: {
+        // SRL B
+        GBRT_COUNT_NATIVE(721);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x45D5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D5: L_45D5: {
+        // RR C
+        GBRT_COUNT_NATIVE(721);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x45D7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D7: L_45D7: {
+        // SRL B
+        GBRT_COUNT_NATIVE(721);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x45D9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45D9: L_45D9: {
+        // RR C
+        GBRT_COUNT_NATIVE(721);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x45DB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DB: L_45DB: {
+        // SRL B
+        GBRT_COUNT_NATIVE(721);
+        ctx->b = gb_srl(ctx, ctx->b);
+        ctx->pc = 0x45DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DD: L_45DD: {
+        // RR C
+        GBRT_COUNT_NATIVE(721);
+        ctx->c = gb_rr(ctx, ctx->c);
+        ctx->pc = 0x45DF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45DF: L_45DF: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x45E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E1: L_45E1: {
+        // AND A
+        GBRT_COUNT_NATIVE(721);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x45E2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E2: L_45E2: {
+        // JP NZ,0x4633
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4633, 16);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4633) == 0x04) goto L_4633;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x45E5, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E5: L_45E5: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x45E7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E7: L_45E7: {
+        // CP C
+        GBRT_COUNT_NATIVE(721);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x45E8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45E8: L_45E8: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x45F6, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[721] && gb_rom_bank_of(ctx, 0x45F6) == 0x04) goto L_45F6;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x45EA, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EA: L_45EA: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x45EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EC: L_45EC: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(721);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x45EE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45EE: L_45EE: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x45F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F0: L_45F0: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x45F2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F2: L_45F2: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(721);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x45F4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F4: L_45F4: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x45F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F6: L_45F6: {
+        // XOR A
+        GBRT_COUNT_NATIVE(721);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x45F7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F7: L_45F7: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x45F9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45F9: L_45F9: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x45FB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FB: L_45FB: {
+        // ADD A,0x01
+        GBRT_COUNT_NATIVE(721);
+        gb_add8(ctx, 0x01);
+        ctx->pc = 0x45FD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FD: L_45FD: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x45FF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x45FF: L_45FF: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4601;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4601: L_4601: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(721);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x4603;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4603: L_4603: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4605;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4605: L_4605: {
+        // LD HL,0xFFBC
+        GBRT_COUNT_NATIVE(721);
+        ctx->hl = 0xFFBC;
+        ctx->pc = 0x4608;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4608: L_4608: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x460A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460A: L_460A: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(721);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x460B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460B: L_460B: {
+        // JR NZ,88
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x460D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460D: L_460D: {
+        // INC HL
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x460E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x460E: L_460E: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4610;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4610: L_4610: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(721);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4611;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4611: L_4611: {
+        // JR NZ,82
+        GBRT_COUNT_NATIVE(721);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4613, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4613: L_4613: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(721);
+        ctx->a = 0x01;
+        ctx->pc = 0x4615;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4615: L_4615: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(721);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4617;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4617: L_4617: {
+        // JR 76
+        GBRT_COUNT_NATIVE(721);
+        gbrt_timed_jump(ctx, 0x4665, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+        return;
+    }
+    case 0x4633: L_4633: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = 0x01;
+        ctx->pc = 0x4635;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4635: L_4635: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x4637;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4637: L_4637: {
+        // LDH A,(0xFFDC)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDC, 12);
+        ctx->pc = 0x4639;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4639: L_4639: {
+        // CP C
+        GBRT_COUNT_NATIVE(722);
+        gb_cp8(ctx, ctx->c);
+        ctx->pc = 0x463A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463A: L_463A: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(722);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4648, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4648) == 0x04) goto L_4648;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x463C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463C: L_463C: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x463E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x463E: L_463E: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(722);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x4640;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4640: L_4640: {
+        // LDH (0xFFF6),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
+        ctx->pc = 0x4642;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4642: L_4642: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x4644;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4644: L_4644: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(722);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x4646;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4646: L_4646: {
+        // LDH (0xFFF7),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
+        ctx->pc = 0x4648;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4648: L_4648: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x464A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464A: L_464A: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(722);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x464C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464C: L_464C: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x464E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x464E: L_464E: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x4650;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4650: L_4650: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(722);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x4652;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4652: L_4652: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x4654;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4654: L_4654: {
+        // LD HL,0xFFBA
+        GBRT_COUNT_NATIVE(722);
+        ctx->hl = 0xFFBA;
+        ctx->pc = 0x4657;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4657: L_4657: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x4659;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4659: L_4659: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(722);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x465A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465A: L_465A: {
+        // JR NZ,9
+        GBRT_COUNT_NATIVE(722);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x465C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465C: L_465C: {
+        // INC HL
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x465D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465D: L_465D: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(722);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x465F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x465F: L_465F: {
+        // CP (HL)
+        GBRT_COUNT_NATIVE(722);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_cp8(ctx, v);
+        ctx->pc = 0x4660;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4660: L_4660: {
+        // JR NZ,3
+        GBRT_COUNT_NATIVE(722);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4665, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[722] && gb_rom_bank_of(ctx, 0x4665) == 0x04) goto L_4665;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4662, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4662: L_4662: {
+        // XOR A
+        GBRT_COUNT_NATIVE(722);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x4663;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4663: L_4663: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(722);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4665;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4665: L_4665: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_call(ctx, 0x5BAB, 0x4668);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x4668: L_4668: {
+        // POP HL
+        GBRT_COUNT_NATIVE(722);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4669;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4669: L_4669: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_call(ctx, 0x3457, 0x466C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x466C: L_466C: {
+        // RET
+        GBRT_COUNT_NATIVE(722);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_45c3(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_45c9(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_45cf(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_45ea(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_45f0(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_45f6(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_4611(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_4633(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_463e(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_4648(gb_context* ctx) { horizontal_platform_region(ctx); }
+void func_04_4665(gb_context* ctx) { horizontal_platform_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region fractional_step_region: bank 0x04, 17 instruction(s) in 1 routine(s):
+//   fractional_step              0x47D4-0x47EE  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_47d4(gb_context* ctx) { fractional_step_region(ctx); }
+static void fractional_step_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x47D4: L_47D4: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x47D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D6: L_47D6: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(723);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x47D8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47D8: L_47D8: {
+        // LD HL,0xC3E1
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = 0xC3E1;
+        ctx->pc = 0x47DB;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DB: L_47DB: {
+        // ADD A,(HL)
+        GBRT_COUNT_NATIVE(723);
+        gb_tick(ctx, 7);
+        u8 v = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        gb_add8(ctx, v);
+        ctx->pc = 0x47DC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DC: L_47DC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->e = ctx->a;
+        ctx->pc = 0x47DD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47DD: L_47DD: {
+        // LD HL,0xFFCA
+        GBRT_COUNT_NATIVE(723);
+        ctx->hl = 0xFFCA;
+        ctx->pc = 0x47E0;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E0: L_47E0: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(723);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x47E2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E2: L_47E2: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->d = ctx->a;
+        ctx->pc = 0x47E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E3: L_47E3: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(723);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E4: L_47E4: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(723);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x47E6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E6: L_47E6: {
+        // OR D
+        GBRT_COUNT_NATIVE(723);
+        gb_or8(ctx, ctx->d);
+        ctx->pc = 0x47E7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E7: L_47E7: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(723);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x47E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E8: L_47E8: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = ctx->e;
+        ctx->pc = 0x47E9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47E9: L_47E9: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(723);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x47EB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EB: L_47EB: {
+        // SWAP A
+        GBRT_COUNT_NATIVE(723);
+        ctx->a = gb_swap(ctx, ctx->a);
+        ctx->pc = 0x47ED;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47ED: L_47ED: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(723);
+        ctx->e = ctx->a;
+        ctx->pc = 0x47EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47EE: L_47EE: {
+        // RET
+        GBRT_COUNT_NATIVE(723);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_47dc(gb_context* ctx) { fractional_step_region(ctx); }
+void func_04_47dd(gb_context* ctx) { fractional_step_region(ctx); }
+void func_04_47e0(gb_context* ctx) { fractional_step_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region timed_mover_region: bank 0x04, 43 instruction(s) in 1 routine(s):
+//   timed_mover_behaviour        0x47EF-0x4847  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_47ef(gb_context* ctx) { timed_mover_region(ctx); }
+static void timed_mover_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x47EF: L_47EF: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x423C, 0x47F2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x47F2: L_47F2: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x3416, 0x47F5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x47F5: L_47F5: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x47F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x47F6: L_47F6: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x5B76, 0x47F9);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x47F9: L_47F9: {
+        // JR 21
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_jump(ctx, 0x4810, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+        return;
+    }
+    case 0x47FB: L_47FB: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x423C, 0x47FE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x47FE: L_47FE: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x3416, 0x4801);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x4801: L_4801: {
+        // PUSH HL
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_push16(ctx, ctx->hl);
+        ctx->pc = 0x4802;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4802: L_4802: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x5B76, 0x4805);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x4805: L_4805: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x4807;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4807: L_4807: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(724);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x4809;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4809: L_4809: {
+        // JR NZ,5
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4810, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x4810) == 0x04) goto L_4810;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x480B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480B: L_480B: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = 0x01;
+        ctx->pc = 0x480D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x480D: L_480D: {
+        // LD (0xDCD4),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
+        ctx->pc = 0x4810;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4810: L_4810: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x4812;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4812: L_4812: {
+        // AND A
+        GBRT_COUNT_NATIVE(724);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x4813;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4813: L_4813: {
+        // JR Z,44
+        GBRT_COUNT_NATIVE(724);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4841, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4815, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4815: L_4815: {
+        // CP 0x01
+        GBRT_COUNT_NATIVE(724);
+        gb_cp8(ctx, 0x01);
+        ctx->pc = 0x4817;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4817: L_4817: {
+        // JR NZ,19
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x482C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x482C) == 0x04) goto L_482C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4819, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4819: L_4819: {
+        // LD HL,0xFFCB
+        GBRT_COUNT_NATIVE(724);
+        ctx->hl = 0xFFCB;
+        ctx->pc = 0x481C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481C: L_481C: {
+        // DEC (HL)
+        GBRT_COUNT_NATIVE(724);
+        u16 addr = ctx->hl;
+        u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
+        gb_write8(ctx, addr, v);
+        gb_tick(ctx, 4);
+        ctx->pc = 0x481D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481D: L_481D: {
+        // JR NZ,34
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x4841, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x481F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x481F: L_481F: {
+        // LD A,0x0D
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = 0x0D;
+        ctx->pc = 0x4821;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4821: L_4821: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_rst(ctx, 0x0010, 0x4822);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x4822: L_4822: {
+        // LD A,0x18
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = 0x18;
+        ctx->pc = 0x4824;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4824: L_4824: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(724);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x4825;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4825: L_4825: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = 0x02;
+        ctx->pc = 0x4827;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4827: L_4827: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x4829;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4829: L_4829: {
+        // JP 0x4841
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_jump(ctx, 0x4841, 16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[724] && gb_rom_bank_of(ctx, 0x4841) == 0x04) goto L_4841;
+        return;
+    }
+    case 0x482C: L_482C: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x482E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x482E: L_482E: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(724);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x4830;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4830: L_4830: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x4832;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4832: L_4832: {
+        // JR NZ,8
+        GBRT_COUNT_NATIVE(724);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x483C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[724] && gb_rom_bank_of(ctx, 0x483C) == 0x04) goto L_483C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x4834, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4834: L_4834: {
+        // LD A,0x11
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = 0x11;
+        ctx->pc = 0x4836;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4836: L_4836: {
+        // RST 10H
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_rst(ctx, 0x0010, 0x4837);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[131]) return rst_10(ctx);
+        return;
+    }
+    case 0x4837: L_4837: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x4839;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4839: L_4839: {
+        // INC A
+        GBRT_COUNT_NATIVE(724);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x483A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483A: L_483A: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(724);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x483C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483C: L_483C: {
+        // LD B,0x03
+        GBRT_COUNT_NATIVE(724);
+        ctx->b = 0x03;
+        ctx->pc = 0x483E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x483E: L_483E: {
+        // CALL 0x3382
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x3382, 0x4841);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
+        return;
+    }
+    case 0x4841: L_4841: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_call(ctx, 0x5BAB, 0x4844);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x4844: L_4844: {
+        // POP HL
+        GBRT_COUNT_NATIVE(724);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x4845;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x4845: L_4845: {
+        // JP 0x3457
+        GBRT_COUNT_NATIVE(724);
+        gbrt_timed_jump(ctx, 0x3457, 16);
+        return;
+    }
+    }
+}
+void func_04_47f2(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_47fb(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_480d(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_4810(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_4821(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_482c(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_4830(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_483c(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_483e(gb_context* ctx) { timed_mover_region(ctx); }
+void func_04_4841(gb_context* ctx) { timed_mover_region(ctx); }
+
+// ---------------------------------------------------------------------------
 // Region player_rise_follow_region: bank 0x04, 10 instruction(s) in 1 routine(s):
 //   player_rise_follow           0x419D-0x41AE  reconstructed
 // ---------------------------------------------------------------------------
@@ -10282,7 +12747,7 @@ void func_04_419d(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x419D: L_419D: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10290,7 +12755,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A0: L_41A0: {
         // AND A
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41A1;
         gb_tick(ctx, 4);
@@ -10299,7 +12764,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A1: L_41A1: {
         // RET Z
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10310,7 +12775,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A2: L_41A2: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10318,7 +12783,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A5: L_41A5: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41A7;
         gb_tick(ctx, 8);
@@ -10327,7 +12792,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A7: L_41A7: {
         // RET Z
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10338,7 +12803,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41A8: L_41A8: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41AA;
         gb_tick(ctx, 8);
@@ -10347,7 +12812,7 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AA: L_41AA: {
         // RET Z
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10358,15 +12823,15 @@ void func_04_419d(gb_context* ctx) {
     }
     case 0x41AB: L_41AB: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         gbrt_timed_call(ctx, 0x4211, 0x41AE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[727] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41AE: L_41AE: {
         // RET
-        GBRT_COUNT_NATIVE(719);
+        GBRT_COUNT_NATIVE(725);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10385,7 +12850,7 @@ static void player_rise_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x41AF: L_41AF: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41B1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10393,7 +12858,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B1: L_41B1: {
         // BIT 0,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_bit(ctx, 0, ctx->a);
         ctx->pc = 0x41B3;
         gb_tick(ctx, 8);
@@ -10402,7 +12867,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B3: L_41B3: {
         // RET NZ
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10413,7 +12878,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B4: L_41B4: {
         // LD A,(0xDFAF)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFAF, 16);
         ctx->pc = 0x41B7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10421,7 +12886,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B7: L_41B7: {
         // AND A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x41B8;
         gb_tick(ctx, 4);
@@ -10430,7 +12895,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B8: L_41B8: {
         // RET Z
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10441,7 +12906,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41B9: L_41B9: {
         // LD B,0x68
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->b = 0x68;
         ctx->pc = 0x41BB;
         gb_tick(ctx, 8);
@@ -10450,7 +12915,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BB: L_41BB: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x41BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10458,7 +12923,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BD: L_41BD: {
         // CP 0x05
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_cp8(ctx, 0x05);
         ctx->pc = 0x41BF;
         gb_tick(ctx, 8);
@@ -10467,11 +12932,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41BF: L_41BF: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41C3, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x41C3) == 0x04) goto L_41C3;
             return;
         }
         gbrt_timed_jump(ctx, 0x41C1, 8);
@@ -10480,7 +12945,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C1: L_41C1: {
         // LD B,0xE8
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->b = 0xE8;
         ctx->pc = 0x41C3;
         gb_tick(ctx, 8);
@@ -10489,7 +12954,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C3: L_41C3: {
         // LD A,(0xDEF5)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF5, 16);
         ctx->pc = 0x41C6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10497,7 +12962,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C6: L_41C6: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x41C8;
         gb_tick(ctx, 8);
@@ -10506,11 +12971,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41C8: L_41C8: {
         // JR Z,43
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x41F5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x41F5) == 0x04) goto L_41F5;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CA, 8);
@@ -10519,7 +12984,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CA: L_41CA: {
         // CP 0x03
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_cp8(ctx, 0x03);
         ctx->pc = 0x41CC;
         gb_tick(ctx, 8);
@@ -10528,11 +12993,11 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CC: L_41CC: {
         // JP Z,0x4203
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4203, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[720] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
+            if (!off[726] && gb_rom_bank_of(ctx, 0x4203) == 0x04) goto L_4203;
             return;
         }
         gbrt_timed_jump(ctx, 0x41CF, 12);
@@ -10541,15 +13006,15 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41CF: L_41CF: {
         // CALL 0x4211
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_call(ctx, 0x4211, 0x41D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
+        if (!off[727] && gb_rom_bank_of(ctx, 0x4211) == 0x04) return func_04_4211(ctx);
         return;
     }
     case 0x41D2: L_41D2: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x41D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10557,7 +13022,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D4: L_41D4: {
         // LD H,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->h = ctx->a;
         ctx->pc = 0x41D5;
         gb_tick(ctx, 4);
@@ -10566,7 +13031,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D5: L_41D5: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x41D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10574,7 +13039,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D7: L_41D7: {
         // LD L,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->l = ctx->a;
         ctx->pc = 0x41D8;
         gb_tick(ctx, 4);
@@ -10583,7 +13048,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D8: L_41D8: {
         // CP B
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_cp8(ctx, ctx->b);
         ctx->pc = 0x41D9;
         gb_tick(ctx, 4);
@@ -10592,7 +13057,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41D9: L_41D9: {
         // RET C
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10603,7 +13068,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DA: L_41DA: {
         // DEC HL
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10611,7 +13076,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DB: L_41DB: {
         // LD A,L
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = ctx->l;
         ctx->pc = 0x41DC;
         gb_tick(ctx, 4);
@@ -10620,7 +13085,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DC: L_41DC: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10628,7 +13093,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DE: L_41DE: {
         // LD A,H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = ctx->h;
         ctx->pc = 0x41DF;
         gb_tick(ctx, 4);
@@ -10637,7 +13102,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41DF: L_41DF: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10645,7 +13110,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E1: L_41E1: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10653,7 +13118,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E3: L_41E3: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41E5;
         gb_tick(ctx, 8);
@@ -10662,7 +13127,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E5: L_41E5: {
         // CP 0x20
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_cp8(ctx, 0x20);
         ctx->pc = 0x41E7;
         gb_tick(ctx, 8);
@@ -10671,7 +13136,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E7: L_41E7: {
         // RET NC
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (!ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10682,7 +13147,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41E8: L_41E8: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x41EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10690,7 +13155,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EA: L_41EA: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x41EC;
         gb_tick(ctx, 8);
@@ -10699,7 +13164,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EC: L_41EC: {
         // RET NZ
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10710,7 +13175,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41ED: L_41ED: {
         // DEC HL
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x41EE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10718,7 +13183,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EE: L_41EE: {
         // LD A,L
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = ctx->l;
         ctx->pc = 0x41EF;
         gb_tick(ctx, 4);
@@ -10727,7 +13192,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41EF: L_41EF: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x41F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10735,7 +13200,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F1: L_41F1: {
         // LD A,H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = ctx->h;
         ctx->pc = 0x41F2;
         gb_tick(ctx, 4);
@@ -10744,7 +13209,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F2: L_41F2: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x41F4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10752,13 +13217,13 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F4: L_41F4: {
         // RET
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x41F5: L_41F5: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x41F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10766,7 +13231,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F7: L_41F7: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x41F9;
         gb_tick(ctx, 8);
@@ -10775,7 +13240,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41F9: L_41F9: {
         // SWAP A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x41FB;
         gb_tick(ctx, 8);
@@ -10784,7 +13249,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FB: L_41FB: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x41FD;
         gb_tick(ctx, 8);
@@ -10793,7 +13258,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FD: L_41FD: {
         // RET C
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -10804,7 +13269,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x41FE: L_41FE: {
         // LD A,0x03
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = 0x03;
         ctx->pc = 0x4200;
         gb_tick(ctx, 8);
@@ -10813,7 +13278,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4200: L_4200: {
         // LD (0xDEF5),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xDEF5, ctx->a, 16);
         ctx->pc = 0x4203;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10821,7 +13286,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4203: L_4203: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4205;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10829,7 +13294,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4205: L_4205: {
         // LD H,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->h = ctx->a;
         ctx->pc = 0x4206;
         gb_tick(ctx, 4);
@@ -10838,7 +13303,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4206: L_4206: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4208;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10846,7 +13311,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4208: L_4208: {
         // LD L,A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->l = ctx->a;
         ctx->pc = 0x4209;
         gb_tick(ctx, 4);
@@ -10855,7 +13320,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4209: L_4209: {
         // INC HL
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x420A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10863,7 +13328,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420A: L_420A: {
         // LD A,L
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = ctx->l;
         ctx->pc = 0x420B;
         gb_tick(ctx, 4);
@@ -10872,7 +13337,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420B: L_420B: {
         // LDH (0xFFF8),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFF8, ctx->a, 12);
         ctx->pc = 0x420D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10880,7 +13345,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420D: L_420D: {
         // LD A,H
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         ctx->a = ctx->h;
         ctx->pc = 0x420E;
         gb_tick(ctx, 4);
@@ -10889,7 +13354,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x420E: L_420E: {
         // LDH (0xFFF9),A
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gb_timed_fast_write8(ctx, 0xFFF9, ctx->a, 12);
         ctx->pc = 0x4210;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10897,7 +13362,7 @@ static void player_rise_step_region(gb_context* ctx) {
     }
     case 0x4210: L_4210: {
         // RET
-        GBRT_COUNT_NATIVE(720);
+        GBRT_COUNT_NATIVE(726);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10921,7 +13386,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4211: L_4211: {
         // LD A,(0xC2F0)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F0, 16);
         ctx->pc = 0x4214;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10929,7 +13394,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4214: L_4214: {
         // LD L,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->l = ctx->a;
         ctx->pc = 0x4215;
         gb_tick(ctx, 4);
@@ -10938,7 +13403,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4215: L_4215: {
         // LD A,(0xC2F1)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2F1, 16);
         ctx->pc = 0x4218;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10946,7 +13411,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4218: L_4218: {
         // LD H,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->h = ctx->a;
         ctx->pc = 0x4219;
         gb_tick(ctx, 4);
@@ -10955,7 +13420,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4219: L_4219: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x421B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10963,7 +13428,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421B: L_421B: {
         // SUB L
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_sub8(ctx, ctx->l);
         ctx->pc = 0x421C;
         gb_tick(ctx, 4);
@@ -10972,7 +13437,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421C: L_421C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->l = ctx->a;
         ctx->pc = 0x421D;
         gb_tick(ctx, 4);
@@ -10981,7 +13446,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421D: L_421D: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x421F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10989,7 +13454,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x421F: L_421F: {
         // SBC A,H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_sbc8(ctx, ctx->h);
         ctx->pc = 0x4220;
         gb_tick(ctx, 4);
@@ -10998,7 +13463,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4220: L_4220: {
         // LD H,A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->h = ctx->a;
         ctx->pc = 0x4221;
         gb_tick(ctx, 4);
@@ -11007,7 +13472,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4221: L_4221: {
         // LD A,H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = ctx->h;
         ctx->pc = 0x4222;
         gb_tick(ctx, 4);
@@ -11016,7 +13481,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4222: L_4222: {
         // OR L
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x4223;
         gb_tick(ctx, 4);
@@ -11025,7 +13490,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4223: L_4223: {
         // RET Z
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -11036,7 +13501,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4224: L_4224: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x4226;
         gb_tick(ctx, 8);
@@ -11045,11 +13510,11 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4226: L_4226: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x422D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[721] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
+            if (!off[727] && gb_rom_bank_of(ctx, 0x422D) == 0x04) goto L_422D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4228, 8);
@@ -11058,7 +13523,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4228: L_4228: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->de = 0xFFFF;
         ctx->pc = 0x422B;
         gb_tick(ctx, 12);
@@ -11067,15 +13532,15 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x422B: L_422B: {
         // JR 3
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_jump(ctx, 0x4230, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[721] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
+        if (!off[727] && gb_rom_bank_of(ctx, 0x4230) == 0x04) goto L_4230;
         return;
     }
     case 0x422D: L_422D: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->de = 0x0001;
         ctx->pc = 0x4230;
         gb_tick(ctx, 12);
@@ -11084,7 +13549,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4230: L_4230: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4232;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11092,7 +13557,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4232: L_4232: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x4233;
         gb_tick(ctx, 4);
@@ -11101,7 +13566,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4233: L_4233: {
         // LDH (0xFFF6),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_timed_fast_write8(ctx, 0xFFF6, ctx->a, 12);
         ctx->pc = 0x4235;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11109,7 +13574,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4235: L_4235: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4237;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11117,7 +13582,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4237: L_4237: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x4238;
         gb_tick(ctx, 4);
@@ -11126,7 +13591,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x4238: L_4238: {
         // LDH (0xFFF7),A
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gb_timed_fast_write8(ctx, 0xFFF7, ctx->a, 12);
         ctx->pc = 0x423A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11134,7 +13599,7 @@ static void move_player_toward_target_x_region(gb_context* ctx) {
     }
     case 0x423A: L_423A: {
         // RET
-        GBRT_COUNT_NATIVE(721);
+        GBRT_COUNT_NATIVE(727);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11160,7 +13625,7 @@ static void strike_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4CF6: L_4CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x4CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11168,7 +13633,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CF8: L_4CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x4CFA;
         gb_tick(ctx, 8);
@@ -11177,7 +13642,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFA: L_4CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x4CFC;
         gb_tick(ctx, 8);
@@ -11186,7 +13651,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFC: L_4CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x4CFE;
         gb_tick(ctx, 8);
@@ -11195,11 +13660,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4CFE: L_4CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[722] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x4D07) == 0x04) goto L_4D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D00, 8);
@@ -11208,7 +13673,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D00: L_4D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x4D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11216,7 +13681,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D03: L_4D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4D04;
         gb_tick(ctx, 4);
@@ -11225,11 +13690,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D04: L_4D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[722] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D07, 12);
@@ -11238,7 +13703,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D07: L_4D07: {
         // AND A
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4D08;
         gb_tick(ctx, 4);
@@ -11247,13 +13712,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D08: L_4D08: {
         // RET
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x4D09: L_4D09: {
         // SCF
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -11264,13 +13729,13 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x4D0A: L_4D0A: {
         // RET
-        GBRT_COUNT_NATIVE(722);
+        GBRT_COUNT_NATIVE(728);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6CF6: L_6CF6: {
         // LDH A,(0xFFC7)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC7, 12);
         ctx->pc = 0x6CF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11278,7 +13743,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CF8: L_6CF8: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x6CFA;
         gb_tick(ctx, 8);
@@ -11287,7 +13752,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFA: L_6CFA: {
         // SWAP A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x6CFC;
         gb_tick(ctx, 8);
@@ -11296,7 +13761,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFC: L_6CFC: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x6CFE;
         gb_tick(ctx, 8);
@@ -11305,11 +13770,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6CFE: L_6CFE: {
         // JR NZ,7
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D07, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[723] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
+            if (!off[729] && gb_rom_bank_of(ctx, 0x6D07) == 0x04) goto L_6D07;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D00, 8);
@@ -11318,7 +13783,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D00: L_6D00: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x6D03;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11326,7 +13791,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D03: L_6D03: {
         // DEC A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x6D04;
         gb_tick(ctx, 4);
@@ -11335,11 +13800,11 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D04: L_6D04: {
         // JP Z,0x4D09
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D09, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[722] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
+            if (!off[728] && gb_rom_bank_of(ctx, 0x4D09) == 0x04) goto L_4D09;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D07, 12);
@@ -11348,7 +13813,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D07: L_6D07: {
         // AND A
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6D08;
         gb_tick(ctx, 4);
@@ -11357,7 +13822,7 @@ static void strike_step_region(gb_context* ctx) {
     }
     case 0x6D08: L_6D08: {
         // RET
-        GBRT_COUNT_NATIVE(723);
+        GBRT_COUNT_NATIVE(729);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11384,7 +13849,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4D0B: L_4D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x4D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11392,7 +13857,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0D: L_4D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x4D0F;
         gb_tick(ctx, 8);
@@ -11401,11 +13866,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D0F: L_4D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D12, 12);
@@ -11414,7 +13879,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D12: L_4D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11422,7 +13887,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D14: L_4D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->b = ctx->a;
         ctx->pc = 0x4D15;
         gb_tick(ctx, 4);
@@ -11431,7 +13896,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D15: L_4D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11439,7 +13904,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D17: L_4D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x4D18;
         gb_tick(ctx, 4);
@@ -11448,11 +13913,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D18: L_4D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1B, 12);
@@ -11461,7 +13926,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1B: L_4D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x4D1D;
         gb_tick(ctx, 8);
@@ -11470,11 +13935,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1D: L_4D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4D62) == 0x04) goto L_4D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D1F, 8);
@@ -11483,7 +13948,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D1F: L_4D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11491,7 +13956,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D21: L_4D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D23;
         gb_tick(ctx, 8);
@@ -11500,7 +13965,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D23: L_4D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11508,7 +13973,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D25: L_4D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11516,7 +13981,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D27: L_4D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D29;
         gb_tick(ctx, 8);
@@ -11525,7 +13990,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D29: L_4D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11533,7 +13998,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2B: L_4D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11541,7 +14006,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2D: L_4D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D2F;
         gb_tick(ctx, 8);
@@ -11550,7 +14015,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D2F: L_4D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11558,7 +14023,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D31: L_4D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11566,7 +14031,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D33: L_4D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D35;
         gb_tick(ctx, 8);
@@ -11575,7 +14040,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D35: L_4D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11583,7 +14048,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D37: L_4D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x4316, 0x4D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[701] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -11591,7 +14056,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3A: L_4D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11599,7 +14064,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3C: L_4D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D3E;
         gb_tick(ctx, 8);
@@ -11608,7 +14073,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D3E: L_4D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11616,7 +14081,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D40: L_4D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11624,7 +14089,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D42: L_4D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D44;
         gb_tick(ctx, 8);
@@ -11633,7 +14098,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D44: L_4D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11641,7 +14106,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D46: L_4D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11649,7 +14114,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D49: L_4D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11660,11 +14125,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4A: L_4D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4D54) == 0x04) goto L_4D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4C, 8);
@@ -11673,11 +14138,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4C: L_4D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D4E, 8);
@@ -11686,7 +14151,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D4E: L_4D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11694,7 +14159,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D51: L_4D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11705,11 +14170,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D52: L_4D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D54, 8);
@@ -11718,7 +14183,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D54: L_4D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11726,7 +14191,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D56: L_4D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x4D58;
         gb_tick(ctx, 8);
@@ -11735,7 +14200,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D58: L_4D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11743,7 +14208,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5A: L_4D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11751,7 +14216,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5C: L_4D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D5E;
         gb_tick(ctx, 8);
@@ -11760,7 +14225,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D5E: L_4D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11768,15 +14233,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D60: L_4D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_jump(ctx, 0x4DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+        if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
         return;
     }
     case 0x4D62: L_4D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11784,7 +14249,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D64: L_4D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->l = ctx->a;
         ctx->pc = 0x4D65;
         gb_tick(ctx, 4);
@@ -11793,7 +14258,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D65: L_4D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11801,7 +14266,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D67: L_4D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->h = ctx->a;
         ctx->pc = 0x4D68;
         gb_tick(ctx, 4);
@@ -11810,7 +14275,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D68: L_4D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x4D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11818,7 +14283,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D69: L_4D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->l;
         ctx->pc = 0x4D6A;
         gb_tick(ctx, 4);
@@ -11827,7 +14292,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6A: L_4D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11835,7 +14300,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6C: L_4D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = ctx->h;
         ctx->pc = 0x4D6D;
         gb_tick(ctx, 4);
@@ -11844,7 +14309,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6D: L_4D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11852,7 +14317,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D6F: L_4D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11860,7 +14325,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D71: L_4D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x4D73;
         gb_tick(ctx, 8);
@@ -11869,7 +14334,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D73: L_4D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11877,7 +14342,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D75: L_4D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11885,7 +14350,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D77: L_4D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x4D79;
         gb_tick(ctx, 8);
@@ -11894,7 +14359,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D79: L_4D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11902,7 +14367,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7B: L_4D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_call(ctx, 0x4316, 0x4D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[701] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -11910,7 +14375,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D7E: L_4D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11918,7 +14383,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D80: L_4D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4D82;
         gb_tick(ctx, 8);
@@ -11927,7 +14392,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D82: L_4D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x4D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11935,7 +14400,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D84: L_4D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11943,7 +14408,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D86: L_4D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4D88;
         gb_tick(ctx, 8);
@@ -11952,7 +14417,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D88: L_4D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x4D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11960,7 +14425,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8A: L_4D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x4D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11968,7 +14433,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8D: L_4D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -11979,11 +14444,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D8E: L_4D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4D98) == 0x04) goto L_4D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D90, 8);
@@ -11992,11 +14457,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D90: L_4D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D92, 8);
@@ -12005,7 +14470,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D92: L_4D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x4D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12013,7 +14478,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D95: L_4D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12024,11 +14489,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D96: L_4D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x4DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x4D98, 8);
@@ -12037,7 +14502,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D98: L_4D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12045,7 +14510,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9A: L_4D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x4D9C;
         gb_tick(ctx, 8);
@@ -12054,7 +14519,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9C: L_4D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x4D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12062,7 +14527,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4D9E: L_4D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12070,7 +14535,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA0: L_4DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DA2;
         gb_tick(ctx, 8);
@@ -12079,7 +14544,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA2: L_4DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x4DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12087,13 +14552,13 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x4DA4: L_4DA4: {
         // RET
-        GBRT_COUNT_NATIVE(724);
+        GBRT_COUNT_NATIVE(730);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6D0B: L_6D0B: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x6D0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12101,7 +14566,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0D: L_6D0D: {
         // AND 0x01
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_and8(ctx, 0x01);
         ctx->pc = 0x6D0F;
         gb_tick(ctx, 8);
@@ -12110,11 +14575,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D0F: L_6D0F: {
         // JP NZ,0x4DA4
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D12, 12);
@@ -12123,7 +14588,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D12: L_6D12: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x6D14;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12131,7 +14596,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D14: L_6D14: {
         // LD B,A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->b = ctx->a;
         ctx->pc = 0x6D15;
         gb_tick(ctx, 4);
@@ -12140,7 +14605,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D15: L_6D15: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12148,7 +14613,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D17: L_6D17: {
         // SUB B
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x6D18;
         gb_tick(ctx, 4);
@@ -12157,11 +14622,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D18: L_6D18: {
         // JP Z,0x4DA4
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4DA4, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[724] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
+            if (!off[730] && gb_rom_bank_of(ctx, 0x4DA4) == 0x04) goto L_4DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1B, 12);
@@ -12170,7 +14635,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1B: L_6D1B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x6D1D;
         gb_tick(ctx, 8);
@@ -12179,11 +14644,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1D: L_6D1D: {
         // JR Z,67
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D62, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x6D62) == 0x04) goto L_6D62;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D1F, 8);
@@ -12192,7 +14657,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D1F: L_6D1F: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12200,7 +14665,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D21: L_6D21: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D23;
         gb_tick(ctx, 8);
@@ -12209,7 +14674,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D23: L_6D23: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12217,7 +14682,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D25: L_6D25: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12225,7 +14690,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D27: L_6D27: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D29;
         gb_tick(ctx, 8);
@@ -12234,7 +14699,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D29: L_6D29: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12242,7 +14707,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2B: L_6D2B: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D2D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12250,7 +14715,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2D: L_6D2D: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D2F;
         gb_tick(ctx, 8);
@@ -12259,7 +14724,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D2F: L_6D2F: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12267,7 +14732,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D31: L_6D31: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12275,7 +14740,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D33: L_6D33: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D35;
         gb_tick(ctx, 8);
@@ -12284,7 +14749,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D35: L_6D35: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12292,7 +14757,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D37: L_6D37: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_call(ctx, 0x4316, 0x6D3A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[701] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -12300,7 +14765,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3A: L_6D3A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12308,7 +14773,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3C: L_6D3C: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D3E;
         gb_tick(ctx, 8);
@@ -12317,7 +14782,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D3E: L_6D3E: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D40;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12325,7 +14790,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D40: L_6D40: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12333,7 +14798,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D42: L_6D42: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D44;
         gb_tick(ctx, 8);
@@ -12342,7 +14807,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D44: L_6D44: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12350,7 +14815,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D46: L_6D46: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D49;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12358,7 +14823,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D49: L_6D49: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12369,11 +14834,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4A: L_6D4A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D54, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x6D54) == 0x04) goto L_6D54;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4C, 8);
@@ -12382,11 +14847,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4C: L_6D4C: {
         // JR NC,86
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D4E, 8);
@@ -12395,7 +14860,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D4E: L_6D4E: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D51;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12403,7 +14868,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D51: L_6D51: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12414,11 +14879,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D52: L_6D52: {
         // JR C,80
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D54, 8);
@@ -12427,7 +14892,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D54: L_6D54: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12435,7 +14900,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D56: L_6D56: {
         // SUB 0x01
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, 0x01);
         ctx->pc = 0x6D58;
         gb_tick(ctx, 8);
@@ -12444,7 +14909,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D58: L_6D58: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12452,7 +14917,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5A: L_6D5A: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D5C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12460,7 +14925,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5C: L_6D5C: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D5E;
         gb_tick(ctx, 8);
@@ -12469,7 +14934,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D5E: L_6D5E: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12477,15 +14942,15 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D60: L_6D60: {
         // JR 66
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_jump(ctx, 0x6DA4, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[725] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+        if (!off[731] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
         return;
     }
     case 0x6D62: L_6D62: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D64;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12493,7 +14958,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D64: L_6D64: {
         // LD L,A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->l = ctx->a;
         ctx->pc = 0x6D65;
         gb_tick(ctx, 4);
@@ -12502,7 +14967,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D65: L_6D65: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6D67;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12510,7 +14975,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D67: L_6D67: {
         // LD H,A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->h = ctx->a;
         ctx->pc = 0x6D68;
         gb_tick(ctx, 4);
@@ -12519,7 +14984,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D68: L_6D68: {
         // DEC HL
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x6D69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12527,7 +14992,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D69: L_6D69: {
         // LD A,L
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = ctx->l;
         ctx->pc = 0x6D6A;
         gb_tick(ctx, 4);
@@ -12536,7 +15001,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6A: L_6D6A: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D6C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12544,7 +15009,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6C: L_6D6C: {
         // LD A,H
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = ctx->h;
         ctx->pc = 0x6D6D;
         gb_tick(ctx, 4);
@@ -12553,7 +15018,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6D: L_6D6D: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6D6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12561,7 +15026,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D6F: L_6D6F: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D71;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12569,7 +15034,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D71: L_6D71: {
         // SUB 0x14
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_sub8(ctx, 0x14);
         ctx->pc = 0x6D73;
         gb_tick(ctx, 8);
@@ -12578,7 +15043,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D73: L_6D73: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12586,7 +15051,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D75: L_6D75: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D77;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12594,7 +15059,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D77: L_6D77: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x6D79;
         gb_tick(ctx, 8);
@@ -12603,7 +15068,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D79: L_6D79: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12611,7 +15076,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7B: L_6D7B: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_call(ctx, 0x4316, 0x6D7E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[701] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -12619,7 +15084,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D7E: L_6D7E: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x6D80;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12627,7 +15092,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D80: L_6D80: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x6D82;
         gb_tick(ctx, 8);
@@ -12636,7 +15101,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D82: L_6D82: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x6D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12644,7 +15109,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D84: L_6D84: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x6D86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12652,7 +15117,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D86: L_6D86: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6D88;
         gb_tick(ctx, 8);
@@ -12661,7 +15126,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D88: L_6D88: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x6D8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12669,7 +15134,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8A: L_6D8A: {
         // LD A,(0xDFD8)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD8, 16);
         ctx->pc = 0x6D8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12677,7 +15142,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8D: L_6D8D: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12688,11 +15153,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D8E: L_6D8E: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6D98, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x6D98) == 0x04) goto L_6D98;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D90, 8);
@@ -12701,11 +15166,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D90: L_6D90: {
         // JR NC,18
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D92, 8);
@@ -12714,7 +15179,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D92: L_6D92: {
         // LD A,(0xDFD9)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFD9, 16);
         ctx->pc = 0x6D95;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12722,7 +15187,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D95: L_6D95: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -12733,11 +15198,11 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D96: L_6D96: {
         // JR C,12
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6DA4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[725] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
+            if (!off[731] && gb_rom_bank_of(ctx, 0x6DA4) == 0x04) goto L_6DA4;
             return;
         }
         gbrt_timed_jump(ctx, 0x6D98, 8);
@@ -12746,7 +15211,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D98: L_6D98: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x6D9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12754,7 +15219,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9A: L_6D9A: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x6D9C;
         gb_tick(ctx, 8);
@@ -12763,7 +15228,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9C: L_6D9C: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6D9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12771,7 +15236,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6D9E: L_6D9E: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6DA0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12779,7 +15244,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA0: L_6DA0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x6DA2;
         gb_tick(ctx, 8);
@@ -12788,7 +15253,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA2: L_6DA2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6DA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12796,7 +15261,7 @@ static void vertical_tracking_region(gb_context* ctx) {
     }
     case 0x6DA4: L_6DA4: {
         // RET
-        GBRT_COUNT_NATIVE(725);
+        GBRT_COUNT_NATIVE(731);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -12828,7 +15293,7 @@ static void strike_point_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x4DA5: L_4DA5: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x4DA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12836,7 +15301,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA7: L_4DA7: {
         // ADD A,0x32
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_add8(ctx, 0x32);
         ctx->pc = 0x4DA9;
         gb_tick(ctx, 8);
@@ -12845,7 +15310,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DA9: L_4DA9: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x4DAB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12853,7 +15318,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAB: L_4DAB: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x4DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12861,7 +15326,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAD: L_4DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DAF;
         gb_tick(ctx, 8);
@@ -12870,7 +15335,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DAF: L_4DAF: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x4DB1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12878,7 +15343,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB1: L_4DB1: {
         // LDH A,(0xFFF8)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
         ctx->pc = 0x4DB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12886,7 +15351,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB3: L_4DB3: {
         // ADD A,0x00
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_add8(ctx, 0x00);
         ctx->pc = 0x4DB5;
         gb_tick(ctx, 8);
@@ -12895,7 +15360,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB5: L_4DB5: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x4DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12903,7 +15368,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB7: L_4DB7: {
         // LDH A,(0xFFF9)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
         ctx->pc = 0x4DB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12911,7 +15376,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DB9: L_4DB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DBB;
         gb_tick(ctx, 8);
@@ -12920,7 +15385,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBB: L_4DBB: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x4DBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12928,7 +15393,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBD: L_4DBD: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DBF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12936,7 +15401,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DBF: L_4DBF: {
         // ADD A,0xF6
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_add8(ctx, 0xF6);
         ctx->pc = 0x4DC1;
         gb_tick(ctx, 8);
@@ -12945,7 +15410,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC1: L_4DC1: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x4DC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12953,7 +15418,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC3: L_4DC3: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DC5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12961,7 +15426,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC5: L_4DC5: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DC7;
         gb_tick(ctx, 8);
@@ -12970,7 +15435,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC7: L_4DC7: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x4DC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12978,7 +15443,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DC9: L_4DC9: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x4DCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12986,7 +15451,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCB: L_4DCB: {
         // ADD A,0x0A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_add8(ctx, 0x0A);
         ctx->pc = 0x4DCD;
         gb_tick(ctx, 8);
@@ -12995,7 +15460,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCD: L_4DCD: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x4DCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13003,7 +15468,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DCF: L_4DCF: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x4DD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13011,7 +15476,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD1: L_4DD1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DD3;
         gb_tick(ctx, 8);
@@ -13020,7 +15485,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD3: L_4DD3: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x4DD5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13028,7 +15493,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD5: L_4DD5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DD7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13036,7 +15501,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD7: L_4DD7: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x4DD9;
         gb_tick(ctx, 8);
@@ -13045,7 +15510,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DD9: L_4DD9: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x4DDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13053,7 +15518,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDB: L_4DDB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13061,7 +15526,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDD: L_4DDD: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x4DDF;
         gb_tick(ctx, 8);
@@ -13070,7 +15535,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DDF: L_4DDF: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x4DE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13078,7 +15543,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE1: L_4DE1: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x4DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13086,7 +15551,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE3: L_4DE3: {
         // ADD A,0x14
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_add8(ctx, 0x14);
         ctx->pc = 0x4DE5;
         gb_tick(ctx, 8);
@@ -13095,7 +15560,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE5: L_4DE5: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x4DE7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13103,7 +15568,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE7: L_4DE7: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x4DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13111,7 +15576,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DE9: L_4DE9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x4DEB;
         gb_tick(ctx, 8);
@@ -13120,7 +15585,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DEB: L_4DEB: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x4DED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13128,7 +15593,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DED: L_4DED: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_call(ctx, 0x1A71, 0x4DF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -13136,7 +15601,7 @@ static void strike_point_region(gb_context* ctx) {
     }
     case 0x4DF0: L_4DF0: {
         // RET
-        GBRT_COUNT_NATIVE(726);
+        GBRT_COUNT_NATIVE(732);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13156,15 +15621,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x435E: L_435E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x4363;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13172,7 +15637,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4363: L_4363: {
         // AND A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x4364;
         gb_tick(ctx, 4);
@@ -13181,11 +15646,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4364: L_4364: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x436B, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[727] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x436B) == 0x04) goto L_436B;
             return;
         }
         gbrt_timed_jump(ctx, 0x4366, 8);
@@ -13194,7 +15659,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4366: L_4366: {
         // DEC A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4367;
         gb_tick(ctx, 4);
@@ -13203,11 +15668,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4367: L_4367: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x437D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[727] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x437D) == 0x04) goto L_437D;
             return;
         }
         gbrt_timed_jump(ctx, 0x4369, 8);
@@ -13216,15 +15681,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4369: L_4369: {
         // JR 76
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_jump(ctx, 0x43B7, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[727] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
+        if (!off[733] && gb_rom_bank_of(ctx, 0x43B7) == 0x04) goto L_43B7;
         return;
     }
     case 0x436B: L_436B: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x04;
         ctx->pc = 0x436D;
         gb_tick(ctx, 8);
@@ -13233,7 +15698,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436D: L_436D: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x436F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13241,7 +15706,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x436F: L_436F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x1497, 0x4372);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -13249,7 +15714,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4372: L_4372: {
         // AND 0x27
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_and8(ctx, 0x27);
         ctx->pc = 0x4374;
         gb_tick(ctx, 8);
@@ -13258,7 +15723,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4374: L_4374: {
         // INC A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x4375;
         gb_tick(ctx, 4);
@@ -13267,7 +15732,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4375: L_4375: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4377;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13275,7 +15740,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4377: L_4377: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x01;
         ctx->pc = 0x4379;
         gb_tick(ctx, 8);
@@ -13284,7 +15749,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4379: L_4379: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x437B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13292,15 +15757,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437B: L_437B: {
         // JR 66
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_jump(ctx, 0x43BF, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[727] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[733] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x437D: L_437D: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x437F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13308,7 +15773,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x437F: L_437F: {
         // DEC A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4380;
         gb_tick(ctx, 4);
@@ -13317,11 +15782,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4380: L_4380: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x4390, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[727] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x4390) == 0x04) goto L_4390;
             return;
         }
         gbrt_timed_jump(ctx, 0x4382, 8);
@@ -13330,7 +15795,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4382: L_4382: {
         // LD A,0x20
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x20;
         ctx->pc = 0x4384;
         gb_tick(ctx, 8);
@@ -13339,7 +15804,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4384: L_4384: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x4386;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13347,7 +15812,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4386: L_4386: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x4388;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13355,7 +15820,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4388: L_4388: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x0D;
         ctx->pc = 0x438A;
         gb_tick(ctx, 8);
@@ -13364,7 +15829,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438A: L_438A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_rst(ctx, 0x0010, 0x438B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13372,7 +15837,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438B: L_438B: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x02;
         ctx->pc = 0x438D;
         gb_tick(ctx, 8);
@@ -13381,7 +15846,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438D: L_438D: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x438F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13389,7 +15854,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x438F: L_438F: {
         // XOR A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x4390;
         gb_tick(ctx, 4);
@@ -13398,7 +15863,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4390: L_4390: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x4392;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13406,7 +15871,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4392: L_4392: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x4394;
         gb_tick(ctx, 8);
@@ -13415,7 +15880,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4394: L_4394: {
         // JR NC,15
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43A5, 12);
             return;
@@ -13426,7 +15891,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4396: L_4396: {
         // CP 0x07
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_cp8(ctx, 0x07);
         ctx->pc = 0x4398;
         gb_tick(ctx, 8);
@@ -13435,11 +15900,11 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x4398: L_4398: {
         // JR NZ,8
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43A2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[727] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
+            if (!off[733] && gb_rom_bank_of(ctx, 0x43A2) == 0x04) goto L_43A2;
             return;
         }
         gbrt_timed_jump(ctx, 0x439A, 8);
@@ -13448,7 +15913,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439A: L_439A: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x439C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13456,7 +15921,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439C: L_439C: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x439E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13464,7 +15929,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x439E: L_439E: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x43A0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13472,7 +15937,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A0: L_43A0: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x43A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13480,7 +15945,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A2: L_43A2: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = 0x00;
         ctx->pc = 0x43A4;
         gb_tick(ctx, 8);
@@ -13489,7 +15954,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A4: L_43A4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x43A6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13497,7 +15962,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A6: L_43A6: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x43A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13505,7 +15970,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43A9: L_43A9: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x43AB;
         gb_tick(ctx, 8);
@@ -13514,7 +15979,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AB: L_43AB: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x43AD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13522,7 +15987,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43AD: L_43AD: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x43B0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13530,7 +15995,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B0: L_43B0: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43B2;
         gb_tick(ctx, 8);
@@ -13539,7 +16004,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B2: L_43B2: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x43B4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13547,15 +16012,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B4: L_43B4: {
         // JP 0x43BF
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_jump(ctx, 0x43BF, 16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[727] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
+        if (!off[733] && gb_rom_bank_of(ctx, 0x43BF) == 0x04) goto L_43BF;
         return;
     }
     case 0x43B7: L_43B7: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         ctx->b = 0x04;
         ctx->pc = 0x43B9;
         gb_tick(ctx, 8);
@@ -13564,7 +16029,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43B9: L_43B9: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x3382, 0x43BC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -13572,7 +16037,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BC: L_43BC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x423C, 0x43BF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13580,15 +16045,15 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43BF: L_43BF: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_call(ctx, 0x3457, 0x43C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13596,7 +16061,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
     }
     case 0x43C5: L_43C5: {
         // RET
-        GBRT_COUNT_NATIVE(727);
+        GBRT_COUNT_NATIVE(733);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -13621,15 +16086,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x43C6: L_43C6: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[774] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
         // CALL 0x4316
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x4316, 0x43CC);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[701] && gb_rom_bank_of(ctx, 0x4316) == 0x04) return func_04_4316(ctx);
@@ -13637,7 +16102,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CC: L_43CC: {
         // LD A,(0xDFDB)
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDFDB, 16);
         ctx->pc = 0x43CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13645,7 +16110,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43CF: L_43CF: {
         // CP (HL)
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 7);
         u8 v = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13656,11 +16121,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D0: L_43D0: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x43DC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[728] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x43DC) == 0x04) goto L_43DC;
             return;
         }
         gbrt_timed_jump(ctx, 0x43D2, 8);
@@ -13669,7 +16134,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D2: L_43D2: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->b = 0x02;
         ctx->pc = 0x43D4;
         gb_tick(ctx, 8);
@@ -13678,7 +16143,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D4: L_43D4: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x3382, 0x43D7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -13686,7 +16151,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43D7: L_43D7: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x423C, 0x43DA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -13694,15 +16159,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DA: L_43DA: {
         // JR 17
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_jump(ctx, 0x43ED, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[728] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+        if (!off[734] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
         return;
     }
     case 0x43DC: L_43DC: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x43DE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13710,7 +16175,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43DE: L_43DE: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x43E0;
         gb_tick(ctx, 8);
@@ -13719,11 +16184,11 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E0: L_43E0: {
         // JR Z,11
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x43ED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[728] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
+            if (!off[734] && gb_rom_bank_of(ctx, 0x43ED) == 0x04) goto L_43ED;
             return;
         }
         gbrt_timed_jump(ctx, 0x43E2, 8);
@@ -13732,7 +16197,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E2: L_43E2: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x11;
         ctx->pc = 0x43E4;
         gb_tick(ctx, 8);
@@ -13741,7 +16206,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E4: L_43E4: {
         // RST 10H
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_rst(ctx, 0x0010, 0x43E5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -13749,7 +16214,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E5: L_43E5: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x02;
         ctx->pc = 0x43E7;
         gb_tick(ctx, 8);
@@ -13758,7 +16223,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E7: L_43E7: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x43E9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13766,7 +16231,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43E9: L_43E9: {
         // LD A,0x28
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = 0x28;
         ctx->pc = 0x43EB;
         gb_tick(ctx, 8);
@@ -13775,7 +16240,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43EB: L_43EB: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x43ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13783,15 +16248,15 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43ED: L_43ED: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[775] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x3416, 0x43F3);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -13799,7 +16264,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F3: L_43F3: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_call(ctx, 0x3457, 0x43F6);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -13807,7 +16272,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F6: L_43F6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x43F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13815,7 +16280,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43F8: L_43F8: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x43FA;
         gb_tick(ctx, 8);
@@ -13824,7 +16289,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FA: L_43FA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->l = ctx->a;
         ctx->pc = 0x43FB;
         gb_tick(ctx, 4);
@@ -13833,7 +16298,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FB: L_43FB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x43FD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13841,7 +16306,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FD: L_43FD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x43FF;
         gb_tick(ctx, 8);
@@ -13850,7 +16315,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x43FF: L_43FF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->h = ctx->a;
         ctx->pc = 0x4400;
         gb_tick(ctx, 4);
@@ -13859,7 +16324,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4400: L_4400: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -13869,7 +16334,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4401: L_4401: {
         // CP 0xFD
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_cp8(ctx, 0xFD);
         ctx->pc = 0x4403;
         gb_tick(ctx, 8);
@@ -13878,7 +16343,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4403: L_4403: {
         // RET NZ
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         if (!ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -13889,7 +16354,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4404: L_4404: {
         // LD A,(0xDCD0)
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD0, 16);
         ctx->pc = 0x4407;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13897,7 +16362,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4407: L_4407: {
         // DEC A
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x4408;
         gb_tick(ctx, 4);
@@ -13906,7 +16371,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x4408: L_4408: {
         // LD (0xDCD0),A
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gb_timed_fast_write8(ctx, 0xDCD0, ctx->a, 16);
         ctx->pc = 0x440B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -13914,7 +16379,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
     }
     case 0x440B: L_440B: {
         // RET
-        GBRT_COUNT_NATIVE(728);
+        GBRT_COUNT_NATIVE(734);
         gbrt_timed_ret(ctx);
         return;
     }
