@@ -95,6 +95,11 @@ void run_rows(const std::vector<Row>& rows) {
             EXPECT_EQ(rec(t, 9), r.settled ? 0x00 : 0x20);
             EXPECT_EQ(t->flag_c, 0);
             EXPECT_EQ(t->a, 0);
+            if (r.want_step == 0x02) {
+                EXPECT_EQ(t->flag_z, 1) << "falling ends with XOR A";
+                EXPECT_EQ(t->flag_n, 0);
+                EXPECT_EQ(t->flag_h, 0);
+            }
         };
         k.spans = {"object_record_update", "probe_cells_at_point"};
         if (r.settled) k.spans.push_back("object_record_update_settled");
@@ -159,6 +164,15 @@ TEST_F(Bank04CarryableUpdate, RangeFlag) {
          Put{.state = 1, .thresholds = {kHead, 0x41, kRangeLow, 0x48}, .cells = {{under, 0x48}}}, 0, 0x02, 1, false},
         {"after carrying, cell just below the range: no flag, lands",
          Put{.state = 1, .thresholds = {kHead, 0x41, kRangeLow, 0x48}, .cells = {{under, 0x3F}}}, 0x0080, 0xEE, 0, true},
+        {"after carrying, one cell: the column to its right is not tested",
+         Put{.state = 1, .thresholds = {kHead, kHead, kRangeLow, 0x48}, .cells = {{under, 0x3F}, {cell(7, 8), 0x44}}}, 0x0080, 0xEE,
+         0, true},
+        {"after carrying, cell above the range: no flag, falls",
+         Put{.state = 1, .thresholds = {kHead, 0x60, kRangeLow, 0x48}, .cells = {{under, 0x50}}}, 0, 0x02, 0, false},
+        {"flag set, one cell above +3, at +3 to its right: cleared",
+         Put{.substate = 1, .cells = {{under, kLimit + 1}, {cell(7, 8), 0x35}}}, 0, 0x02, 0, false},
+        {"flag set, two cells, the right one at +3: kept",
+         Put{.x = 0x0062, .y = 0x0082, .substate = 1, .cells = {{cell(5, 8), kBack}, {cell(6, 8), 0x35}}}, 0, 0x02, 1, false},
     };
     run_rows(rows);
 }
@@ -256,6 +270,11 @@ TEST_F(Bank04CarryableUpdate, ReleasedInsideCells) {
             p.cells.push_back({cell(10, 8), kLimit});
             p.cells.push_back({cell(10, 15), kLimit});
             put(c, p);
+            // The box scan's arguments as another caller left them.
+            kit::bus_write(c, kit::guest_addr("box_range_low"), 0x30);
+            kit::bus_write(c, kit::guest_addr("box_range_high"), 0x00);
+            kit::bus_write(c, kit::guest_addr("body_height"), 0x00);
+            kit::bus_write(c, kit::guest_addr("body_half_width"), 0x00);
         };
         k.check = [r](gb_context* t) {
             EXPECT_EQ(rec16(t, 2), r.want_x);

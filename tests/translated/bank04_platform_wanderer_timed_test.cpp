@@ -227,6 +227,8 @@ TEST_F(Bank04Movers, WandererFrame) {
          0x77},
         {"the high nibble of the counter is kept", kWander, with([](Rec& r) { r.counter = 0x38; }), 0x0182, 0x00, 0x00, 0x30, 0x00,
          0x77},
+        {"bit 7 of the counter stays out of the sum", kWander, with([](Rec& r) { r.counter = 0x98; }), 0x0182, 0x00, 0x00, 0x90, 0x00,
+         0x77},
         {"speed 0: never moves", kWander, with([](Rec& r) { r.speed = 0x00; }), 0x0180, 0x00, 0x00, 0x00, 0x00, 0x77},
         {"speed 0xF8 + 8: the carry out is lost", kWander, with([](Rec& r) { r.speed = 0xF8; r.counter = 0x08; }), 0x0180, 0x00, 0x00,
          0x00, 0x00, 0x77},
