@@ -73,7 +73,7 @@ void func_04_5b76(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B76: L_5B76: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -81,7 +81,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD H,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->h = ctx->a;
         ctx->pc = 0x5B79;
         gb_tick(ctx, 4);
@@ -90,7 +90,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -98,7 +98,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->l = ctx->a;
         ctx->pc = 0x5B7C;
         gb_tick(ctx, 4);
@@ -107,7 +107,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -115,7 +115,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -123,7 +123,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x5B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -131,7 +131,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -139,7 +139,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B82: L_5B82: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5B84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -147,7 +147,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x5B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -155,7 +155,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -163,7 +163,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -171,7 +171,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -179,7 +179,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -187,7 +187,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -195,7 +195,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x5B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -203,7 +203,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B90: L_5B90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -211,7 +211,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -219,7 +219,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -227,7 +227,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B94: L_5B94: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -235,7 +235,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // INC L
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B97;
         gb_tick(ctx, 4);
@@ -244,7 +244,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -252,7 +252,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5B9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -260,7 +260,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9A: L_5B9A: {
         // INC L
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B9B;
         gb_tick(ctx, 4);
@@ -269,7 +269,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -277,7 +277,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -285,7 +285,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -293,7 +293,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -301,7 +301,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -309,7 +309,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA2: L_5BA2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -317,7 +317,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -325,7 +325,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -333,7 +333,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -341,7 +341,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5BAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -349,7 +349,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // RET
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -368,7 +368,7 @@ static void store_object_record_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BAB: L_5BAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5BAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -376,7 +376,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->h = ctx->a;
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -385,7 +385,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -393,7 +393,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = ctx->a;
         ctx->pc = 0x5BB1;
         gb_tick(ctx, 4);
@@ -402,7 +402,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB1: L_5BB1: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -410,7 +410,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -418,7 +418,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -426,7 +426,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -434,7 +434,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -442,7 +442,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -450,7 +450,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -458,7 +458,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -466,7 +466,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBD: L_5BBD: {
         // INC L
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBE;
         gb_tick(ctx, 4);
@@ -475,7 +475,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // INC L
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBF;
         gb_tick(ctx, 4);
@@ -484,7 +484,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBF: L_5BBF: {
         // INC L
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC0;
         gb_tick(ctx, 4);
@@ -493,7 +493,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC0: L_5BC0: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -501,7 +501,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC2: L_5BC2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -509,7 +509,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // INC L
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -518,7 +518,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -526,7 +526,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -534,7 +534,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC7: L_5BC7: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -542,7 +542,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -550,7 +550,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCA: L_5BCA: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -558,7 +558,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -566,7 +566,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -574,7 +574,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -582,7 +582,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD0: L_5BD0: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -590,7 +590,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -598,7 +598,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD3: L_5BD3: {
         // RET
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(777);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -618,7 +618,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D64: L_5D64: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         ctx->de = 0x0001;
         ctx->pc = 0x5D67;
         gb_tick(ctx, 12);
@@ -627,7 +627,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D67: L_5D67: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x2F46, 0x5D6A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -635,15 +635,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6A: L_5D6A: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5DF3, 0x5D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[779] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5D6D: L_5D6D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = ctx->e;
         ctx->pc = 0x5D6E;
         gb_tick(ctx, 4);
@@ -652,7 +652,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6E: L_5D6E: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x5D70;
         gb_tick(ctx, 8);
@@ -661,11 +661,11 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[768] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
+            if (!off[778] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D72, 8);
@@ -674,7 +674,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0x01;
         ctx->pc = 0x5D74;
         gb_tick(ctx, 8);
@@ -683,7 +683,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D74: L_5D74: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5D76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -691,7 +691,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D76: L_5D76: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         ctx->a = 0x01;
         ctx->pc = 0x5D78;
         gb_tick(ctx, 8);
@@ -700,15 +700,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D78: L_5D78: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[770] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D7B: L_5D7B: {
         // SCF
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -719,13 +719,13 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // RET
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D7D: L_5D7D: {
         // AND A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7E;
         gb_tick(ctx, 4);
@@ -734,7 +734,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // RET
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(778);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -754,7 +754,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DF3: L_5DF3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -762,7 +762,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF5: L_5DF5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->d = ctx->a;
         ctx->pc = 0x5DF6;
         gb_tick(ctx, 4);
@@ -771,7 +771,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5DF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -779,7 +779,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -788,7 +788,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -796,7 +796,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB E
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 4);
@@ -805,7 +805,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->e = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -814,7 +814,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -822,7 +822,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -831,7 +831,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LD D,A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->d = ctx->a;
         ctx->pc = 0x5E01;
         gb_tick(ctx, 4);
@@ -840,7 +840,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -849,7 +849,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E04;
@@ -858,11 +858,11 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E04: L_5E04: {
         // JP Z,0x5E0D
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[769] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
+            if (!off[779] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E07, 12);
@@ -871,7 +871,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // CPL
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -882,7 +882,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E08: L_5E08: {
         // LD D,A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->d = ctx->a;
         ctx->pc = 0x5E09;
         gb_tick(ctx, 4);
@@ -891,7 +891,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD A,E
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = ctx->e;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -900,7 +900,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // CPL
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -911,7 +911,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0B: L_5E0B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         ctx->e = ctx->a;
         ctx->pc = 0x5E0C;
         gb_tick(ctx, 4);
@@ -920,7 +920,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // INC DE
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -928,7 +928,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // POP AF
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -941,7 +941,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // RET
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(779);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -963,7 +963,7 @@ static void set_script_byte_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E0F: L_5E0F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E10;
@@ -972,7 +972,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -980,7 +980,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -989,7 +989,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // LD L,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         ctx->l = ctx->a;
         ctx->pc = 0x5E15;
         gb_tick(ctx, 4);
@@ -998,7 +998,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1006,7 +1006,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LD H,A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         ctx->h = ctx->a;
         ctx->pc = 0x5E18;
         gb_tick(ctx, 4);
@@ -1015,7 +1015,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E18: L_5E18: {
         // POP AF
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1028,7 +1028,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1038,7 +1038,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // RET
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(780);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1058,7 +1058,7 @@ static void land_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1066,7 +1066,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E1F;
         gb_tick(ctx, 8);
@@ -1075,7 +1075,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1083,7 +1083,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // XOR A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
@@ -1092,7 +1092,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1100,7 +1100,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1108,7 +1108,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1116,7 +1116,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         ctx->a = 0xFF;
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 8);
@@ -1125,7 +1125,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1133,7 +1133,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(781);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1154,7 +1154,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E2D: L_5E2D: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->b = 0x0C;
         ctx->pc = 0x5E2F;
         gb_tick(ctx, 8);
@@ -1163,7 +1163,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // XOR A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
@@ -1172,7 +1172,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1180,7 +1180,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 12);
@@ -1189,7 +1189,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5E36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1197,7 +1197,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E36: L_5E36: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1205,7 +1205,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1213,7 +1213,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x68;
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 8);
@@ -1222,7 +1222,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1230,7 +1230,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // XOR A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E3D;
         gb_tick(ctx, 4);
@@ -1239,7 +1239,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1247,7 +1247,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1255,7 +1255,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x1497, 0x5E42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1263,7 +1263,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E44;
         gb_tick(ctx, 8);
@@ -1272,7 +1272,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E44: L_5E44: {
         // ADD A,0x24
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_add8(ctx, 0x24);
         ctx->pc = 0x5E46;
         gb_tick(ctx, 8);
@@ -1281,7 +1281,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1289,7 +1289,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // LD A,0x9C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = 0x9C;
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -1298,7 +1298,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1306,7 +1306,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // XOR A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 4);
@@ -1315,7 +1315,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1323,7 +1323,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x1497, 0x5E4F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1331,7 +1331,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5E51;
         gb_tick(ctx, 8);
@@ -1340,7 +1340,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1348,7 +1348,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // POP BC
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1356,7 +1356,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1364,7 +1364,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // XOR 0x80
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_xor8(ctx, 0x80);
         ctx->pc = 0x5E57;
         gb_tick(ctx, 8);
@@ -1373,7 +1373,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1381,7 +1381,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // DEC B
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -1390,11 +1390,11 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[772] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
+            if (!off[782] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5C, 8);
@@ -1403,7 +1403,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // RET
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(782);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1428,15 +1428,15 @@ static void actor_object_update_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5930: L_5930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5B28, 0x5933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[787] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x5933: L_5933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x5936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1444,7 +1444,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5936: L_5936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->e = ctx->a;
         ctx->pc = 0x5937;
         gb_tick(ctx, 4);
@@ -1453,7 +1453,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5937: L_5937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x593A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1461,7 +1461,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593A: L_593A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->d = ctx->a;
         ctx->pc = 0x593B;
         gb_tick(ctx, 4);
@@ -1470,7 +1470,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593B: L_593B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x593E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1478,7 +1478,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593E: L_593E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x593F;
         gb_tick(ctx, 4);
@@ -1487,7 +1487,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x593F: L_593F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->l = ctx->a;
         ctx->pc = 0x5940;
         gb_tick(ctx, 4);
@@ -1496,7 +1496,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5940: L_5940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1504,7 +1504,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5943: L_5943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x5946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1512,7 +1512,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5946: L_5946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x5947;
         gb_tick(ctx, 4);
@@ -1521,7 +1521,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5947: L_5947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->h = ctx->a;
         ctx->pc = 0x5948;
         gb_tick(ctx, 4);
@@ -1530,7 +1530,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5948: L_5948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x594B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1538,7 +1538,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594B: L_594B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x594D;
         gb_tick(ctx, 8);
@@ -1547,11 +1547,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594D: L_594D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x594F, 8);
@@ -1560,7 +1560,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x594F: L_594F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x5952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1568,7 +1568,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5952: L_5952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x5954;
         gb_tick(ctx, 8);
@@ -1577,7 +1577,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5954: L_5954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->e = ctx->a;
         ctx->pc = 0x5955;
         gb_tick(ctx, 4);
@@ -1586,7 +1586,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5955: L_5955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1594,7 +1594,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5958: L_5958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x595A;
         gb_tick(ctx, 8);
@@ -1603,7 +1603,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595A: L_595A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->d = ctx->a;
         ctx->pc = 0x595B;
         gb_tick(ctx, 4);
@@ -1612,7 +1612,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595B: L_595B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x595D;
         gb_tick(ctx, 8);
@@ -1621,11 +1621,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595D: L_595D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5962) == 0x04) goto L_5962;
             return;
         }
         gbrt_timed_jump(ctx, 0x595F, 8);
@@ -1634,7 +1634,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x595F: L_595F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->de = 0x0000;
         ctx->pc = 0x5962;
         gb_tick(ctx, 12);
@@ -1643,7 +1643,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5962: L_5962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = ctx->d;
         ctx->pc = 0x5963;
         gb_tick(ctx, 4);
@@ -1652,7 +1652,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5963: L_5963: {
         // CP H
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5964;
         gb_tick(ctx, 4);
@@ -1661,11 +1661,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5964: L_5964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5968) == 0x04) goto L_5968;
             return;
         }
         gbrt_timed_jump(ctx, 0x5966, 8);
@@ -1674,7 +1674,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5966: L_5966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = ctx->e;
         ctx->pc = 0x5967;
         gb_tick(ctx, 4);
@@ -1683,7 +1683,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5967: L_5967: {
         // CP L
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x5968;
         gb_tick(ctx, 4);
@@ -1692,11 +1692,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5968: L_5968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5985) == 0x04) goto L_5985;
             return;
         }
         gbrt_timed_jump(ctx, 0x596A, 8);
@@ -1705,7 +1705,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596A: L_596A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x596D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1713,7 +1713,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596D: L_596D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x596F;
         gb_tick(ctx, 8);
@@ -1722,7 +1722,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x596F: L_596F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->e = ctx->a;
         ctx->pc = 0x5970;
         gb_tick(ctx, 4);
@@ -1731,7 +1731,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5970: L_5970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x5973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1739,7 +1739,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5973: L_5973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5975;
         gb_tick(ctx, 8);
@@ -1748,7 +1748,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5975: L_5975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->d = ctx->a;
         ctx->pc = 0x5976;
         gb_tick(ctx, 4);
@@ -1757,7 +1757,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5976: L_5976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = ctx->d;
         ctx->pc = 0x5977;
         gb_tick(ctx, 4);
@@ -1766,7 +1766,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5977: L_5977: {
         // CP H
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x5978;
         gb_tick(ctx, 4);
@@ -1775,11 +1775,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5978: L_5978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x597C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x597C) == 0x04) goto L_597C;
             return;
         }
         gbrt_timed_jump(ctx, 0x597A, 8);
@@ -1788,7 +1788,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597A: L_597A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = ctx->e;
         ctx->pc = 0x597B;
         gb_tick(ctx, 4);
@@ -1797,7 +1797,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597B: L_597B: {
         // CP L
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x597C;
         gb_tick(ctx, 4);
@@ -1806,11 +1806,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597C: L_597C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5980) == 0x04) goto L_5980;
             return;
         }
         gbrt_timed_jump(ctx, 0x597E, 8);
@@ -1819,55 +1819,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x597E: L_597E: {
         // JR 13
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_jump(ctx, 0x598D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
+        if (!off[783] && gb_rom_bank_of(ctx, 0x598D) == 0x04) goto L_598D;
         return;
     }
     case 0x5980: L_5980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5ADB, 0x5983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[775] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x5983: L_5983: {
         // JR 5
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[783] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x5985: L_5985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5B03, 0x5988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x5988: L_5988: {
         // JR 0
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_jump(ctx, 0x598A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
+        if (!off[783] && gb_rom_bank_of(ctx, 0x598A) == 0x04) goto L_598A;
         return;
     }
     case 0x598A: L_598A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5B30, 0x598D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[788] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x598D: L_598D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x5990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1875,7 +1875,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5990: L_5990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x5991;
         gb_tick(ctx, 4);
@@ -1884,7 +1884,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5991: L_5991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x5994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1892,7 +1892,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5994: L_5994: {
         // AND B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x5995;
         gb_tick(ctx, 4);
@@ -1901,7 +1901,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5995: L_5995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x5997;
         gb_tick(ctx, 8);
@@ -1910,7 +1910,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5997: L_5997: {
         // RET Z
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -1921,7 +1921,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5998: L_5998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x599B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1929,7 +1929,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599B: L_599B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x599C;
         gb_tick(ctx, 4);
@@ -1938,7 +1938,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599C: L_599C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x599F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1946,7 +1946,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x599F: L_599F: {
         // SUB B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59A0;
         gb_tick(ctx, 4);
@@ -1955,7 +1955,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A0: L_59A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x59A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1963,7 +1963,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A2: L_59A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1971,7 +1971,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A5: L_59A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x59A6;
         gb_tick(ctx, 4);
@@ -1980,7 +1980,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A6: L_59A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x59A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1988,7 +1988,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59A9: L_59A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59AA;
         gb_tick(ctx, 4);
@@ -1997,7 +1997,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AA: L_59AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x59AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2005,7 +2005,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AC: L_59AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2013,7 +2013,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59AF: L_59AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x59B0;
         gb_tick(ctx, 4);
@@ -2022,7 +2022,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B0: L_59B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x59B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2030,7 +2030,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B3: L_59B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x59B4;
         gb_tick(ctx, 4);
@@ -2039,7 +2039,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B4: L_59B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x59B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2047,7 +2047,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B6: L_59B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2055,7 +2055,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59B9: L_59B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x59BA;
         gb_tick(ctx, 4);
@@ -2064,7 +2064,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BA: L_59BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x59BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2072,7 +2072,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BD: L_59BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x59BE;
         gb_tick(ctx, 4);
@@ -2081,7 +2081,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59BE: L_59BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x59C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2089,7 +2089,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C0: L_59C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = 0x02;
         ctx->pc = 0x59C2;
         gb_tick(ctx, 8);
@@ -2098,7 +2098,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C2: L_59C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x59C5;
         gb_tick(ctx, 12);
@@ -2107,7 +2107,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C5: L_59C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -2119,7 +2119,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C7: L_59C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x59C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2127,7 +2127,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59C8: L_59C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -2139,7 +2139,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CA: L_59CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x59CB;
         gb_tick(ctx, 4);
@@ -2148,11 +2148,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CB: L_59CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x59C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x59C2) == 0x04) goto L_59C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x59CD, 8);
@@ -2161,7 +2161,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CD: L_59CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x59CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2169,7 +2169,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59CF: L_59CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x59D0;
         gb_tick(ctx, 4);
@@ -2178,7 +2178,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D0: L_59D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x59D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2186,7 +2186,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D3: L_59D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59D4;
         gb_tick(ctx, 4);
@@ -2195,7 +2195,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D4: L_59D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x59D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2203,7 +2203,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D7: L_59D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x59D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2211,7 +2211,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59D9: L_59D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x59DA;
         gb_tick(ctx, 4);
@@ -2220,7 +2220,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DA: L_59DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x59DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2228,7 +2228,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DD: L_59DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59DE;
         gb_tick(ctx, 4);
@@ -2237,7 +2237,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59DE: L_59DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x59E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2245,7 +2245,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E1: L_59E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x59E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2253,7 +2253,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E3: L_59E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x59E4;
         gb_tick(ctx, 4);
@@ -2262,7 +2262,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E4: L_59E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x59E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2270,7 +2270,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E7: L_59E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x59E8;
         gb_tick(ctx, 4);
@@ -2279,7 +2279,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59E8: L_59E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x59EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2287,7 +2287,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EB: L_59EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x59ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2295,7 +2295,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59ED: L_59ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->b = ctx->a;
         ctx->pc = 0x59EE;
         gb_tick(ctx, 4);
@@ -2304,7 +2304,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59EE: L_59EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x59F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2312,7 +2312,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F1: L_59F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x59F2;
         gb_tick(ctx, 4);
@@ -2321,7 +2321,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F2: L_59F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x59F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2329,7 +2329,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F5: L_59F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x59F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2337,7 +2337,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F8: L_59F8: {
         // INC A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x59F9;
         gb_tick(ctx, 4);
@@ -2346,7 +2346,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59F9: L_59F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x59FB;
         gb_tick(ctx, 8);
@@ -2355,11 +2355,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FB: L_59FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x59FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x59FE) == 0x04) goto L_59FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x59FD, 8);
@@ -2368,7 +2368,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FD: L_59FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x59FE;
         gb_tick(ctx, 4);
@@ -2377,7 +2377,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x59FE: L_59FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x5A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2385,7 +2385,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A01: L_5A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x5A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2393,7 +2393,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A04: L_5A04: {
         // AND A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A05;
         gb_tick(ctx, 4);
@@ -2402,11 +2402,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A05: L_5A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5A13) == 0x04) goto L_5A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A07, 8);
@@ -2415,7 +2415,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A07: L_5A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2423,7 +2423,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A09: L_5A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x5A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2431,7 +2431,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0C: L_5A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2439,7 +2439,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A0E: L_5A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x5A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2447,15 +2447,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A11: L_5A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_jump(ctx, 0x5A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
         return;
     }
     case 0x5A13: L_5A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A14;
         gb_tick(ctx, 4);
@@ -2464,7 +2464,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A14: L_5A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2472,11 +2472,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A17: L_5A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5A1D) == 0x04) goto L_5A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A19, 8);
@@ -2485,7 +2485,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A19: L_5A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = 0xC8;
         ctx->pc = 0x5A1B;
         gb_tick(ctx, 8);
@@ -2494,15 +2494,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A1B: L_5A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gbrt_timed_jump(ctx, 0x5A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[773] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
+        if (!off[783] && gb_rom_bank_of(ctx, 0x5A23) == 0x04) goto L_5A23;
         return;
     }
     case 0x5A1D: L_5A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x5A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2510,7 +2510,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A20: L_5A20: {
         // AND A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5A21;
         gb_tick(ctx, 4);
@@ -2519,11 +2519,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A21: L_5A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[773] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
+            if (!off[783] && gb_rom_bank_of(ctx, 0x5A27) == 0x04) goto L_5A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x5A23, 8);
@@ -2532,7 +2532,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A23: L_5A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5A24;
         gb_tick(ctx, 4);
@@ -2541,7 +2541,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A24: L_5A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x5A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2549,7 +2549,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A27: L_5A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2557,7 +2557,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A29: L_5A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5A2B;
         gb_tick(ctx, 8);
@@ -2566,7 +2566,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2B: L_5A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -2577,7 +2577,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A2E: L_5A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2585,7 +2585,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x5A30: L_5A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(783);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5A31;
@@ -2594,15 +2594,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7930: L_7930: {
         // CALL 0x5B28
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5B28, 0x7933);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[777] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
+        if (!off[787] && gb_rom_bank_of(ctx, 0x5B28) == 0x04) return func_04_5b28(ctx);
         return;
     }
     case 0x7933: L_7933: {
         // LD A,(0xDCDE)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDE, 16);
         ctx->pc = 0x7936;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2610,7 +2610,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7936: L_7936: {
         // LD E,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->e = ctx->a;
         ctx->pc = 0x7937;
         gb_tick(ctx, 4);
@@ -2619,7 +2619,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7937: L_7937: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x793A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2627,7 +2627,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793A: L_793A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->d = ctx->a;
         ctx->pc = 0x793B;
         gb_tick(ctx, 4);
@@ -2636,7 +2636,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793B: L_793B: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x793E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2644,7 +2644,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793E: L_793E: {
         // ADD A,E
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_add8(ctx, ctx->e);
         ctx->pc = 0x793F;
         gb_tick(ctx, 4);
@@ -2653,7 +2653,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x793F: L_793F: {
         // LD L,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->l = ctx->a;
         ctx->pc = 0x7940;
         gb_tick(ctx, 4);
@@ -2662,7 +2662,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7940: L_7940: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7943;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2670,7 +2670,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7943: L_7943: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x7946;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2678,7 +2678,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7946: L_7946: {
         // ADC A,D
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_adc8(ctx, ctx->d);
         ctx->pc = 0x7947;
         gb_tick(ctx, 4);
@@ -2687,7 +2687,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7947: L_7947: {
         // LD H,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->h = ctx->a;
         ctx->pc = 0x7948;
         gb_tick(ctx, 4);
@@ -2696,7 +2696,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7948: L_7948: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x794B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2704,7 +2704,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794B: L_794B: {
         // BIT 7,H
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_bit(ctx, 7, ctx->h);
         ctx->pc = 0x794D;
         gb_tick(ctx, 8);
@@ -2713,11 +2713,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794D: L_794D: {
         // JR NZ,54
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x794F, 8);
@@ -2726,7 +2726,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x794F: L_794F: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x7952;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2734,7 +2734,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7952: L_7952: {
         // SUB 0x20
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_sub8(ctx, 0x20);
         ctx->pc = 0x7954;
         gb_tick(ctx, 8);
@@ -2743,7 +2743,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7954: L_7954: {
         // LD E,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->e = ctx->a;
         ctx->pc = 0x7955;
         gb_tick(ctx, 4);
@@ -2752,7 +2752,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7955: L_7955: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7958;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2760,7 +2760,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7958: L_7958: {
         // SBC A,0x00
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_sbc8(ctx, 0x00);
         ctx->pc = 0x795A;
         gb_tick(ctx, 8);
@@ -2769,7 +2769,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795A: L_795A: {
         // LD D,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->d = ctx->a;
         ctx->pc = 0x795B;
         gb_tick(ctx, 4);
@@ -2778,7 +2778,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795B: L_795B: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x795D;
         gb_tick(ctx, 8);
@@ -2787,11 +2787,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795D: L_795D: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7962, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7962) == 0x04) goto L_7962;
             return;
         }
         gbrt_timed_jump(ctx, 0x795F, 8);
@@ -2800,7 +2800,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x795F: L_795F: {
         // LD DE,0x0000
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->de = 0x0000;
         ctx->pc = 0x7962;
         gb_tick(ctx, 12);
@@ -2809,7 +2809,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7962: L_7962: {
         // LD A,D
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = ctx->d;
         ctx->pc = 0x7963;
         gb_tick(ctx, 4);
@@ -2818,7 +2818,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7963: L_7963: {
         // CP H
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7964;
         gb_tick(ctx, 4);
@@ -2827,11 +2827,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7964: L_7964: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7968, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7968) == 0x04) goto L_7968;
             return;
         }
         gbrt_timed_jump(ctx, 0x7966, 8);
@@ -2840,7 +2840,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7966: L_7966: {
         // LD A,E
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = ctx->e;
         ctx->pc = 0x7967;
         gb_tick(ctx, 4);
@@ -2849,7 +2849,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7967: L_7967: {
         // CP L
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x7968;
         gb_tick(ctx, 4);
@@ -2858,11 +2858,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7968: L_7968: {
         // JR NC,27
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7985, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7985) == 0x04) goto L_7985;
             return;
         }
         gbrt_timed_jump(ctx, 0x796A, 8);
@@ -2871,7 +2871,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796A: L_796A: {
         // LD A,(0xC0B8)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B8, 16);
         ctx->pc = 0x796D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2879,7 +2879,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796D: L_796D: {
         // ADD A,0xC0
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_add8(ctx, 0xC0);
         ctx->pc = 0x796F;
         gb_tick(ctx, 8);
@@ -2888,7 +2888,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x796F: L_796F: {
         // LD E,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->e = ctx->a;
         ctx->pc = 0x7970;
         gb_tick(ctx, 4);
@@ -2897,7 +2897,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7970: L_7970: {
         // LD A,(0xC0B9)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0B9, 16);
         ctx->pc = 0x7973;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -2905,7 +2905,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7973: L_7973: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7975;
         gb_tick(ctx, 8);
@@ -2914,7 +2914,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7975: L_7975: {
         // LD D,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->d = ctx->a;
         ctx->pc = 0x7976;
         gb_tick(ctx, 4);
@@ -2923,7 +2923,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7976: L_7976: {
         // LD A,D
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = ctx->d;
         ctx->pc = 0x7977;
         gb_tick(ctx, 4);
@@ -2932,7 +2932,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7977: L_7977: {
         // CP H
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, ctx->h);
         ctx->pc = 0x7978;
         gb_tick(ctx, 4);
@@ -2941,11 +2941,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7978: L_7978: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x797C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x797C) == 0x04) goto L_797C;
             return;
         }
         gbrt_timed_jump(ctx, 0x797A, 8);
@@ -2954,7 +2954,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797A: L_797A: {
         // LD A,E
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = ctx->e;
         ctx->pc = 0x797B;
         gb_tick(ctx, 4);
@@ -2963,7 +2963,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797B: L_797B: {
         // CP L
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, ctx->l);
         ctx->pc = 0x797C;
         gb_tick(ctx, 4);
@@ -2972,11 +2972,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797C: L_797C: {
         // JR C,2
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7980, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7980) == 0x04) goto L_7980;
             return;
         }
         gbrt_timed_jump(ctx, 0x797E, 8);
@@ -2985,55 +2985,55 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x797E: L_797E: {
         // JR 13
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x798D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x798D) == 0x04) goto L_798D;
         return;
     }
     case 0x7980: L_7980: {
         // CALL 0x5ADB
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5ADB, 0x7983);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[775] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) return func_04_5adb(ctx);
         return;
     }
     case 0x7983: L_7983: {
         // JR 5
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x7985: L_7985: {
         // CALL 0x5B03
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5B03, 0x7988);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[776] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
+        if (!off[786] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) return func_04_5b03(ctx);
         return;
     }
     case 0x7988: L_7988: {
         // JR 0
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x798A, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x798A) == 0x04) goto L_798A;
         return;
     }
     case 0x798A: L_798A: {
         // CALL 0x5B30
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_call(ctx, 0x5B30, 0x798D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
+        if (!off[788] && gb_rom_bank_of(ctx, 0x5B30) == 0x04) return func_04_5b30(ctx);
         return;
     }
     case 0x798D: L_798D: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x7990;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3041,7 +3041,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7990: L_7990: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x7991;
         gb_tick(ctx, 4);
@@ -3050,7 +3050,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7991: L_7991: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x7994;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3058,7 +3058,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7994: L_7994: {
         // AND B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, ctx->b);
         ctx->pc = 0x7995;
         gb_tick(ctx, 4);
@@ -3067,7 +3067,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7995: L_7995: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x7997;
         gb_tick(ctx, 8);
@@ -3076,7 +3076,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7997: L_7997: {
         // RET Z
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -3087,7 +3087,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7998: L_7998: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x799B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3095,7 +3095,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799B: L_799B: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x799C;
         gb_tick(ctx, 4);
@@ -3104,7 +3104,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799C: L_799C: {
         // LD A,(0xDCD9)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD9, 16);
         ctx->pc = 0x799F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3112,7 +3112,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x799F: L_799F: {
         // SUB B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79A0;
         gb_tick(ctx, 4);
@@ -3121,7 +3121,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A0: L_79A0: {
         // LDH (0xFFBA),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFBA, ctx->a, 12);
         ctx->pc = 0x79A2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3129,7 +3129,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A2: L_79A2: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79A5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3137,7 +3137,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A5: L_79A5: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x79A6;
         gb_tick(ctx, 4);
@@ -3146,7 +3146,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A6: L_79A6: {
         // LD A,(0xDCDA)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDA, 16);
         ctx->pc = 0x79A9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3154,7 +3154,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79A9: L_79A9: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79AA;
         gb_tick(ctx, 4);
@@ -3163,7 +3163,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AA: L_79AA: {
         // LDH (0xFFBB),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFBB, ctx->a, 12);
         ctx->pc = 0x79AC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3171,7 +3171,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AC: L_79AC: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79AF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3179,7 +3179,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79AF: L_79AF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x79B0;
         gb_tick(ctx, 4);
@@ -3188,7 +3188,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B0: L_79B0: {
         // LD A,(0xDCDB)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDB, 16);
         ctx->pc = 0x79B3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3196,7 +3196,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B3: L_79B3: {
         // SUB B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_sub8(ctx, ctx->b);
         ctx->pc = 0x79B4;
         gb_tick(ctx, 4);
@@ -3205,7 +3205,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B4: L_79B4: {
         // LDH (0xFFBC),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFBC, ctx->a, 12);
         ctx->pc = 0x79B6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3213,7 +3213,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B6: L_79B6: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79B9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3221,7 +3221,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79B9: L_79B9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x79BA;
         gb_tick(ctx, 4);
@@ -3230,7 +3230,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BA: L_79BA: {
         // LD A,(0xDCDC)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDC, 16);
         ctx->pc = 0x79BD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3238,7 +3238,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BD: L_79BD: {
         // SBC A,B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_sbc8(ctx, ctx->b);
         ctx->pc = 0x79BE;
         gb_tick(ctx, 4);
@@ -3247,7 +3247,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79BE: L_79BE: {
         // LDH (0xFFBD),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xFFBD, ctx->a, 12);
         ctx->pc = 0x79C0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3255,7 +3255,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C0: L_79C0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = 0x02;
         ctx->pc = 0x79C2;
         gb_tick(ctx, 8);
@@ -3264,7 +3264,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C2: L_79C2: {
         // LD HL,0xFFBD
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->hl = 0xFFBD;
         ctx->pc = 0x79C5;
         gb_tick(ctx, 12);
@@ -3273,7 +3273,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C5: L_79C5: {
         // SRA (HL)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_sra(ctx, v);
@@ -3285,7 +3285,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C7: L_79C7: {
         // DEC HL
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_dec16(ctx, &ctx->hl);
         ctx->pc = 0x79C8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3293,7 +3293,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79C8: L_79C8: {
         // RR (HL)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         u16 addr = ctx->hl;
         u8 v = gb_timed_read8(ctx, addr, 11);
         v = gb_rr(ctx, v);
@@ -3305,7 +3305,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CA: L_79CA: {
         // DEC B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x79CB;
         gb_tick(ctx, 4);
@@ -3314,11 +3314,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CB: L_79CB: {
         // JR NZ,-11
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x79C2, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x79C2) == 0x04) goto L_79C2;
             return;
         }
         gbrt_timed_jump(ctx, 0x79CD, 8);
@@ -3327,7 +3327,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CD: L_79CD: {
         // LDH A,(0xFFBA)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBA, 12);
         ctx->pc = 0x79CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3335,7 +3335,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79CF: L_79CF: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x79D0;
         gb_tick(ctx, 4);
@@ -3344,7 +3344,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D0: L_79D0: {
         // LD A,(0xDCD5)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
         ctx->pc = 0x79D3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3352,7 +3352,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D3: L_79D3: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79D4;
         gb_tick(ctx, 4);
@@ -3361,7 +3361,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D4: L_79D4: {
         // LD (0xDCD5),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCD5, ctx->a, 16);
         ctx->pc = 0x79D7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3369,7 +3369,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D7: L_79D7: {
         // LDH A,(0xFFBB)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBB, 12);
         ctx->pc = 0x79D9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3377,7 +3377,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79D9: L_79D9: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x79DA;
         gb_tick(ctx, 4);
@@ -3386,7 +3386,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DA: L_79DA: {
         // LD A,(0xDCD6)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
         ctx->pc = 0x79DD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3394,7 +3394,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DD: L_79DD: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79DE;
         gb_tick(ctx, 4);
@@ -3403,7 +3403,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79DE: L_79DE: {
         // LD (0xDCD6),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCD6, ctx->a, 16);
         ctx->pc = 0x79E1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3411,7 +3411,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E1: L_79E1: {
         // LDH A,(0xFFBC)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBC, 12);
         ctx->pc = 0x79E3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3419,7 +3419,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E3: L_79E3: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x79E4;
         gb_tick(ctx, 4);
@@ -3428,7 +3428,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E4: L_79E4: {
         // LD A,(0xDCD7)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
         ctx->pc = 0x79E7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3436,7 +3436,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E7: L_79E7: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x79E8;
         gb_tick(ctx, 4);
@@ -3445,7 +3445,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79E8: L_79E8: {
         // LD (0xDCD7),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCD7, ctx->a, 16);
         ctx->pc = 0x79EB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3453,7 +3453,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EB: L_79EB: {
         // LDH A,(0xFFBD)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFBD, 12);
         ctx->pc = 0x79ED;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3461,7 +3461,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79ED: L_79ED: {
         // LD B,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->b = ctx->a;
         ctx->pc = 0x79EE;
         gb_tick(ctx, 4);
@@ -3470,7 +3470,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79EE: L_79EE: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x79F1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3478,7 +3478,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F1: L_79F1: {
         // ADC A,B
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_adc8(ctx, ctx->b);
         ctx->pc = 0x79F2;
         gb_tick(ctx, 4);
@@ -3487,7 +3487,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F2: L_79F2: {
         // LD (0xDCD8),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCD8, ctx->a, 16);
         ctx->pc = 0x79F5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3495,7 +3495,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F5: L_79F5: {
         // LD A,(0xDCD4)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
         ctx->pc = 0x79F8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3503,7 +3503,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F8: L_79F8: {
         // INC A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x79F9;
         gb_tick(ctx, 4);
@@ -3512,7 +3512,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79F9: L_79F9: {
         // CP 0x40
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_cp8(ctx, 0x40);
         ctx->pc = 0x79FB;
         gb_tick(ctx, 8);
@@ -3521,11 +3521,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FB: L_79FB: {
         // JR C,1
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x79FE, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x79FE) == 0x04) goto L_79FE;
             return;
         }
         gbrt_timed_jump(ctx, 0x79FD, 8);
@@ -3534,7 +3534,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FD: L_79FD: {
         // XOR A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x79FE;
         gb_tick(ctx, 4);
@@ -3543,7 +3543,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x79FE: L_79FE: {
         // LD (0xDCD4),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCD4, ctx->a, 16);
         ctx->pc = 0x7A01;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3551,7 +3551,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A01: L_7A01: {
         // LD A,(0xDEF3)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF3, 16);
         ctx->pc = 0x7A04;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3559,7 +3559,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A04: L_7A04: {
         // AND A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A05;
         gb_tick(ctx, 4);
@@ -3568,11 +3568,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A05: L_7A05: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A13, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7A13) == 0x04) goto L_7A13;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A07, 8);
@@ -3581,7 +3581,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A07: L_7A07: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x7A09;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3589,7 +3589,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A09: L_7A09: {
         // LD (0xDCD9),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCD9, ctx->a, 16);
         ctx->pc = 0x7A0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3597,7 +3597,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0C: L_7A0C: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x7A0E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3605,7 +3605,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A0E: L_7A0E: {
         // LD (0xDCDA),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDCDA, ctx->a, 16);
         ctx->pc = 0x7A11;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3613,15 +3613,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A11: L_7A11: {
         // JR 10
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x7A1D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
         return;
     }
     case 0x7A13: L_7A13: {
         // DEC A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A14;
         gb_tick(ctx, 4);
@@ -3630,7 +3630,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A14: L_7A14: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x7A17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3638,11 +3638,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A17: L_7A17: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7A1D) == 0x04) goto L_7A1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A19, 8);
@@ -3651,7 +3651,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A19: L_7A19: {
         // LD A,0xC8
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = 0xC8;
         ctx->pc = 0x7A1B;
         gb_tick(ctx, 8);
@@ -3660,15 +3660,15 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A1B: L_7A1B: {
         // JR 6
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gbrt_timed_jump(ctx, 0x7A23, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[774] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
+        if (!off[784] && gb_rom_bank_of(ctx, 0x7A23) == 0x04) goto L_7A23;
         return;
     }
     case 0x7A1D: L_7A1D: {
         // LD A,(0xDEF4)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xDEF4, 16);
         ctx->pc = 0x7A20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3676,7 +3676,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A20: L_7A20: {
         // AND A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7A21;
         gb_tick(ctx, 4);
@@ -3685,11 +3685,11 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A21: L_7A21: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7A27, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[774] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
+            if (!off[784] && gb_rom_bank_of(ctx, 0x7A27) == 0x04) goto L_7A27;
             return;
         }
         gbrt_timed_jump(ctx, 0x7A23, 8);
@@ -3698,7 +3698,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A23: L_7A23: {
         // DEC A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7A24;
         gb_tick(ctx, 4);
@@ -3707,7 +3707,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A24: L_7A24: {
         // LD (0xDEF4),A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_timed_fast_write8(ctx, 0xDEF4, ctx->a, 16);
         ctx->pc = 0x7A27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3715,7 +3715,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A27: L_7A27: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7A29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3723,7 +3723,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A29: L_7A29: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7A2B;
         gb_tick(ctx, 8);
@@ -3732,7 +3732,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2B: L_7A2B: {
         // JP NZ,0x5ADA
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ADA, 16);
             return;
@@ -3743,7 +3743,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A2E: L_7A2E: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x7A30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3751,7 +3751,7 @@ static void actor_object_update_region(gb_context* ctx) {
     }
     case 0x7A30: L_7A30: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(784);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x7A31;
@@ -3821,7 +3821,7 @@ static void patrol_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ADB: L_5ADB: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5ADD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3829,7 +3829,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADD: L_5ADD: {
         // AND 0x20
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, 0x20);
         ctx->pc = 0x5ADF;
         gb_tick(ctx, 8);
@@ -3838,11 +3838,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5ADF: L_5ADF: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[775] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AE1, 8);
@@ -3851,7 +3851,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE1: L_5AE1: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5AE4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3859,7 +3859,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE4: L_5AE4: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5AE6;
         gb_tick(ctx, 8);
@@ -3868,7 +3868,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE6: L_5AE6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5AE8;
         gb_tick(ctx, 8);
@@ -3877,7 +3877,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AE8: L_5AE8: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5AEA;
         gb_tick(ctx, 8);
@@ -3886,11 +3886,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEA: L_5AEA: {
         // JR C,12
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5AF8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[775] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
+            if (!off[785] && gb_rom_bank_of(ctx, 0x5AF8) == 0x04) goto L_5AF8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5AEC, 8);
@@ -3899,7 +3899,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEC: L_5AEC: {
         // INC A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AED;
         gb_tick(ctx, 4);
@@ -3908,7 +3908,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AED: L_5AED: {
         // CPL
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -3919,7 +3919,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEE: L_5AEE: {
         // INC A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5AEF;
         gb_tick(ctx, 4);
@@ -3928,7 +3928,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AEF: L_5AEF: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3936,7 +3936,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF2: L_5AF2: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0xFF;
         ctx->pc = 0x5AF4;
         gb_tick(ctx, 8);
@@ -3945,7 +3945,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF4: L_5AF4: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5AF7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3953,13 +3953,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AF7: L_5AF7: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5AF8: L_5AF8: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0xFE;
         ctx->pc = 0x5AFA;
         gb_tick(ctx, 8);
@@ -3968,7 +3968,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFA: L_5AFA: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5AFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3976,7 +3976,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFD: L_5AFD: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         ctx->a = 0xFF;
         ctx->pc = 0x5AFF;
         gb_tick(ctx, 8);
@@ -3985,7 +3985,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5AFF: L_5AFF: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B02;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -3993,13 +3993,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B02: L_5B02: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(785);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B03: L_5B03: {
         // LDH A,(0xFFD4)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD4, 12);
         ctx->pc = 0x5B05;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4007,7 +4007,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B05: L_5B05: {
         // AND 0x10
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_and8(ctx, 0x10);
         ctx->pc = 0x5B07;
         gb_tick(ctx, 8);
@@ -4016,11 +4016,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B07: L_5B07: {
         // JR Z,20
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[786] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B09, 8);
@@ -4029,7 +4029,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B09: L_5B09: {
         // LD A,(0xDF7E)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF7E, 16);
         ctx->pc = 0x5B0C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4037,7 +4037,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0C: L_5B0C: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5B0E;
         gb_tick(ctx, 8);
@@ -4046,7 +4046,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B0E: L_5B0E: {
         // SWAP A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x5B10;
         gb_tick(ctx, 8);
@@ -4055,7 +4055,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B10: L_5B10: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B12;
         gb_tick(ctx, 8);
@@ -4064,11 +4064,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B12: L_5B12: {
         // JR C,9
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5B1D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
+            if (!off[786] && gb_rom_bank_of(ctx, 0x5B1D) == 0x04) goto L_5B1D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B14, 8);
@@ -4077,7 +4077,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B14: L_5B14: {
         // INC A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5B15;
         gb_tick(ctx, 4);
@@ -4086,7 +4086,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B15: L_5B15: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B18;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4094,7 +4094,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B18: L_5B18: {
         // SUB A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_sub8(ctx, ctx->a);
         ctx->pc = 0x5B19;
         gb_tick(ctx, 4);
@@ -4103,7 +4103,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B19: L_5B19: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B1C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4111,13 +4111,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1C: L_5B1C: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B1D: L_5B1D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = 0x02;
         ctx->pc = 0x5B1F;
         gb_tick(ctx, 8);
@@ -4126,7 +4126,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B1F: L_5B1F: {
         // LD (0xDCDE),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_timed_fast_write8(ctx, 0xDCDE, ctx->a, 16);
         ctx->pc = 0x5B22;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4134,7 +4134,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B22: L_5B22: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         ctx->a = 0x00;
         ctx->pc = 0x5B24;
         gb_tick(ctx, 8);
@@ -4143,7 +4143,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B24: L_5B24: {
         // LD (0xDCDF),A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gb_timed_fast_write8(ctx, 0xDCDF, ctx->a, 16);
         ctx->pc = 0x5B27;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4151,13 +4151,13 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B27: L_5B27: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(786);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5B28: L_5B28: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(787);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B2B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4165,7 +4165,7 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2B: L_5B2B: {
         // OR A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(787);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5B2C;
         gb_tick(ctx, 4);
@@ -4174,11 +4174,11 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2C: L_5B2C: {
         // JR Z,-43
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(787);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B03, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
+            if (!off[786] && gb_rom_bank_of(ctx, 0x5B03) == 0x04) goto L_5B03;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B2E, 8);
@@ -4187,10 +4187,10 @@ static void patrol_speed_region(gb_context* ctx) {
     }
     case 0x5B2E: L_5B2E: {
         // JR -85
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(787);
         gbrt_timed_jump(ctx, 0x5ADB, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[775] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
+        if (!off[785] && gb_rom_bank_of(ctx, 0x5ADB) == 0x04) goto L_5ADB;
         return;
     }
     }
@@ -4214,7 +4214,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B30: L_5B30: {
         // LD A,(0xDCDF)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCDF, 16);
         ctx->pc = 0x5B33;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4222,7 +4222,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B33: L_5B33: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5B35;
         gb_tick(ctx, 8);
@@ -4231,11 +4231,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B35: L_5B35: {
         // JR NZ,22
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B37, 8);
@@ -4244,7 +4244,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B37: L_5B37: {
         // LD A,(0xDCE0)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE0, 16);
         ctx->pc = 0x5B3A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4252,7 +4252,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3A: L_5B3A: {
         // LD L,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->l = ctx->a;
         ctx->pc = 0x5B3B;
         gb_tick(ctx, 4);
@@ -4261,7 +4261,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3B: L_5B3B: {
         // LD A,(0xDCE1)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE1, 16);
         ctx->pc = 0x5B3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4269,7 +4269,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3E: L_5B3E: {
         // OR L
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_or8(ctx, ctx->l);
         ctx->pc = 0x5B3F;
         gb_tick(ctx, 4);
@@ -4278,11 +4278,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B3F: L_5B3F: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B4D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x5B4D) == 0x04) goto L_5B4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B41, 8);
@@ -4291,7 +4291,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B41: L_5B41: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0xFF;
         ctx->pc = 0x5B43;
         gb_tick(ctx, 8);
@@ -4300,7 +4300,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B43: L_5B43: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B46;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4308,7 +4308,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B46: L_5B46: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = 0xFF;
         ctx->pc = 0x5B48;
         gb_tick(ctx, 8);
@@ -4317,7 +4317,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B48: L_5B48: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B4B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4325,15 +4325,15 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B4B: L_5B4B: {
         // JR 32
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_jump(ctx, 0x5B6D, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[778] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
+        if (!off[788] && gb_rom_bank_of(ctx, 0x5B6D) == 0x04) goto L_5B6D;
         return;
     }
     case 0x5B4D: L_5B4D: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x1497, 0x5B50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -4341,7 +4341,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B50: L_5B50: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5B52;
         gb_tick(ctx, 8);
@@ -4350,7 +4350,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B52: L_5B52: {
         // LD C,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->c = ctx->a;
         ctx->pc = 0x5B53;
         gb_tick(ctx, 4);
@@ -4359,7 +4359,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B53: L_5B53: {
         // LD A,(0xDED9)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
         ctx->pc = 0x5B56;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4367,7 +4367,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B56: L_5B56: {
         // CP 0x02
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_cp8(ctx, 0x02);
         ctx->pc = 0x5B58;
         gb_tick(ctx, 8);
@@ -4376,11 +4376,11 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B58: L_5B58: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5B5C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[778] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
+            if (!off[788] && gb_rom_bank_of(ctx, 0x5B5C) == 0x04) goto L_5B5C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5B5A, 8);
@@ -4389,7 +4389,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5A: L_5B5A: {
         // RES 1,C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->c &= static_cast<u8>(~0x02);
         ctx->pc = 0x5B5C;
         gb_tick(ctx, 8);
@@ -4398,7 +4398,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5C: L_5B5C: {
         // LD A,C
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = ctx->c;
         ctx->pc = 0x5B5D;
         gb_tick(ctx, 4);
@@ -4407,7 +4407,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5D: L_5B5D: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5B5E;
         gb_tick(ctx, 4);
@@ -4416,7 +4416,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5E: L_5B5E: {
         // LD C,A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->c = ctx->a;
         ctx->pc = 0x5B5F;
         gb_tick(ctx, 4);
@@ -4425,7 +4425,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B5F: L_5B5F: {
         // LD B,0x00
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->b = 0x00;
         ctx->pc = 0x5B61;
         gb_tick(ctx, 8);
@@ -4434,7 +4434,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B61: L_5B61: {
         // LD HL,0x5B6E
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->hl = 0x5B6E;
         ctx->pc = 0x5B64;
         gb_tick(ctx, 12);
@@ -4443,7 +4443,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B64: L_5B64: {
         // ADD HL,BC
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_add16(ctx, ctx->bc);
         ctx->pc = 0x5B65;
         gb_tick(ctx, 8);
@@ -4452,7 +4452,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B65: L_5B65: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4460,7 +4460,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B66: L_5B66: {
         // LD (0xDCDB),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xDCDB, ctx->a, 16);
         ctx->pc = 0x5B69;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4468,7 +4468,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B69: L_5B69: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4476,7 +4476,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6A: L_5B6A: {
         // LD (0xDCDC),A
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gb_timed_fast_write8(ctx, 0xDCDC, ctx->a, 16);
         ctx->pc = 0x5B6D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4484,7 +4484,7 @@ static void choose_patrol_height_region(gb_context* ctx) {
     }
     case 0x5B6D: L_5B6D: {
         // RET
-        GBRT_COUNT_NATIVE(778);
+        GBRT_COUNT_NATIVE(788);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4508,7 +4508,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED8: L_5ED8: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x5EDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4516,7 +4516,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // AND A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -4525,7 +4525,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(0xFFAB)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 16);
         ctx->pc = 0x5EDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4533,7 +4533,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDF: L_5EDF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         ctx->h = ctx->a;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 4);
@@ -4542,7 +4542,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x5EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4550,7 +4550,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         ctx->l = ctx->a;
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -4559,7 +4559,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CALL NZ,0x3376
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x3376, 0x5EE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4572,7 +4572,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x3457, 0x5EEA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4580,7 +4580,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // RET
-        GBRT_COUNT_NATIVE(779);
+        GBRT_COUNT_NATIVE(789);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4599,15 +4599,15 @@ void func_04_5eeb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EEB: L_5EEB: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5B76, 0x5EEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EEE: L_5EEE: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(790);
         ctx->a = 0x04;
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -4616,7 +4616,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(790);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4624,23 +4624,23 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x423C, 0x5EF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5EF5: L_5EF5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EF8: L_5EF8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x3457, 0x5EFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4648,7 +4648,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // RET
-        GBRT_COUNT_NATIVE(780);
+        GBRT_COUNT_NATIVE(790);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4666,15 +4666,15 @@ void func_04_5efc(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EFC: L_5EFC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x423C, 0x5EFF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5EFF: L_5EFF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x3457, 0x5F02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4682,7 +4682,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // RET
-        GBRT_COUNT_NATIVE(781);
+        GBRT_COUNT_NATIVE(791);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4700,15 +4700,15 @@ void func_04_5f03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F03: L_5F03: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x423C, 0x5F06);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5F06: L_5F06: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x3416, 0x5F09);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -4716,7 +4716,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x3457, 0x5F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4724,7 +4724,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // RET
-        GBRT_COUNT_NATIVE(782);
+        GBRT_COUNT_NATIVE(792);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4743,31 +4743,31 @@ static void static_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F0D: L_5F0D: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5B76, 0x5F10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F10: L_5F10: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x423C, 0x5F13);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5F13: L_5F13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F16: L_5F16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x3457, 0x5F19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4775,7 +4775,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // RET
-        GBRT_COUNT_NATIVE(783);
+        GBRT_COUNT_NATIVE(793);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4795,15 +4795,15 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F1A: L_5F1A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5B76, 0x5F1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F1D: L_5F1D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4811,7 +4811,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // AND A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F21;
         gb_tick(ctx, 4);
@@ -4820,11 +4820,11 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[784] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
+            if (!off[794] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F23, 8);
@@ -4833,23 +4833,23 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x423C, 0x5F26);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5F26: L_5F26: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F29);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F29: L_5F29: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x3457, 0x5F2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4857,13 +4857,13 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // RET
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F2D: L_5F2D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x2F9A, 0x5F30);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -4871,7 +4871,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // RET
-        GBRT_COUNT_NATIVE(784);
+        GBRT_COUNT_NATIVE(794);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -4896,23 +4896,23 @@ static void scene_direction_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F77: L_5F77: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5B76, 0x5F7A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F7A: L_5F7A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x423C, 0x5F7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4920,7 +4920,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
@@ -4929,11 +4929,11 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[785] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
+            if (!off[795] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F83, 8);
@@ -4942,7 +4942,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         ctx->a = 0x01;
         ctx->pc = 0x5F85;
         gb_tick(ctx, 8);
@@ -4951,7 +4951,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -4959,15 +4959,15 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F8A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F8A: L_5F8A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x3457, 0x5F8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -4975,7 +4975,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // RET
-        GBRT_COUNT_NATIVE(785);
+        GBRT_COUNT_NATIVE(795);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -5002,7 +5002,7 @@ static void rise_drop_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BD4: L_5BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3416, 0x5BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5010,15 +5010,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BD7: L_5BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5B76, 0x5BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5BDA: L_5BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5026,7 +5026,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDC: L_5BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5BDD;
         gb_tick(ctx, 4);
@@ -5035,11 +5035,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BDD: L_5BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[789] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE0, 12);
@@ -5048,7 +5048,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE0: L_5BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5BE1;
         gb_tick(ctx, 4);
@@ -5057,11 +5057,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE1: L_5BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5BFA) == 0x04) goto L_5BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BE3, 8);
@@ -5070,7 +5070,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE3: L_5BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5078,7 +5078,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE5: L_5BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->e = ctx->a;
         ctx->pc = 0x5BE6;
         gb_tick(ctx, 4);
@@ -5087,7 +5087,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE6: L_5BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->d = 0x00;
         ctx->pc = 0x5BE8;
         gb_tick(ctx, 8);
@@ -5096,7 +5096,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BE8: L_5BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5BEA;
         gb_tick(ctx, 8);
@@ -5105,11 +5105,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEA: L_5BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5BED) == 0x04) goto L_5BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x5BEC, 8);
@@ -5118,7 +5118,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BEC: L_5BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x5BED;
         gb_tick(ctx, 4);
@@ -5127,7 +5127,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BED: L_5BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x2F46, 0x5BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5135,7 +5135,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF0: L_5BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->b = 0x02;
         ctx->pc = 0x5BF2;
         gb_tick(ctx, 8);
@@ -5144,7 +5144,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF2: L_5BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x3382, 0x5BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -5152,23 +5152,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BF5: L_5BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x423C, 0x5BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5BF8: L_5BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[788] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5BFA: L_5BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5176,7 +5176,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFC: L_5BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5BFD;
         gb_tick(ctx, 4);
@@ -5185,7 +5185,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFD: L_5BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->c = ctx->a;
         ctx->pc = 0x5BFE;
         gb_tick(ctx, 4);
@@ -5194,7 +5194,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5BFE: L_5BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5C00;
         gb_tick(ctx, 8);
@@ -5203,11 +5203,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C00: L_5C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5C06) == 0x04) goto L_5C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C02, 8);
@@ -5216,7 +5216,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C02: L_5C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x5C05;
         gb_tick(ctx, 12);
@@ -5225,7 +5225,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C05: L_5C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -5236,7 +5236,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C06: L_5C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = ctx->c;
         ctx->pc = 0x5C07;
         gb_tick(ctx, 4);
@@ -5245,7 +5245,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C07: L_5C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x5C09;
         gb_tick(ctx, 8);
@@ -5254,7 +5254,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C09: L_5C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x5C0A;
         gb_tick(ctx, 4);
@@ -5263,7 +5263,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0A: L_5C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x5C0C;
         gb_tick(ctx, 8);
@@ -5272,7 +5272,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0C: L_5C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->l = ctx->a;
         ctx->pc = 0x5C0D;
         gb_tick(ctx, 4);
@@ -5281,7 +5281,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0D: L_5C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x5C;
         ctx->pc = 0x5C0F;
         gb_tick(ctx, 8);
@@ -5290,7 +5290,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C0F: L_5C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C11;
         gb_tick(ctx, 8);
@@ -5299,7 +5299,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C11: L_5C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->h = ctx->a;
         ctx->pc = 0x5C12;
         gb_tick(ctx, 4);
@@ -5308,7 +5308,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C12: L_5C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5316,7 +5316,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C13: L_5C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->e = ctx->a;
         ctx->pc = 0x5C14;
         gb_tick(ctx, 4);
@@ -5325,7 +5325,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C14: L_5C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -5335,7 +5335,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C15: L_5C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->d = ctx->a;
         ctx->pc = 0x5C16;
         gb_tick(ctx, 4);
@@ -5344,7 +5344,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C16: L_5C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x2F46, 0x5C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5352,7 +5352,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C19: L_5C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = ctx->c;
         ctx->pc = 0x5C1A;
         gb_tick(ctx, 4);
@@ -5361,7 +5361,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1A: L_5C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x5C1C;
         gb_tick(ctx, 8);
@@ -5370,11 +5370,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1C: L_5C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C1E, 8);
@@ -5383,7 +5383,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C1E: L_5C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x0D;
         ctx->pc = 0x5C20;
         gb_tick(ctx, 8);
@@ -5392,7 +5392,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C20: L_5C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_rst(ctx, 0x0010, 0x5C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -5400,7 +5400,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C21: L_5C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x02;
         ctx->pc = 0x5C23;
         gb_tick(ctx, 8);
@@ -5409,7 +5409,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C23: L_5C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5417,15 +5417,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C25: L_5C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_call(ctx, 0x5DF3, 0x5C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[779] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5C28: L_5C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x02;
         ctx->pc = 0x5C2A;
         gb_tick(ctx, 8);
@@ -5434,11 +5434,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2A: L_5C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[786] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
+            if (!off[796] && gb_rom_bank_of(ctx, 0x5C2E) == 0x04) goto L_5C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C2C, 8);
@@ -5447,7 +5447,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2C: L_5C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0xFE;
         ctx->pc = 0x5C2E;
         gb_tick(ctx, 8);
@@ -5456,7 +5456,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C2E: L_5C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5464,7 +5464,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C30: L_5C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         ctx->a = 0x10;
         ctx->pc = 0x5C32;
         gb_tick(ctx, 8);
@@ -5473,7 +5473,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C32: L_5C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5481,7 +5481,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C34: L_5C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5C35;
         gb_tick(ctx, 4);
@@ -5490,7 +5490,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C35: L_5C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5498,7 +5498,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C37: L_5C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5506,23 +5506,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C39: L_5C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(786);
+        GBRT_COUNT_NATIVE(796);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[788] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C43: L_5C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x5B76, 0x5C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5C46: L_5C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5530,7 +5530,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C48: L_5C48: {
         // OR A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x5C49;
         gb_tick(ctx, 4);
@@ -5539,11 +5539,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C49: L_5C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[789] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4B, 8);
@@ -5552,7 +5552,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4B: L_5C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5C4C;
         gb_tick(ctx, 4);
@@ -5561,11 +5561,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4C: L_5C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[787] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
+            if (!off[797] && gb_rom_bank_of(ctx, 0x5C50) == 0x04) goto L_5C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C4E, 8);
@@ -5574,15 +5574,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C4E: L_5C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[788] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x5C50: L_5C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         ctx->b = 0x02;
         ctx->pc = 0x5C52;
         gb_tick(ctx, 8);
@@ -5591,7 +5591,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C52: L_5C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x3382, 0x5C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -5599,15 +5599,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C55: L_5C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_call(ctx, 0x423C, 0x5C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5C58: L_5C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5615,7 +5615,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5A: L_5C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x5C5C;
         gb_tick(ctx, 8);
@@ -5624,11 +5624,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5C: L_5C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[788] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+            if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x5C5E, 8);
@@ -5637,7 +5637,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C5E: L_5C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0x02;
         ctx->pc = 0x5C60;
         gb_tick(ctx, 8);
@@ -5646,7 +5646,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C60: L_5C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5654,7 +5654,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C62: L_5C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0x14;
         ctx->pc = 0x5C64;
         gb_tick(ctx, 8);
@@ -5663,7 +5663,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C64: L_5C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5671,7 +5671,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C66: L_5C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         ctx->a = 0x11;
         ctx->pc = 0x5C68;
         gb_tick(ctx, 8);
@@ -5680,7 +5680,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C68: L_5C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(787);
+        GBRT_COUNT_NATIVE(797);
         gbrt_timed_rst(ctx, 0x0010, 0x5C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -5688,15 +5688,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C69: L_5C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x5BAB, 0x5C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5C6C: L_5C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3416, 0x5C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5704,7 +5704,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C6F: L_5C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_call(ctx, 0x3457, 0x5C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -5712,29 +5712,29 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x5C72: L_5C72: {
         // RET
-        GBRT_COUNT_NATIVE(788);
+        GBRT_COUNT_NATIVE(798);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5C73: L_5C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5C78, 0x5C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[792] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[802] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x5C76: L_5C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(789);
+        GBRT_COUNT_NATIVE(799);
         gbrt_timed_jump(ctx, 0x5C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[788] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
+        if (!off[798] && gb_rom_bank_of(ctx, 0x5C69) == 0x04) goto L_5C69;
         return;
     }
     case 0x7BD4: L_7BD4: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x3416, 0x7BD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -5742,15 +5742,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BD7: L_7BD7: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5B76, 0x7BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7BDA: L_7BDA: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7BDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5758,7 +5758,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDC: L_7BDC: {
         // AND A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x7BDD;
         gb_tick(ctx, 4);
@@ -5767,11 +5767,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BDD: L_7BDD: {
         // JP Z,0x5C73
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5C73, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[789] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
+            if (!off[799] && gb_rom_bank_of(ctx, 0x5C73) == 0x04) goto L_5C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE0, 12);
@@ -5780,7 +5780,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE0: L_7BE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7BE1;
         gb_tick(ctx, 4);
@@ -5789,11 +5789,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE1: L_7BE1: {
         // JR Z,23
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BFA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[790] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7BFA) == 0x04) goto L_7BFA;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BE3, 8);
@@ -5802,7 +5802,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE3: L_7BE3: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BE5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5810,7 +5810,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE5: L_7BE5: {
         // LD E,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = ctx->a;
         ctx->pc = 0x7BE6;
         gb_tick(ctx, 4);
@@ -5819,7 +5819,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE6: L_7BE6: {
         // LD D,0x00
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = 0x00;
         ctx->pc = 0x7BE8;
         gb_tick(ctx, 8);
@@ -5828,7 +5828,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BE8: L_7BE8: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x7BEA;
         gb_tick(ctx, 8);
@@ -5837,11 +5837,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEA: L_7BEA: {
         // JR Z,1
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7BED, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[790] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7BED) == 0x04) goto L_7BED;
             return;
         }
         gbrt_timed_jump(ctx, 0x7BEC, 8);
@@ -5850,7 +5850,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BEC: L_7BEC: {
         // DEC D
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = gb_dec8(ctx, ctx->d);
         ctx->pc = 0x7BED;
         gb_tick(ctx, 4);
@@ -5859,7 +5859,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BED: L_7BED: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x2F46, 0x7BF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -5867,7 +5867,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF0: L_7BF0: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->b = 0x02;
         ctx->pc = 0x7BF2;
         gb_tick(ctx, 8);
@@ -5876,7 +5876,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF2: L_7BF2: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x3382, 0x7BF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -5884,23 +5884,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BF5: L_7BF5: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x423C, 0x7BF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x7BF8: L_7BF8: {
         // JR 111
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7BFA: L_7BFA: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x7BFC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -5908,7 +5908,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFC: L_7BFC: {
         // INC A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7BFD;
         gb_tick(ctx, 4);
@@ -5917,7 +5917,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFD: L_7BFD: {
         // LD C,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->c = ctx->a;
         ctx->pc = 0x7BFE;
         gb_tick(ctx, 4);
@@ -5926,7 +5926,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7BFE: L_7BFE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x7C00;
         gb_tick(ctx, 8);
@@ -5935,11 +5935,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C00: L_7C00: {
         // JR NZ,4
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C06, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[790] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7C06) == 0x04) goto L_7C06;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C02, 8);
@@ -5948,7 +5948,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C02: L_7C02: {
         // LD HL,0xFFCF
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->hl = 0xFFCF;
         ctx->pc = 0x7C05;
         gb_tick(ctx, 12);
@@ -5957,7 +5957,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C05: L_7C05: {
         // DEC (HL)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         u16 addr = ctx->hl;
         u8 v = gb_dec8(ctx, gb_timed_read8(ctx, addr, 7));
         gb_write8(ctx, addr, v);
@@ -5968,7 +5968,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C06: L_7C06: {
         // LD A,C
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->c;
         ctx->pc = 0x7C07;
         gb_tick(ctx, 4);
@@ -5977,7 +5977,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C07: L_7C07: {
         // AND 0x03
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_and8(ctx, 0x03);
         ctx->pc = 0x7C09;
         gb_tick(ctx, 8);
@@ -5986,7 +5986,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C09: L_7C09: {
         // ADD A,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, ctx->a);
         ctx->pc = 0x7C0A;
         gb_tick(ctx, 4);
@@ -5995,7 +5995,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0A: L_7C0A: {
         // ADD A,0x3B
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_add8(ctx, 0x3B);
         ctx->pc = 0x7C0C;
         gb_tick(ctx, 8);
@@ -6004,7 +6004,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0C: L_7C0C: {
         // LD L,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->l = ctx->a;
         ctx->pc = 0x7C0D;
         gb_tick(ctx, 4);
@@ -6013,7 +6013,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0D: L_7C0D: {
         // LD A,0x5C
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x5C;
         ctx->pc = 0x7C0F;
         gb_tick(ctx, 8);
@@ -6022,7 +6022,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C0F: L_7C0F: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7C11;
         gb_tick(ctx, 8);
@@ -6031,7 +6031,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C11: L_7C11: {
         // LD H,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->h = ctx->a;
         ctx->pc = 0x7C12;
         gb_tick(ctx, 4);
@@ -6040,7 +6040,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C12: L_7C12: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x7C13;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6048,7 +6048,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C13: L_7C13: {
         // LD E,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->e = ctx->a;
         ctx->pc = 0x7C14;
         gb_tick(ctx, 4);
@@ -6057,7 +6057,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C14: L_7C14: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -6067,7 +6067,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C15: L_7C15: {
         // LD D,A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->d = ctx->a;
         ctx->pc = 0x7C16;
         gb_tick(ctx, 4);
@@ -6076,7 +6076,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C16: L_7C16: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x2F46, 0x7C19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -6084,7 +6084,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C19: L_7C19: {
         // LD A,C
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = ctx->c;
         ctx->pc = 0x7C1A;
         gb_tick(ctx, 4);
@@ -6093,7 +6093,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1A: L_7C1A: {
         // CP 0x30
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_cp8(ctx, 0x30);
         ctx->pc = 0x7C1C;
         gb_tick(ctx, 8);
@@ -6102,11 +6102,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1C: L_7C1C: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[790] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C1E, 8);
@@ -6115,7 +6115,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C1E: L_7C1E: {
         // LD A,0x0D
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x0D;
         ctx->pc = 0x7C20;
         gb_tick(ctx, 8);
@@ -6124,7 +6124,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C20: L_7C20: {
         // RST 10H
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_rst(ctx, 0x0010, 0x7C21);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6132,7 +6132,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C21: L_7C21: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x02;
         ctx->pc = 0x7C23;
         gb_tick(ctx, 8);
@@ -6141,7 +6141,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C23: L_7C23: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C25;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6149,15 +6149,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C25: L_7C25: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5DF3, 0x7C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[769] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[779] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x7C28: L_7C28: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x02;
         ctx->pc = 0x7C2A;
         gb_tick(ctx, 8);
@@ -6166,11 +6166,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2A: L_7C2A: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C2E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[790] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
+            if (!off[800] && gb_rom_bank_of(ctx, 0x7C2E) == 0x04) goto L_7C2E;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C2C, 8);
@@ -6179,7 +6179,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2C: L_7C2C: {
         // LD A,0xFE
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0xFE;
         ctx->pc = 0x7C2E;
         gb_tick(ctx, 8);
@@ -6188,7 +6188,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C2E: L_7C2E: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C30;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6196,7 +6196,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C30: L_7C30: {
         // LD A,0x10
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         ctx->a = 0x10;
         ctx->pc = 0x7C32;
         gb_tick(ctx, 8);
@@ -6205,7 +6205,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C32: L_7C32: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x7C34;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6213,7 +6213,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C34: L_7C34: {
         // XOR A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7C35;
         gb_tick(ctx, 4);
@@ -6222,7 +6222,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C35: L_7C35: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x7C37;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6230,7 +6230,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C37: L_7C37: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x7C39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6238,23 +6238,23 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C39: L_7C39: {
         // JR 46
-        GBRT_COUNT_NATIVE(790);
+        GBRT_COUNT_NATIVE(800);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C43: L_7C43: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5B76, 0x7C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7C46: L_7C46: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x7C48;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6262,7 +6262,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C48: L_7C48: {
         // OR A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gb_or8(ctx, ctx->a);
         ctx->pc = 0x7C49;
         gb_tick(ctx, 4);
@@ -6271,11 +6271,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C49: L_7C49: {
         // JR Z,40
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C73, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x7C73) == 0x04) goto L_7C73;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4B, 8);
@@ -6284,7 +6284,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4B: L_7C4B: {
         // DEC A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x7C4C;
         gb_tick(ctx, 4);
@@ -6293,11 +6293,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4C: L_7C4C: {
         // JR Z,2
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7C50, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x7C50) == 0x04) goto L_7C50;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C4E, 8);
@@ -6306,15 +6306,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C4E: L_7C4E: {
         // JR 25
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     case 0x7C50: L_7C50: {
         // LD B,0x02
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         ctx->b = 0x02;
         ctx->pc = 0x7C52;
         gb_tick(ctx, 8);
@@ -6323,7 +6323,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C52: L_7C52: {
         // CALL 0x3382
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3382, 0x7C55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[47] && gb_rom_bank_of(ctx, 0x3382) == 0x00) return func_3382(ctx);
@@ -6331,15 +6331,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C55: L_7C55: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x423C, 0x7C58);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x7C58: L_7C58: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x7C5A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6347,7 +6347,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5A: L_7C5A: {
         // CP 0x70
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gb_cp8(ctx, 0x70);
         ctx->pc = 0x7C5C;
         gb_tick(ctx, 8);
@@ -6356,11 +6356,11 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5C: L_7C5C: {
         // JR C,11
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x7C69, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[791] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+            if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
             return;
         }
         gbrt_timed_jump(ctx, 0x7C5E, 8);
@@ -6369,7 +6369,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C5E: L_7C5E: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x02;
         ctx->pc = 0x7C60;
         gb_tick(ctx, 8);
@@ -6378,7 +6378,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C60: L_7C60: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x7C62;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6386,7 +6386,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C62: L_7C62: {
         // LD A,0x14
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x14;
         ctx->pc = 0x7C64;
         gb_tick(ctx, 8);
@@ -6395,7 +6395,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C64: L_7C64: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x7C66;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6403,7 +6403,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C66: L_7C66: {
         // LD A,0x11
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         ctx->a = 0x11;
         ctx->pc = 0x7C68;
         gb_tick(ctx, 8);
@@ -6412,7 +6412,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C68: L_7C68: {
         // RST 10H
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_rst(ctx, 0x0010, 0x7C69);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -6420,15 +6420,15 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C69: L_7C69: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5BAB, 0x7C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7C6C: L_7C6C: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3416, 0x7C6F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -6436,7 +6436,7 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C6F: L_7C6F: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x3457, 0x7C72);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -6444,24 +6444,24 @@ static void rise_drop_region(gb_context* ctx) {
     }
     case 0x7C72: L_7C72: {
         // RET
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7C73: L_7C73: {
         // CALL 0x5C78
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5C78, 0x7C76);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[792] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
+        if (!off[802] && gb_rom_bank_of(ctx, 0x5C78) == 0x04) return func_04_5c78(ctx);
         return;
     }
     case 0x7C76: L_7C76: {
         // JR -15
-        GBRT_COUNT_NATIVE(791);
+        GBRT_COUNT_NATIVE(801);
         gbrt_timed_jump(ctx, 0x7C69, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[791] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
+        if (!off[801] && gb_rom_bank_of(ctx, 0x7C69) == 0x04) goto L_7C69;
         return;
     }
     }
@@ -6501,7 +6501,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5C78: L_5C78: {
         // LD DE,0xDD42
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->de = 0xDD42;
         ctx->pc = 0x5C7B;
         gb_tick(ctx, 12);
@@ -6510,7 +6510,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7B: L_5C7B: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6520,7 +6520,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7C: L_5C7C: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5C7E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6528,7 +6528,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7E: L_5C7E: {
         // INC E
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C7F;
         gb_tick(ctx, 4);
@@ -6537,7 +6537,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C7F: L_5C7F: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6547,7 +6547,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C80: L_5C80: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5C82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6555,7 +6555,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C82: L_5C82: {
         // INC E
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C83;
         gb_tick(ctx, 4);
@@ -6564,7 +6564,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C83: L_5C83: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6574,7 +6574,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C84: L_5C84: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5C86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6582,7 +6582,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C86: L_5C86: {
         // INC E
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->e = gb_inc8(ctx, ctx->e);
         ctx->pc = 0x5C87;
         gb_tick(ctx, 4);
@@ -6591,7 +6591,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C87: L_5C87: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -6601,7 +6601,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C88: L_5C88: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5C8A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6609,7 +6609,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8A: L_5C8A: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6617,7 +6617,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8C: L_5C8C: {
         // ADD A,0x1E
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0x1E);
         ctx->pc = 0x5C8E;
         gb_tick(ctx, 8);
@@ -6626,7 +6626,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C8E: L_5C8E: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5C90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6634,7 +6634,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C90: L_5C90: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C92;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6642,7 +6642,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C92: L_5C92: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5C94;
         gb_tick(ctx, 8);
@@ -6651,7 +6651,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C94: L_5C94: {
         // LDH (0xFFB7),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
         ctx->pc = 0x5C96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6659,7 +6659,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C96: L_5C96: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5C98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6667,7 +6667,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C98: L_5C98: {
         // ADD A,0xE2
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0xE2);
         ctx->pc = 0x5C9A;
         gb_tick(ctx, 8);
@@ -6676,7 +6676,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9A: L_5C9A: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5C9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6684,7 +6684,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9C: L_5C9C: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5C9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6692,7 +6692,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5C9E: L_5C9E: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CA0;
         gb_tick(ctx, 8);
@@ -6701,7 +6701,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA0: L_5CA0: {
         // LDH (0xFFB5),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
         ctx->pc = 0x5CA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6709,7 +6709,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA2: L_5CA2: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6717,7 +6717,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA4: L_5CA4: {
         // ADD A,0x28
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0x28);
         ctx->pc = 0x5CA6;
         gb_tick(ctx, 8);
@@ -6726,7 +6726,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA6: L_5CA6: {
         // LDH (0xFFB2),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
         ctx->pc = 0x5CA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6734,7 +6734,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CA8: L_5CA8: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6742,7 +6742,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAA: L_5CAA: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5CAC;
         gb_tick(ctx, 8);
@@ -6751,7 +6751,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAC: L_5CAC: {
         // LDH (0xFFB3),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
         ctx->pc = 0x5CAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6759,7 +6759,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CAE: L_5CAE: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5CB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6767,7 +6767,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB0: L_5CB0: {
         // ADD A,0xEC
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_add8(ctx, 0xEC);
         ctx->pc = 0x5CB2;
         gb_tick(ctx, 8);
@@ -6776,7 +6776,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB2: L_5CB2: {
         // LDH (0xFFB0),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
         ctx->pc = 0x5CB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6784,7 +6784,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB4: L_5CB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5CB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6792,7 +6792,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB6: L_5CB6: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5CB8;
         gb_tick(ctx, 8);
@@ -6801,7 +6801,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CB8: L_5CB8: {
         // LDH (0xFFB1),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
         ctx->pc = 0x5CBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6809,7 +6809,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBA: L_5CBA: {
         // CALL 0x1A71
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x1A71, 0x5CBD);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
@@ -6817,7 +6817,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBD: L_5CBD: {
         // AND A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CBE;
         gb_tick(ctx, 4);
@@ -6826,11 +6826,11 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CBE: L_5CBE: {
         // JR Z,10
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5CCA, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[792] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
+            if (!off[802] && gb_rom_bank_of(ctx, 0x5CCA) == 0x04) goto L_5CCA;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CC0, 8);
@@ -6839,7 +6839,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC0: L_5CC0: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = 0x01;
         ctx->pc = 0x5CC2;
         gb_tick(ctx, 8);
@@ -6848,7 +6848,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC2: L_5CC2: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5CC4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6856,7 +6856,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC4: L_5CC4: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         ctx->a = 0x01;
         ctx->pc = 0x5CC6;
         gb_tick(ctx, 8);
@@ -6865,7 +6865,7 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC6: L_5CC6: {
         // LD (0xDEF3),A
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
         ctx->pc = 0x5CC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6873,13 +6873,13 @@ static void wake_on_first_record_near_region(gb_context* ctx) {
     }
     case 0x5CC9: L_5CC9: {
         // RET
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5CCA: L_5CCA: {
         // RET
-        GBRT_COUNT_NATIVE(792);
+        GBRT_COUNT_NATIVE(802);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -6899,7 +6899,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CCB: L_5CCB: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5CCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6907,7 +6907,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCD: L_5CCD: {
         // ADD A,B
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_add8(ctx, ctx->b);
         ctx->pc = 0x5CCE;
         gb_tick(ctx, 4);
@@ -6916,7 +6916,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CCE: L_5CCE: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6924,7 +6924,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD0: L_5CD0: {
         // CP 0x10
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0x10);
         ctx->pc = 0x5CD2;
         gb_tick(ctx, 8);
@@ -6933,11 +6933,11 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD2: L_5CD2: {
         // JR C,9
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5CDD, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[793] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
+            if (!off[803] && gb_rom_bank_of(ctx, 0x5CDD) == 0x04) goto L_5CDD;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CD4, 8);
@@ -6946,7 +6946,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD4: L_5CD4: {
         // SUB 0x10
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_sub8(ctx, 0x10);
         ctx->pc = 0x5CD6;
         gb_tick(ctx, 8);
@@ -6955,7 +6955,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD6: L_5CD6: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5CD8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6963,7 +6963,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CD8: L_5CD8: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6971,7 +6971,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDA: L_5CDA: {
         // INC A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CDB;
         gb_tick(ctx, 4);
@@ -6980,7 +6980,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDB: L_5CDB: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6988,7 +6988,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDD: L_5CDD: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5CDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -6996,7 +6996,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CDF: L_5CDF: {
         // INC A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5CE0;
         gb_tick(ctx, 4);
@@ -7005,7 +7005,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE0: L_5CE0: {
         // LD C,A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE1;
         gb_tick(ctx, 4);
@@ -7014,7 +7014,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE1: L_5CE1: {
         // CP 0x08
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_cp8(ctx, 0x08);
         ctx->pc = 0x5CE3;
         gb_tick(ctx, 8);
@@ -7023,7 +7023,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE3: L_5CE3: {
         // RET C
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         if (ctx->flag_c) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -7034,7 +7034,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE4: L_5CE4: {
         // LD A,0x08
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->a = 0x08;
         ctx->pc = 0x5CE6;
         gb_tick(ctx, 8);
@@ -7043,7 +7043,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE6: L_5CE6: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5CE8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7051,7 +7051,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE8: L_5CE8: {
         // LD C,A
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         ctx->c = ctx->a;
         ctx->pc = 0x5CE9;
         gb_tick(ctx, 4);
@@ -7060,7 +7060,7 @@ static void accumulate_step_speed_region(gb_context* ctx) {
     }
     case 0x5CE9: L_5CE9: {
         // RET
-        GBRT_COUNT_NATIVE(793);
+        GBRT_COUNT_NATIVE(803);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7084,7 +7084,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5CEA: L_5CEA: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x3416, 0x5CED);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7092,15 +7092,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CED: L_5CED: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5CF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7108,7 +7108,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF2: L_5CF2: {
         // AND A
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5CF3;
         gb_tick(ctx, 4);
@@ -7117,11 +7117,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF3: L_5CF3: {
         // JR Z,37
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5CF5, 8);
@@ -7130,7 +7130,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF5: L_5CF5: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         ctx->de = 0x0002;
         ctx->pc = 0x5CF8;
         gb_tick(ctx, 12);
@@ -7139,7 +7139,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CF8: L_5CF8: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x2F46, 0x5CFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -7147,15 +7147,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5CFB: L_5CFB: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5CFE: L_5CFE: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x3457, 0x5D01);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7163,13 +7163,13 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D01: L_5D01: {
         // RET
-        GBRT_COUNT_NATIVE(794);
+        GBRT_COUNT_NATIVE(804);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D02: L_5D02: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3416, 0x5D05);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7177,15 +7177,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D05: L_5D05: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D08: L_5D08: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D0A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7193,7 +7193,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0A: L_5D0A: {
         // AND A
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D0B;
         gb_tick(ctx, 4);
@@ -7202,11 +7202,11 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0B: L_5D0B: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D1A, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5D1A) == 0x04) goto L_5D1A;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D0D, 8);
@@ -7215,7 +7215,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D0D: L_5D0D: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         ctx->de = 0xFFFF;
         ctx->pc = 0x5D10;
         gb_tick(ctx, 12);
@@ -7224,7 +7224,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D10: L_5D10: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x2F46, 0x5D13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -7232,15 +7232,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D13: L_5D13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D16: L_5D16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_call(ctx, 0x3457, 0x5D19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7248,25 +7248,25 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D19: L_5D19: {
         // RET
-        GBRT_COUNT_NATIVE(795);
+        GBRT_COUNT_NATIVE(805);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D1A: L_5D1A: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[778] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D1D: L_5D1D: {
         // JR NC,22
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[796] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
+            if (!off[806] && gb_rom_bank_of(ctx, 0x5D35) == 0x04) goto L_5D35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D1F, 8);
@@ -7275,7 +7275,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D1F: L_5D1F: {
         // LD A,0xA4
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0xA4;
         ctx->pc = 0x5D21;
         gb_tick(ctx, 8);
@@ -7284,7 +7284,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D21: L_5D21: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7292,7 +7292,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D24: L_5D24: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = 0x60;
         ctx->pc = 0x5D26;
         gb_tick(ctx, 8);
@@ -7301,7 +7301,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D26: L_5D26: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D29;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7309,7 +7309,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D29: L_5D29: {
         // LD HL,0x2E17
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         ctx->hl = 0x2E17;
         ctx->pc = 0x5D2C;
         gb_tick(ctx, 12);
@@ -7318,7 +7318,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2C: L_5D2C: {
         // CALL 0x2D56
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x2D56, 0x5D2F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
@@ -7326,7 +7326,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D2F: L_5D2F: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5D31;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7334,7 +7334,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D31: L_5D31: {
         // OR 0x01
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gb_or8(ctx, 0x01);
         ctx->pc = 0x5D33;
         gb_tick(ctx, 8);
@@ -7343,7 +7343,7 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D33: L_5D33: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5D35;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7351,15 +7351,15 @@ static void encounter_walkers_region(gb_context* ctx) {
     }
     case 0x5D35: L_5D35: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D38: L_5D38: {
         // RET
-        GBRT_COUNT_NATIVE(796);
+        GBRT_COUNT_NATIVE(806);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7383,7 +7383,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D39: L_5D39: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x3416, 0x5D3C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -7391,15 +7391,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D3C: L_5D3C: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D3F: L_5D3F: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5D41;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7407,7 +7407,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D41: L_5D41: {
         // AND A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D42;
         gb_tick(ctx, 4);
@@ -7416,11 +7416,11 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D42: L_5D42: {
         // JR Z,13
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D51, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x5D51) == 0x04) goto L_5D51;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D44, 8);
@@ -7429,7 +7429,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D44: L_5D44: {
         // LD DE,0x0002
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         ctx->de = 0x0002;
         ctx->pc = 0x5D47;
         gb_tick(ctx, 12);
@@ -7438,7 +7438,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D47: L_5D47: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x2F46, 0x5D4A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -7446,15 +7446,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D4A: L_5D4A: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D4D: L_5D4D: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x3457, 0x5D50);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7462,25 +7462,25 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D50: L_5D50: {
         // RET
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D51: L_5D51: {
         // CALL 0x5D64
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[778] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D54: L_5D54: {
         // JR NC,10
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D60, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[797] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
+            if (!off[807] && gb_rom_bank_of(ctx, 0x5D60) == 0x04) goto L_5D60;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D56, 8);
@@ -7489,7 +7489,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D56: L_5D56: {
         // LD A,0xAA
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = 0xAA;
         ctx->pc = 0x5D58;
         gb_tick(ctx, 8);
@@ -7498,7 +7498,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D58: L_5D58: {
         // LD (0xDECE),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
         ctx->pc = 0x5D5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7506,7 +7506,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5B: L_5D5B: {
         // LD A,0x60
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         ctx->a = 0x60;
         ctx->pc = 0x5D5D;
         gb_tick(ctx, 8);
@@ -7515,7 +7515,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D5D: L_5D5D: {
         // LD (0xDECF),A
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
         ctx->pc = 0x5D60;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7523,15 +7523,15 @@ static void encounter_walker_message_region(gb_context* ctx) {
     }
     case 0x5D60: L_5D60: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D63: L_5D63: {
         // RET
-        GBRT_COUNT_NATIVE(797);
+        GBRT_COUNT_NATIVE(807);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7553,15 +7553,15 @@ static void scene_frame_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D7F: L_5D7F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D82: L_5D82: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5D84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7569,7 +7569,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D84: L_5D84: {
         // CP 0x0D
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gb_cp8(ctx, 0x0D);
         ctx->pc = 0x5D86;
         gb_tick(ctx, 8);
@@ -7578,11 +7578,11 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D86: L_5D86: {
         // JR NZ,12
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5D94, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[798] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
+            if (!off[808] && gb_rom_bank_of(ctx, 0x5D94) == 0x04) goto L_5D94;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D88, 8);
@@ -7591,7 +7591,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D88: L_5D88: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0x01;
         ctx->pc = 0x5D8A;
         gb_tick(ctx, 8);
@@ -7600,23 +7600,23 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D8A: L_5D8A: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[770] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D8D: L_5D8D: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D90: L_5D90: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3457, 0x5D93);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7624,13 +7624,13 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D93: L_5D93: {
         // RET
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D94: L_5D94: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         ctx->a = 0x02;
         ctx->pc = 0x5D96;
         gb_tick(ctx, 8);
@@ -7639,23 +7639,23 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D96: L_5D96: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[770] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[780] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D99: L_5D99: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D9C: L_5D9C: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x3457, 0x5D9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -7663,7 +7663,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
     }
     case 0x5D9F: L_5D9F: {
         // RET
-        GBRT_COUNT_NATIVE(798);
+        GBRT_COUNT_NATIVE(808);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -7683,23 +7683,23 @@ static void idle_animation_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DA0: L_5DA0: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5DA3: L_5DA3: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x423C, 0x5DA6);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5DA6: L_5DA6: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5DA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7707,7 +7707,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DA8: L_5DA8: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5DAA;
         gb_tick(ctx, 8);
@@ -7716,7 +7716,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAA: L_5DAA: {
         // LD L,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->l = ctx->a;
         ctx->pc = 0x5DAB;
         gb_tick(ctx, 4);
@@ -7725,7 +7725,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAB: L_5DAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5DAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7733,7 +7733,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAD: L_5DAD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5DAF;
         gb_tick(ctx, 8);
@@ -7742,7 +7742,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DAF: L_5DAF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->h = ctx->a;
         ctx->pc = 0x5DB0;
         gb_tick(ctx, 4);
@@ -7751,7 +7751,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB0: L_5DB0: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5DB2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7759,7 +7759,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB2: L_5DB2: {
         // AND A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DB3;
         gb_tick(ctx, 4);
@@ -7768,11 +7768,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB3: L_5DB3: {
         // JR Z,36
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DD9, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x5DD9) == 0x04) goto L_5DD9;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DB5, 8);
@@ -7781,7 +7781,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB5: L_5DB5: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7789,7 +7789,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB7: L_5DB7: {
         // INC A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5DB8;
         gb_tick(ctx, 4);
@@ -7798,7 +7798,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DB8: L_5DB8: {
         // CP 0x18
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_cp8(ctx, 0x18);
         ctx->pc = 0x5DBA;
         gb_tick(ctx, 8);
@@ -7807,11 +7807,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBA: L_5DBA: {
         // JR NZ,16
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DCC, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x5DCC) == 0x04) goto L_5DCC;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DBC, 8);
@@ -7820,7 +7820,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBC: L_5DBC: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7830,7 +7830,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBE: L_5DBE: {
         // XOR A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DBF;
         gb_tick(ctx, 4);
@@ -7839,7 +7839,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DBF: L_5DBF: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DC1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7847,7 +7847,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC1: L_5DC1: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x1497, 0x5DC4);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -7855,7 +7855,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC4: L_5DC4: {
         // AND 0x3F
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, 0x3F);
         ctx->pc = 0x5DC6;
         gb_tick(ctx, 8);
@@ -7864,7 +7864,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC6: L_5DC6: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x5DC8;
         gb_tick(ctx, 8);
@@ -7873,7 +7873,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DC8: L_5DC8: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7881,15 +7881,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCA: L_5DCA: {
         // JR 32
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DCC: L_5DCC: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DCE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7897,7 +7897,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DCE: L_5DCE: {
         // AND 0xF8
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, 0xF8);
         ctx->pc = 0x5DD0;
         gb_tick(ctx, 8);
@@ -7906,7 +7906,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD0: L_5DD0: {
         // SRL A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD2;
         gb_tick(ctx, 8);
@@ -7915,7 +7915,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD2: L_5DD2: {
         // SRL A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD4;
         gb_tick(ctx, 8);
@@ -7924,7 +7924,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD4: L_5DD4: {
         // SRL A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_srl(ctx, ctx->a);
         ctx->pc = 0x5DD6;
         gb_tick(ctx, 8);
@@ -7933,7 +7933,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD6: L_5DD6: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -7943,15 +7943,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DD7: L_5DD7: {
         // JR 19
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DD9: L_5DD9: {
         // LD (HL),0x02
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_tick(ctx, 11);
         gb_fast_write8(ctx, ctx->hl, 0x02);
         gb_tick(ctx, 1);
@@ -7961,7 +7961,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDB: L_5DDB: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5DDD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -7969,7 +7969,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDD: L_5DDD: {
         // AND A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5DDE;
         gb_tick(ctx, 4);
@@ -7978,11 +7978,11 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DDE: L_5DDE: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5DE5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[799] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
+            if (!off[809] && gb_rom_bank_of(ctx, 0x5DE5) == 0x04) goto L_5DE5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5DE0, 8);
@@ -7991,7 +7991,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE0: L_5DE0: {
         // DEC A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5DE1;
         gb_tick(ctx, 4);
@@ -8000,7 +8000,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE1: L_5DE1: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8008,15 +8008,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE3: L_5DE3: {
         // JR 7
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_jump(ctx, 0x5DEC, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[799] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
+        if (!off[809] && gb_rom_bank_of(ctx, 0x5DEC) == 0x04) goto L_5DEC;
         return;
     }
     case 0x5DE5: L_5DE5: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         ctx->a = 0x01;
         ctx->pc = 0x5DE7;
         gb_tick(ctx, 8);
@@ -8025,7 +8025,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE7: L_5DE7: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5DE9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8033,7 +8033,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DE9: L_5DE9: {
         // XOR A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5DEA;
         gb_tick(ctx, 4);
@@ -8042,7 +8042,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEA: L_5DEA: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5DEC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8050,15 +8050,15 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DEC: L_5DEC: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5DEF: L_5DEF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_call(ctx, 0x3457, 0x5DF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8066,7 +8066,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
     }
     case 0x5DF2: L_5DF2: {
         // RET
-        GBRT_COUNT_NATIVE(799);
+        GBRT_COUNT_NATIVE(809);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8091,7 +8091,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E5D: L_5E5D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3416, 0x5E60);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8099,15 +8099,15 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E60: L_5E60: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5E63: L_5E63: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5E65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8115,7 +8115,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E65: L_5E65: {
         // AND A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E66;
         gb_tick(ctx, 4);
@@ -8124,11 +8124,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E66: L_5E66: {
         // JR Z,5
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E6D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5E6D) == 0x04) goto L_5E6D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E68, 8);
@@ -8137,7 +8137,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E68: L_5E68: {
         // DEC A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E69;
         gb_tick(ctx, 4);
@@ -8146,7 +8146,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E69: L_5E69: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E6B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8154,11 +8154,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6B: L_5E6B: {
         // JR NZ,56
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E6D, 8);
@@ -8167,7 +8167,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6D: L_5E6D: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5E6F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8175,7 +8175,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E6F: L_5E6F: {
         // AND A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5E70;
         gb_tick(ctx, 4);
@@ -8184,11 +8184,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E70: L_5E70: {
         // JR Z,42
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E9C, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5E9C) == 0x04) goto L_5E9C;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E72, 8);
@@ -8197,7 +8197,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E72: L_5E72: {
         // DEC A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x5E73;
         gb_tick(ctx, 4);
@@ -8206,7 +8206,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E73: L_5E73: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E75;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8214,11 +8214,11 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E75: L_5E75: {
         // JR NZ,46
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5EA5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[800] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
+            if (!off[810] && gb_rom_bank_of(ctx, 0x5EA5) == 0x04) goto L_5EA5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E77, 8);
@@ -8227,7 +8227,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E77: L_5E77: {
         // LD A,0x32
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = 0x32;
         ctx->pc = 0x5E79;
         gb_tick(ctx, 8);
@@ -8236,7 +8236,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E79: L_5E79: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8244,7 +8244,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7B: L_5E7B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8252,7 +8252,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7D: L_5E7D: {
         // ADD A,0xEE
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0xEE);
         ctx->pc = 0x5E7F;
         gb_tick(ctx, 8);
@@ -8261,7 +8261,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E7F: L_5E7F: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x5E81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8269,7 +8269,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E81: L_5E81: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5E83;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8277,7 +8277,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E83: L_5E83: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E85;
         gb_tick(ctx, 8);
@@ -8286,7 +8286,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E85: L_5E85: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x5E87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8294,7 +8294,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E87: L_5E87: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5E89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8302,7 +8302,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E89: L_5E89: {
         // ADD A,0xF2
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0xF2);
         ctx->pc = 0x5E8B;
         gb_tick(ctx, 8);
@@ -8311,7 +8311,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8B: L_5E8B: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x5E8D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8319,7 +8319,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8D: L_5E8D: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5E8F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8327,7 +8327,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E8F: L_5E8F: {
         // ADC A,0xFF
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_adc8(ctx, 0xFF);
         ctx->pc = 0x5E91;
         gb_tick(ctx, 8);
@@ -8336,7 +8336,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E91: L_5E91: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x5E93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8344,7 +8344,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E93: L_5E93: {
         // LD HL,0x3832
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         ctx->hl = 0x3832;
         ctx->pc = 0x5E96;
         gb_tick(ctx, 12);
@@ -8353,7 +8353,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E96: L_5E96: {
         // RST 08H
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_rst(ctx, 0x0008, 0x5E97);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -8361,7 +8361,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9C: L_5E9C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x1497, 0x5E9F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -8369,7 +8369,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5E9F: L_5E9F: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5EA1;
         gb_tick(ctx, 8);
@@ -8378,7 +8378,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA1: L_5EA1: {
         // ADD A,0x46
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_add8(ctx, 0x46);
         ctx->pc = 0x5EA3;
         gb_tick(ctx, 8);
@@ -8387,7 +8387,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA3: L_5EA3: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5EA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8395,15 +8395,15 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EA5: L_5EA5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EA8: L_5EA8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_call(ctx, 0x3457, 0x5EAB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8411,7 +8411,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
     }
     case 0x5EAB: L_5EAB: {
         // RET
-        GBRT_COUNT_NATIVE(800);
+        GBRT_COUNT_NATIVE(810);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8434,15 +8434,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EAC: L_5EAC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x423C, 0x5EAF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5EAF: L_5EAF: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x3416, 0x5EB2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8450,15 +8450,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB2: L_5EB2: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EB5: L_5EB5: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5EB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8466,7 +8466,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB7: L_5EB7: {
         // INC A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5EB8;
         gb_tick(ctx, 4);
@@ -8475,7 +8475,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EB8: L_5EB8: {
         // CP 0x32
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gb_cp8(ctx, 0x32);
         ctx->pc = 0x5EBA;
         gb_tick(ctx, 8);
@@ -8484,11 +8484,11 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBA: L_5EBA: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5ECF, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[801] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
+            if (!off[811] && gb_rom_bank_of(ctx, 0x5ECF) == 0x04) goto L_5ECF;
             return;
         }
         gbrt_timed_jump(ctx, 0x5EBC, 8);
@@ -8497,7 +8497,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBC: L_5EBC: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5EBE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8505,7 +8505,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EBE: L_5EBE: {
         // ADD A,0x04
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gb_add8(ctx, 0x04);
         ctx->pc = 0x5EC0;
         gb_tick(ctx, 8);
@@ -8514,7 +8514,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC0: L_5EC0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->l = ctx->a;
         ctx->pc = 0x5EC1;
         gb_tick(ctx, 4);
@@ -8523,7 +8523,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC1: L_5EC1: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5EC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8531,7 +8531,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC3: L_5EC3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->h = ctx->a;
         ctx->pc = 0x5EC4;
         gb_tick(ctx, 4);
@@ -8540,7 +8540,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC4: L_5EC4: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -8550,7 +8550,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC5: L_5EC5: {
         // LD C,A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->c = ctx->a;
         ctx->pc = 0x5EC6;
         gb_tick(ctx, 4);
@@ -8559,7 +8559,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC6: L_5EC6: {
         // LD B,0xC4
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->b = 0xC4;
         ctx->pc = 0x5EC8;
         gb_tick(ctx, 8);
@@ -8568,7 +8568,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC8: L_5EC8: {
         // XOR A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5EC9;
         gb_tick(ctx, 4);
@@ -8577,7 +8577,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5EC9: L_5EC9: {
         // LD (BC),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->bc, ctx->a);
         gb_tick(ctx, 1);
@@ -8587,7 +8587,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECA: L_5ECA: {
         // LD A,0xFD
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         ctx->a = 0xFD;
         ctx->pc = 0x5ECC;
         gb_tick(ctx, 8);
@@ -8596,7 +8596,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECC: L_5ECC: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8606,15 +8606,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ECD: L_5ECD: {
         // JR 2
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_jump(ctx, 0x5ED1, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[801] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
+        if (!off[811] && gb_rom_bank_of(ctx, 0x5ED1) == 0x04) goto L_5ED1;
         return;
     }
     case 0x5ECF: L_5ECF: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5ED1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8622,15 +8622,15 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED1: L_5ED1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5ED4: L_5ED4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_call(ctx, 0x3457, 0x5ED7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8638,7 +8638,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
     }
     case 0x5ED7: L_5ED7: {
         // RET
-        GBRT_COUNT_NATIVE(801);
+        GBRT_COUNT_NATIVE(811);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -8661,23 +8661,23 @@ static void sequence_walker_d_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F31: L_5F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F34: L_5F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x423C, 0x5F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5F37: L_5F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = 0x01;
         ctx->pc = 0x5F39;
         gb_tick(ctx, 8);
@@ -8686,7 +8686,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F39: L_5F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8694,7 +8694,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3B: L_5F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8702,7 +8702,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3E: L_5F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->h = ctx->a;
         ctx->pc = 0x5F3F;
         gb_tick(ctx, 4);
@@ -8711,7 +8711,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F3F: L_5F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8719,7 +8719,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F42: L_5F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->l = ctx->a;
         ctx->pc = 0x5F43;
         gb_tick(ctx, 4);
@@ -8728,7 +8728,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F43: L_5F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->de = 0x2DC3;
         ctx->pc = 0x5F46;
         gb_tick(ctx, 12);
@@ -8737,7 +8737,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F46: L_5F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = ctx->h;
         ctx->pc = 0x5F47;
         gb_tick(ctx, 4);
@@ -8746,7 +8746,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F47: L_5F47: {
         // CP D
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5F48;
         gb_tick(ctx, 4);
@@ -8755,11 +8755,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F48: L_5F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4B, 12);
@@ -8768,7 +8768,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4B: L_5F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = ctx->l;
         ctx->pc = 0x5F4C;
         gb_tick(ctx, 4);
@@ -8777,7 +8777,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4C: L_5F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5F4D;
         gb_tick(ctx, 4);
@@ -8786,11 +8786,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4D: L_5F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x5F63) == 0x04) goto L_5F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F4F, 8);
@@ -8799,7 +8799,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F4F: L_5F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5F50;
         gb_tick(ctx, 4);
@@ -8808,7 +8808,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F50: L_5F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8816,7 +8816,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F52: L_5F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x3416, 0x5F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -8824,7 +8824,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F55: L_5F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8832,7 +8832,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F57: L_5F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5F59;
         gb_tick(ctx, 8);
@@ -8841,7 +8841,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F59: L_5F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8849,7 +8849,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5B: L_5F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8857,7 +8857,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5D: L_5F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F5F;
         gb_tick(ctx, 8);
@@ -8866,7 +8866,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F5F: L_5F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8874,15 +8874,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F61: L_5F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_jump(ctx, 0x5F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[802] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
+        if (!off[812] && gb_rom_bank_of(ctx, 0x5F70) == 0x04) goto L_5F70;
         return;
     }
     case 0x5F63: L_5F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8890,7 +8890,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F65: L_5F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5F67;
         gb_tick(ctx, 8);
@@ -8899,7 +8899,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F67: L_5F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->l = ctx->a;
         ctx->pc = 0x5F68;
         gb_tick(ctx, 4);
@@ -8908,7 +8908,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F68: L_5F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -8916,7 +8916,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6A: L_5F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5F6C;
         gb_tick(ctx, 8);
@@ -8925,7 +8925,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6C: L_5F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->h = ctx->a;
         ctx->pc = 0x5F6D;
         gb_tick(ctx, 4);
@@ -8934,7 +8934,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6D: L_5F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         ctx->a = 0x02;
         ctx->pc = 0x5F6F;
         gb_tick(ctx, 8);
@@ -8943,7 +8943,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F6F: L_5F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -8953,15 +8953,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F70: L_5F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F73: L_5F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_call(ctx, 0x3457, 0x5F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -8969,29 +8969,29 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x5F76: L_5F76: {
         // RET
-        GBRT_COUNT_NATIVE(802);
+        GBRT_COUNT_NATIVE(812);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F31: L_7F31: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F34: L_7F34: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x423C, 0x7F37);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x7F37: L_7F37: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = 0x01;
         ctx->pc = 0x7F39;
         gb_tick(ctx, 8);
@@ -9000,7 +9000,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F39: L_7F39: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F3B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9008,7 +9008,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3B: L_7F3B: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9016,7 +9016,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3E: L_7F3E: {
         // LD H,A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->h = ctx->a;
         ctx->pc = 0x7F3F;
         gb_tick(ctx, 4);
@@ -9025,7 +9025,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F3F: L_7F3F: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F42;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9033,7 +9033,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F42: L_7F42: {
         // LD L,A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->l = ctx->a;
         ctx->pc = 0x7F43;
         gb_tick(ctx, 4);
@@ -9042,7 +9042,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F43: L_7F43: {
         // LD DE,0x2DC3
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->de = 0x2DC3;
         ctx->pc = 0x7F46;
         gb_tick(ctx, 12);
@@ -9051,7 +9051,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F46: L_7F46: {
         // LD A,H
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = ctx->h;
         ctx->pc = 0x7F47;
         gb_tick(ctx, 4);
@@ -9060,7 +9060,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F47: L_7F47: {
         // CP D
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7F48;
         gb_tick(ctx, 4);
@@ -9069,11 +9069,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F48: L_7F48: {
         // JP NZ,0x5F4D
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F4D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[802] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
+            if (!off[812] && gb_rom_bank_of(ctx, 0x5F4D) == 0x04) goto L_5F4D;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4B, 12);
@@ -9082,7 +9082,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4B: L_7F4B: {
         // LD A,L
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = ctx->l;
         ctx->pc = 0x7F4C;
         gb_tick(ctx, 4);
@@ -9091,7 +9091,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4C: L_7F4C: {
         // CP E
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7F4D;
         gb_tick(ctx, 4);
@@ -9100,11 +9100,11 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4D: L_7F4D: {
         // JR NZ,20
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7F63, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[803] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
+            if (!off[813] && gb_rom_bank_of(ctx, 0x7F63) == 0x04) goto L_7F63;
             return;
         }
         gbrt_timed_jump(ctx, 0x7F4F, 8);
@@ -9113,7 +9113,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F4F: L_7F4F: {
         // XOR A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x7F50;
         gb_tick(ctx, 4);
@@ -9122,7 +9122,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F50: L_7F50: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7F52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9130,7 +9130,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F52: L_7F52: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x3416, 0x7F55);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -9138,7 +9138,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F55: L_7F55: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7F57;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9146,7 +9146,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F57: L_7F57: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7F59;
         gb_tick(ctx, 8);
@@ -9155,7 +9155,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F59: L_7F59: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7F5B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9163,7 +9163,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5B: L_7F5B: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7F5D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9171,7 +9171,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5D: L_7F5D: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F5F;
         gb_tick(ctx, 8);
@@ -9180,7 +9180,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F5F: L_7F5F: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7F61;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9188,15 +9188,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F61: L_7F61: {
         // JR 13
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_jump(ctx, 0x7F70, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[803] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
+        if (!off[813] && gb_rom_bank_of(ctx, 0x7F70) == 0x04) goto L_7F70;
         return;
     }
     case 0x7F63: L_7F63: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7F65;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9204,7 +9204,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F65: L_7F65: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7F67;
         gb_tick(ctx, 8);
@@ -9213,7 +9213,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F67: L_7F67: {
         // LD L,A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->l = ctx->a;
         ctx->pc = 0x7F68;
         gb_tick(ctx, 4);
@@ -9222,7 +9222,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F68: L_7F68: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7F6A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9230,7 +9230,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6A: L_7F6A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7F6C;
         gb_tick(ctx, 8);
@@ -9239,7 +9239,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6C: L_7F6C: {
         // LD H,A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->h = ctx->a;
         ctx->pc = 0x7F6D;
         gb_tick(ctx, 4);
@@ -9248,7 +9248,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6D: L_7F6D: {
         // LD A,0x02
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         ctx->a = 0x02;
         ctx->pc = 0x7F6F;
         gb_tick(ctx, 8);
@@ -9257,7 +9257,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F6F: L_7F6F: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9267,15 +9267,15 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F70: L_7F70: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7F73: L_7F73: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_call(ctx, 0x3457, 0x7F76);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -9283,7 +9283,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
     }
     case 0x7F76: L_7F76: {
         // RET
-        GBRT_COUNT_NATIVE(803);
+        GBRT_COUNT_NATIVE(813);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9316,7 +9316,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6187: L_6187: {
         // LD C,A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         ctx->c = ctx->a;
         ctx->pc = 0x6188;
         gb_tick(ctx, 4);
@@ -9325,7 +9325,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6188: L_6188: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9335,7 +9335,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6189: L_6189: {
         // AND A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x618A;
         gb_tick(ctx, 4);
@@ -9344,11 +9344,11 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618A: L_618A: {
         // JR Z,3
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x618F, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[804] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
+            if (!off[814] && gb_rom_bank_of(ctx, 0x618F) == 0x04) goto L_618F;
             return;
         }
         gbrt_timed_jump(ctx, 0x618C, 8);
@@ -9357,7 +9357,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618C: L_618C: {
         // DEC A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = gb_dec8(ctx, ctx->a);
         ctx->pc = 0x618D;
         gb_tick(ctx, 4);
@@ -9366,7 +9366,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618D: L_618D: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9376,13 +9376,13 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x618E: L_618E: {
         // RET
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x618F: L_618F: {
         // LD A,C
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         ctx->a = ctx->c;
         ctx->pc = 0x6190;
         gb_tick(ctx, 4);
@@ -9391,7 +9391,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6190: L_6190: {
         // RST 10H
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_rst(ctx, 0x0010, 0x6191);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9399,7 +9399,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6191: L_6191: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_call(ctx, 0x1497, 0x6194);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -9407,7 +9407,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6194: L_6194: {
         // AND 0x1F
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gb_and8(ctx, 0x1F);
         ctx->pc = 0x6196;
         gb_tick(ctx, 8);
@@ -9416,7 +9416,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6196: L_6196: {
         // ADD A,0x20
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gb_add8(ctx, 0x20);
         ctx->pc = 0x6198;
         gb_tick(ctx, 8);
@@ -9425,7 +9425,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6198: L_6198: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -9435,7 +9435,7 @@ static void random_interval_sound_region(gb_context* ctx) {
     }
     case 0x6199: L_6199: {
         // RET
-        GBRT_COUNT_NATIVE(804);
+        GBRT_COUNT_NATIVE(814);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9456,7 +9456,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6224: L_6224: {
         // LDH A,(0xFF8B)
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xFF8B, 12);
         ctx->pc = 0x6226;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9464,7 +9464,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6226: L_6226: {
         // AND A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x6227;
         gb_tick(ctx, 4);
@@ -9473,7 +9473,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6227: L_6227: {
         // RET Z
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9484,7 +9484,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6228: L_6228: {
         // LD C,A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->c = ctx->a;
         ctx->pc = 0x6229;
         gb_tick(ctx, 4);
@@ -9493,7 +9493,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6229: L_6229: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x622C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9501,7 +9501,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622C: L_622C: {
         // AND A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x622D;
         gb_tick(ctx, 4);
@@ -9510,11 +9510,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622D: L_622D: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6234, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x6234) == 0x04) goto L_6234;
             return;
         }
         gbrt_timed_jump(ctx, 0x622F, 8);
@@ -9523,7 +9523,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x622F: L_622F: {
         // LD HL,0x6275
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->hl = 0x6275;
         ctx->pc = 0x6232;
         gb_tick(ctx, 12);
@@ -9532,15 +9532,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6232: L_6232: {
         // JR 12
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[805] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[815] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x6234: L_6234: {
         // CP 0x01
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, 0x01);
         ctx->pc = 0x6236;
         gb_tick(ctx, 8);
@@ -9549,11 +9549,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6236: L_6236: {
         // JR NZ,5
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x623D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x623D) == 0x04) goto L_623D;
             return;
         }
         gbrt_timed_jump(ctx, 0x6238, 8);
@@ -9562,7 +9562,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6238: L_6238: {
         // LD HL,0x627D
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->hl = 0x627D;
         ctx->pc = 0x623B;
         gb_tick(ctx, 12);
@@ -9571,15 +9571,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x623B: L_623B: {
         // JR 3
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_jump(ctx, 0x6240, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[805] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
+        if (!off[815] && gb_rom_bank_of(ctx, 0x6240) == 0x04) goto L_6240;
         return;
     }
     case 0x623D: L_623D: {
         // LD HL,0x6283
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->hl = 0x6283;
         ctx->pc = 0x6240;
         gb_tick(ctx, 12);
@@ -9588,15 +9588,15 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6240: L_6240: {
         // CALL 0x6256
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_call(ctx, 0x6256, 0x6243);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[806] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
+        if (!off[816] && gb_rom_bank_of(ctx, 0x6256) == 0x04) return func_04_6256(ctx);
         return;
     }
     case 0x6243: L_6243: {
         // CP 0xFF
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gb_cp8(ctx, 0xFF);
         ctx->pc = 0x6245;
         gb_tick(ctx, 8);
@@ -9605,11 +9605,11 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6245: L_6245: {
         // JP NZ,0x6255
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6255, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[805] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
+            if (!off[815] && gb_rom_bank_of(ctx, 0x6255) == 0x04) goto L_6255;
             return;
         }
         gbrt_timed_jump(ctx, 0x6248, 12);
@@ -9618,7 +9618,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6248: L_6248: {
         // LD A,0x0F
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = 0x0F;
         ctx->pc = 0x624A;
         gb_tick(ctx, 8);
@@ -9627,7 +9627,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624A: L_624A: {
         // RST 10H
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_rst(ctx, 0x0010, 0x624B);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[131]) return rst_10(ctx);
@@ -9635,7 +9635,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624B: L_624B: {
         // LD A,(0xC2FF)
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_timed_fast_read8(ctx, 0xC2FF, 16);
         ctx->pc = 0x624E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9643,7 +9643,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624E: L_624E: {
         // INC A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x624F;
         gb_tick(ctx, 4);
@@ -9652,7 +9652,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x624F: L_624F: {
         // LD (0xC2FF),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xC2FF, ctx->a, 16);
         ctx->pc = 0x6252;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9660,7 +9660,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6252: L_6252: {
         // XOR A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6253;
         gb_tick(ctx, 4);
@@ -9669,7 +9669,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6253: L_6253: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6255;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9677,7 +9677,7 @@ static void button_sequence_check_region(gb_context* ctx) {
     }
     case 0x6255: L_6255: {
         // RET
-        GBRT_COUNT_NATIVE(805);
+        GBRT_COUNT_NATIVE(815);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9701,7 +9701,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6256: L_6256: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6258;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9709,7 +9709,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6258: L_6258: {
         // ADD A,L
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_add8(ctx, ctx->l);
         ctx->pc = 0x6259;
         gb_tick(ctx, 4);
@@ -9718,7 +9718,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6259: L_6259: {
         // LD L,A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->l = ctx->a;
         ctx->pc = 0x625A;
         gb_tick(ctx, 4);
@@ -9727,7 +9727,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625A: L_625A: {
         // LD A,H
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = ctx->h;
         ctx->pc = 0x625B;
         gb_tick(ctx, 4);
@@ -9736,7 +9736,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625B: L_625B: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x625D;
         gb_tick(ctx, 8);
@@ -9745,7 +9745,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625D: L_625D: {
         // LD H,A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->h = ctx->a;
         ctx->pc = 0x625E;
         gb_tick(ctx, 4);
@@ -9754,7 +9754,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625E: L_625E: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9764,7 +9764,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x625F: L_625F: {
         // CP C
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_cp8(ctx, ctx->c);
         ctx->pc = 0x6260;
         gb_tick(ctx, 4);
@@ -9773,11 +9773,11 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6260: L_6260: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6266, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[806] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
+            if (!off[816] && gb_rom_bank_of(ctx, 0x6266) == 0x04) goto L_6266;
             return;
         }
         gbrt_timed_jump(ctx, 0x6262, 8);
@@ -9786,7 +9786,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6262: L_6262: {
         // XOR A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x6263;
         gb_tick(ctx, 4);
@@ -9795,7 +9795,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6263: L_6263: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x6265;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9803,13 +9803,13 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6265: L_6265: {
         // RET
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6266: L_6266: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x6268;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9817,7 +9817,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6268: L_6268: {
         // INC A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6269;
         gb_tick(ctx, 4);
@@ -9826,7 +9826,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6269: L_6269: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x626B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9834,7 +9834,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626B: L_626B: {
         // INC HL
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_inc16(ctx, &ctx->hl);
         ctx->pc = 0x626C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9842,7 +9842,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626C: L_626C: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -9852,7 +9852,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626D: L_626D: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x626F;
         gb_tick(ctx, 8);
@@ -9861,7 +9861,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x626F: L_626F: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = 0xFF;
         ctx->pc = 0x6271;
         gb_tick(ctx, 8);
@@ -9870,7 +9870,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6271: L_6271: {
         // RET Z
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         if (ctx->flag_z) {
             gbrt_timed_ret_cc(ctx);
             return;
@@ -9881,7 +9881,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6272: L_6272: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         ctx->a = 0x01;
         ctx->pc = 0x6274;
         gb_tick(ctx, 8);
@@ -9890,7 +9890,7 @@ static void match_button_sequence_region(gb_context* ctx) {
     }
     case 0x6274: L_6274: {
         // RET
-        GBRT_COUNT_NATIVE(806);
+        GBRT_COUNT_NATIVE(816);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -9913,23 +9913,23 @@ static void sequence_walker_a_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F8E: L_5F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F91: L_5F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x423C, 0x5F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5F94: L_5F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->de = 0x2DF5;
         ctx->pc = 0x5F97;
         gb_tick(ctx, 12);
@@ -9938,7 +9938,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F97: L_5F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9946,7 +9946,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9A: L_5F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5F9B;
         gb_tick(ctx, 4);
@@ -9955,7 +9955,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9B: L_5F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -9963,7 +9963,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9E: L_5F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5F9F;
         gb_tick(ctx, 4);
@@ -9972,7 +9972,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5F9F: L_5F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->h;
         ctx->pc = 0x5FA0;
         gb_tick(ctx, 4);
@@ -9981,7 +9981,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA0: L_5FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x5FA1;
         gb_tick(ctx, 4);
@@ -9990,11 +9990,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA1: L_5FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA4, 12);
@@ -10003,7 +10003,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA4: L_5FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = ctx->l;
         ctx->pc = 0x5FA5;
         gb_tick(ctx, 4);
@@ -10012,7 +10012,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA5: L_5FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x5FA6;
         gb_tick(ctx, 4);
@@ -10021,11 +10021,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA6: L_5FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FD8) == 0x04) goto L_5FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FA8, 8);
@@ -10034,7 +10034,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FA8: L_5FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x01;
         ctx->pc = 0x5FAA;
         gb_tick(ctx, 8);
@@ -10043,7 +10043,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAA: L_5FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10051,7 +10051,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAC: L_5FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x5FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10059,7 +10059,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FAE: L_5FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5FB0;
         gb_tick(ctx, 8);
@@ -10068,11 +10068,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB0: L_5FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FC5) == 0x04) goto L_5FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FB2, 8);
@@ -10081,7 +10081,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB2: L_5FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10089,7 +10089,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB4: L_5FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FB6;
         gb_tick(ctx, 8);
@@ -10098,7 +10098,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB6: L_5FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5FB7;
         gb_tick(ctx, 4);
@@ -10107,7 +10107,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB7: L_5FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10115,7 +10115,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FB9: L_5FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FBB;
         gb_tick(ctx, 8);
@@ -10124,7 +10124,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBB: L_5FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5FBC;
         gb_tick(ctx, 4);
@@ -10133,7 +10133,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBC: L_5FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10143,7 +10143,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBD: L_5FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x5FBE;
         gb_tick(ctx, 4);
@@ -10152,7 +10152,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FBE: L_5FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x5FC0;
         gb_tick(ctx, 8);
@@ -10161,11 +10161,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC0: L_5FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FC4) == 0x04) goto L_5FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x5FC2, 8);
@@ -10174,7 +10174,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC2: L_5FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = 0x04;
         ctx->pc = 0x5FC4;
         gb_tick(ctx, 8);
@@ -10183,7 +10183,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC4: L_5FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10193,7 +10193,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC5: L_5FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10201,7 +10201,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC7: L_5FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x5FC9;
         gb_tick(ctx, 8);
@@ -10210,7 +10210,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FC9: L_5FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10218,7 +10218,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCB: L_5FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10226,7 +10226,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCD: L_5FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FCF;
         gb_tick(ctx, 8);
@@ -10235,7 +10235,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FCF: L_5FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10243,15 +10243,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD1: L_5FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FD4: L_5FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3457, 0x5FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10259,13 +10259,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FD7: L_5FD7: {
         // RET
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5FD8: L_5FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->b = 0x04;
         ctx->pc = 0x5FDA;
         gb_tick(ctx, 8);
@@ -10274,7 +10274,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDA: L_5FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10282,7 +10282,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDC: L_5FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5FDE;
         gb_tick(ctx, 8);
@@ -10291,7 +10291,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDE: L_5FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->l = ctx->a;
         ctx->pc = 0x5FDF;
         gb_tick(ctx, 4);
@@ -10300,7 +10300,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FDF: L_5FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10308,7 +10308,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE1: L_5FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x5FE3;
         gb_tick(ctx, 8);
@@ -10317,7 +10317,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE3: L_5FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         ctx->h = ctx->a;
         ctx->pc = 0x5FE4;
         gb_tick(ctx, 4);
@@ -10326,7 +10326,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE4: L_5FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -10336,15 +10336,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FE5: L_5FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FE8: L_5FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_call(ctx, 0x3457, 0x5FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10352,29 +10352,29 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x5FEB: L_5FEB: {
         // RET
-        GBRT_COUNT_NATIVE(807);
+        GBRT_COUNT_NATIVE(817);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7F8E: L_7F8E: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F91: L_7F91: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x423C, 0x7F94);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x7F94: L_7F94: {
         // LD DE,0x2DF5
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->de = 0x2DF5;
         ctx->pc = 0x7F97;
         gb_tick(ctx, 12);
@@ -10383,7 +10383,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F97: L_7F97: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x7F9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10391,7 +10391,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9A: L_7F9A: {
         // LD H,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->h = ctx->a;
         ctx->pc = 0x7F9B;
         gb_tick(ctx, 4);
@@ -10400,7 +10400,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9B: L_7F9B: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x7F9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10408,7 +10408,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9E: L_7F9E: {
         // LD L,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->l = ctx->a;
         ctx->pc = 0x7F9F;
         gb_tick(ctx, 4);
@@ -10417,7 +10417,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7F9F: L_7F9F: {
         // LD A,H
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = ctx->h;
         ctx->pc = 0x7FA0;
         gb_tick(ctx, 4);
@@ -10426,7 +10426,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA0: L_7FA0: {
         // CP D
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x7FA1;
         gb_tick(ctx, 4);
@@ -10435,11 +10435,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA1: L_7FA1: {
         // JP NZ,0x5FA6
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5FA6, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[807] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
+            if (!off[817] && gb_rom_bank_of(ctx, 0x5FA6) == 0x04) goto L_5FA6;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA4, 12);
@@ -10448,7 +10448,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA4: L_7FA4: {
         // LD A,L
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = ctx->l;
         ctx->pc = 0x7FA5;
         gb_tick(ctx, 4);
@@ -10457,7 +10457,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA5: L_7FA5: {
         // CP E
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x7FA6;
         gb_tick(ctx, 4);
@@ -10466,11 +10466,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA6: L_7FA6: {
         // JR NZ,48
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FD8, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x7FD8) == 0x04) goto L_7FD8;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FA8, 8);
@@ -10479,7 +10479,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FA8: L_7FA8: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x01;
         ctx->pc = 0x7FAA;
         gb_tick(ctx, 8);
@@ -10488,7 +10488,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAA: L_7FAA: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x7FAC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10496,7 +10496,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAC: L_7FAC: {
         // LDH A,(0xFFDD)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
         ctx->pc = 0x7FAE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10504,7 +10504,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FAE: L_7FAE: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x7FB0;
         gb_tick(ctx, 8);
@@ -10513,11 +10513,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB0: L_7FB0: {
         // JR NZ,19
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC5, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x7FC5) == 0x04) goto L_7FC5;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FB2, 8);
@@ -10526,7 +10526,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB2: L_7FB2: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10534,7 +10534,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB4: L_7FB4: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FB6;
         gb_tick(ctx, 8);
@@ -10543,7 +10543,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB6: L_7FB6: {
         // LD L,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->l = ctx->a;
         ctx->pc = 0x7FB7;
         gb_tick(ctx, 4);
@@ -10552,7 +10552,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB7: L_7FB7: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10560,7 +10560,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FB9: L_7FB9: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FBB;
         gb_tick(ctx, 8);
@@ -10569,7 +10569,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBB: L_7FBB: {
         // LD H,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->h = ctx->a;
         ctx->pc = 0x7FBC;
         gb_tick(ctx, 4);
@@ -10578,7 +10578,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBC: L_7FBC: {
         // LD A,(HL)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->hl);
         gb_tick(ctx, 1);
@@ -10588,7 +10588,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBD: L_7FBD: {
         // INC A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x7FBE;
         gb_tick(ctx, 4);
@@ -10597,7 +10597,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FBE: L_7FBE: {
         // CP 0x06
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_cp8(ctx, 0x06);
         ctx->pc = 0x7FC0;
         gb_tick(ctx, 8);
@@ -10606,11 +10606,11 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC0: L_7FC0: {
         // JR NZ,2
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x7FC4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[808] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
+            if (!off[818] && gb_rom_bank_of(ctx, 0x7FC4) == 0x04) goto L_7FC4;
             return;
         }
         gbrt_timed_jump(ctx, 0x7FC2, 8);
@@ -10619,7 +10619,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC2: L_7FC2: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = 0x04;
         ctx->pc = 0x7FC4;
         gb_tick(ctx, 8);
@@ -10628,7 +10628,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC4: L_7FC4: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -10638,7 +10638,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC5: L_7FC5: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x7FC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10646,7 +10646,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC7: L_7FC7: {
         // ADD A,0x01
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_add8(ctx, 0x01);
         ctx->pc = 0x7FC9;
         gb_tick(ctx, 8);
@@ -10655,7 +10655,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FC9: L_7FC9: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x7FCB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10663,7 +10663,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCB: L_7FCB: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x7FCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10671,7 +10671,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCD: L_7FCD: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FCF;
         gb_tick(ctx, 8);
@@ -10680,7 +10680,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FCF: L_7FCF: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x7FD1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10688,15 +10688,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD1: L_7FD1: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FD4: L_7FD4: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x3457, 0x7FD7);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10704,13 +10704,13 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FD7: L_7FD7: {
         // RET
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x7FD8: L_7FD8: {
         // LD B,0x04
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->b = 0x04;
         ctx->pc = 0x7FDA;
         gb_tick(ctx, 8);
@@ -10719,7 +10719,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDA: L_7FDA: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x7FDC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10727,7 +10727,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDC: L_7FDC: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x7FDE;
         gb_tick(ctx, 8);
@@ -10736,7 +10736,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDE: L_7FDE: {
         // LD L,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->l = ctx->a;
         ctx->pc = 0x7FDF;
         gb_tick(ctx, 4);
@@ -10745,7 +10745,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FDF: L_7FDF: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x7FE1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10753,7 +10753,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE1: L_7FE1: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x7FE3;
         gb_tick(ctx, 8);
@@ -10762,7 +10762,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE3: L_7FE3: {
         // LD H,A
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         ctx->h = ctx->a;
         ctx->pc = 0x7FE4;
         gb_tick(ctx, 4);
@@ -10771,7 +10771,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE4: L_7FE4: {
         // LD (HL),B
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->b);
         gb_tick(ctx, 1);
@@ -10781,15 +10781,15 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FE5: L_7FE5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FE8: L_7FE8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_call(ctx, 0x3457, 0x7FEB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -10797,7 +10797,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
     }
     case 0x7FEB: L_7FEB: {
         // RET
-        GBRT_COUNT_NATIVE(808);
+        GBRT_COUNT_NATIVE(818);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -10841,23 +10841,23 @@ static void sequence_walker_b_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5FEC: L_5FEC: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5FEF: L_5FEF: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x423C, 0x5FF2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x5FF2: L_5FF2: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = 0x01;
         ctx->pc = 0x5FF4;
         gb_tick(ctx, 8);
@@ -10866,7 +10866,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF4: L_5FF4: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5FF6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10874,7 +10874,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF6: L_5FF6: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x5FF9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10882,7 +10882,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FF9: L_5FF9: {
         // LD H,A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->h = ctx->a;
         ctx->pc = 0x5FFA;
         gb_tick(ctx, 4);
@@ -10891,7 +10891,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFA: L_5FFA: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x5FFD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10899,7 +10899,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFD: L_5FFD: {
         // LD L,A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->l = ctx->a;
         ctx->pc = 0x5FFE;
         gb_tick(ctx, 4);
@@ -10908,7 +10908,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x5FFE: L_5FFE: {
         // LD DE,0x2E02
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->de = 0x2E02;
         ctx->pc = 0x6001;
         gb_tick(ctx, 12);
@@ -10917,7 +10917,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6001: L_6001: {
         // LD A,H
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = ctx->h;
         ctx->pc = 0x6002;
         gb_tick(ctx, 4);
@@ -10926,7 +10926,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6002: L_6002: {
         // CP D
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x6003;
         gb_tick(ctx, 4);
@@ -10935,11 +10935,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6003: L_6003: {
         // JP NZ,0x6008
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6008, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[809] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
+            if (!off[819] && gb_rom_bank_of(ctx, 0x6008) == 0x04) goto L_6008;
             return;
         }
         gbrt_timed_jump(ctx, 0x6006, 12);
@@ -10948,7 +10948,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6006: L_6006: {
         // LD A,L
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = ctx->l;
         ctx->pc = 0x6007;
         gb_tick(ctx, 4);
@@ -10957,7 +10957,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6007: L_6007: {
         // CP E
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x6008;
         gb_tick(ctx, 4);
@@ -10966,11 +10966,11 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6008: L_6008: {
         // JR NZ,14
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6018, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[809] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
+            if (!off[819] && gb_rom_bank_of(ctx, 0x6018) == 0x04) goto L_6018;
             return;
         }
         gbrt_timed_jump(ctx, 0x600A, 8);
@@ -10979,7 +10979,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600A: L_600A: {
         // XOR A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x600B;
         gb_tick(ctx, 4);
@@ -10988,7 +10988,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600B: L_600B: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x600D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -10996,7 +10996,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x600D: L_600D: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x3416, 0x6010);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11004,7 +11004,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6010: L_6010: {
         // LD DE,0xFFFF
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->de = 0xFFFF;
         ctx->pc = 0x6013;
         gb_tick(ctx, 12);
@@ -11013,7 +11013,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6013: L_6013: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x2F46, 0x6016);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11021,15 +11021,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6016: L_6016: {
         // JR 8
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_jump(ctx, 0x6020, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[809] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
+        if (!off[819] && gb_rom_bank_of(ctx, 0x6020) == 0x04) goto L_6020;
         return;
     }
     case 0x6018: L_6018: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->e = 0x06;
         ctx->pc = 0x601A;
         gb_tick(ctx, 8);
@@ -11038,7 +11038,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601A: L_601A: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x2F74, 0x601D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11046,7 +11046,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601D: L_601D: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         ctx->a = 0x01;
         ctx->pc = 0x601F;
         gb_tick(ctx, 8);
@@ -11055,7 +11055,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x601F: L_601F: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11065,15 +11065,15 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6020: L_6020: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6023: L_6023: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_call(ctx, 0x3457, 0x6026);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11081,7 +11081,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
     }
     case 0x6026: L_6026: {
         // RET
-        GBRT_COUNT_NATIVE(809);
+        GBRT_COUNT_NATIVE(819);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11106,23 +11106,23 @@ static void sequence_walker_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6027: L_6027: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x602A: L_602A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x423C, 0x602D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x602D: L_602D: {
         // LD A,(0xDF5F)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5F, 16);
         ctx->pc = 0x6030;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11130,7 +11130,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6030: L_6030: {
         // LD H,A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->h = ctx->a;
         ctx->pc = 0x6031;
         gb_tick(ctx, 4);
@@ -11139,7 +11139,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6031: L_6031: {
         // LD A,(0xDF5E)
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = gb_timed_fast_read8(ctx, 0xDF5E, 16);
         ctx->pc = 0x6034;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11147,7 +11147,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6034: L_6034: {
         // LD L,A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->l = ctx->a;
         ctx->pc = 0x6035;
         gb_tick(ctx, 4);
@@ -11156,7 +11156,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6035: L_6035: {
         // LD DE,0x2DD0
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->de = 0x2DD0;
         ctx->pc = 0x6038;
         gb_tick(ctx, 12);
@@ -11165,7 +11165,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6038: L_6038: {
         // LD A,H
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = ctx->h;
         ctx->pc = 0x6039;
         gb_tick(ctx, 4);
@@ -11174,7 +11174,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6039: L_6039: {
         // CP D
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gb_cp8(ctx, ctx->d);
         ctx->pc = 0x603A;
         gb_tick(ctx, 4);
@@ -11183,11 +11183,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603A: L_603A: {
         // JP NZ,0x603F
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x603F, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
+            if (!off[820] && gb_rom_bank_of(ctx, 0x603F) == 0x04) goto L_603F;
             return;
         }
         gbrt_timed_jump(ctx, 0x603D, 12);
@@ -11196,7 +11196,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603D: L_603D: {
         // LD A,L
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = ctx->l;
         ctx->pc = 0x603E;
         gb_tick(ctx, 4);
@@ -11205,7 +11205,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603E: L_603E: {
         // CP E
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gb_cp8(ctx, ctx->e);
         ctx->pc = 0x603F;
         gb_tick(ctx, 4);
@@ -11214,11 +11214,11 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x603F: L_603F: {
         // JR NZ,15
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6050, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[810] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
+            if (!off[820] && gb_rom_bank_of(ctx, 0x6050) == 0x04) goto L_6050;
             return;
         }
         gbrt_timed_jump(ctx, 0x6041, 8);
@@ -11227,7 +11227,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6041: L_6041: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = 0x01;
         ctx->pc = 0x6043;
         gb_tick(ctx, 8);
@@ -11236,7 +11236,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6043: L_6043: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x6045;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11244,7 +11244,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6045: L_6045: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x3416, 0x6048);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -11252,7 +11252,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6048: L_6048: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->de = 0x0001;
         ctx->pc = 0x604B;
         gb_tick(ctx, 12);
@@ -11261,7 +11261,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604B: L_604B: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x2F46, 0x604E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11269,15 +11269,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x604E: L_604E: {
         // JR 8
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_jump(ctx, 0x6058, 12);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[810] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
+        if (!off[820] && gb_rom_bank_of(ctx, 0x6058) == 0x04) goto L_6058;
         return;
     }
     case 0x6050: L_6050: {
         // LD E,0x06
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->e = 0x06;
         ctx->pc = 0x6052;
         gb_tick(ctx, 8);
@@ -11286,7 +11286,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6052: L_6052: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x2F74, 0x6055);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11294,7 +11294,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6055: L_6055: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         ctx->a = 0x01;
         ctx->pc = 0x6057;
         gb_tick(ctx, 8);
@@ -11303,7 +11303,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6057: L_6057: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11313,15 +11313,15 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x6058: L_6058: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x605B: L_605B: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_call(ctx, 0x3457, 0x605E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11329,7 +11329,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
     }
     case 0x605E: L_605E: {
         // RET
-        GBRT_COUNT_NATIVE(810);
+        GBRT_COUNT_NATIVE(820);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11352,23 +11352,23 @@ static void fixed_height_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x605F: L_605F: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6062: L_6062: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x423C, 0x6065);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6065: L_6065: {
         // LD A,(0xDCD8)
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
         ctx->pc = 0x6068;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11376,7 +11376,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6068: L_6068: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x606A;
         gb_tick(ctx, 8);
@@ -11385,11 +11385,11 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606A: L_606A: {
         // JR Z,8
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x6074, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[811] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
+            if (!off[821] && gb_rom_bank_of(ctx, 0x6074) == 0x04) goto L_6074;
             return;
         }
         gbrt_timed_jump(ctx, 0x606C, 8);
@@ -11398,7 +11398,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606C: L_606C: {
         // LD A,0x62
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x62;
         ctx->pc = 0x606E;
         gb_tick(ctx, 8);
@@ -11407,7 +11407,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x606E: L_606E: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x6070;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11415,7 +11415,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6070: L_6070: {
         // LD A,0x00
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         ctx->a = 0x00;
         ctx->pc = 0x6072;
         gb_tick(ctx, 8);
@@ -11424,7 +11424,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6072: L_6072: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x6074;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11432,15 +11432,15 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x6074: L_6074: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6077: L_6077: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_call(ctx, 0x3457, 0x607A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11448,7 +11448,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
     }
     case 0x607A: L_607A: {
         // RET
-        GBRT_COUNT_NATIVE(811);
+        GBRT_COUNT_NATIVE(821);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11467,31 +11467,31 @@ void func_04_607b(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x607B: L_607B: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x607E: L_607E: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x423C, 0x6081);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6081: L_6081: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6084: L_6084: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_call(ctx, 0x3457, 0x6087);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11499,7 +11499,7 @@ void func_04_607b(gb_context* ctx) {
     }
     case 0x6087: L_6087: {
         // RET
-        GBRT_COUNT_NATIVE(812);
+        GBRT_COUNT_NATIVE(822);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11512,7 +11512,7 @@ void func_04_607b(gb_context* ctx) {
 // ---------------------------------------------------------------------------
 void func_04_6138(gb_context* ctx) {
     // RET
-    GBRT_COUNT_NATIVE(813);
+    GBRT_COUNT_NATIVE(823);
     gbrt_timed_ret(ctx);
 }
 
@@ -11528,7 +11528,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x6139: L_6139: {
         // LD E,0x09
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         ctx->e = 0x09;
         ctx->pc = 0x613B;
         gb_tick(ctx, 8);
@@ -11537,7 +11537,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613B: L_613B: {
         // CALL 0x2F74
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F74, 0x613E);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
@@ -11545,7 +11545,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613E: L_613E: {
         // LD A,(DE)
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         gb_tick(ctx, 7);
         ctx->a = gb_fast_read8(ctx, ctx->de);
         gb_tick(ctx, 1);
@@ -11555,7 +11555,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x613F: L_613F: {
         // INC A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         ctx->a = gb_inc8(ctx, ctx->a);
         ctx->pc = 0x6140;
         gb_tick(ctx, 4);
@@ -11564,7 +11564,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6140: L_6140: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x6142;
         gb_tick(ctx, 8);
@@ -11573,11 +11573,11 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6142: L_6142: {
         // JR NC,2
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x6146, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[814] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
+            if (!off[824] && gb_rom_bank_of(ctx, 0x6146) == 0x04) goto L_6146;
             return;
         }
         gbrt_timed_jump(ctx, 0x6144, 8);
@@ -11586,7 +11586,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6144: L_6144: {
         // LD (DE),A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->de, ctx->a);
         gb_tick(ctx, 1);
@@ -11596,13 +11596,13 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6145: L_6145: {
         // RET
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x6146: L_6146: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_call(ctx, 0x2F9A, 0x6149);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -11610,7 +11610,7 @@ static void lifetime_count_handler_region(gb_context* ctx) {
     }
     case 0x6149: L_6149: {
         // RET
-        GBRT_COUNT_NATIVE(814);
+        GBRT_COUNT_NATIVE(824);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11631,31 +11631,31 @@ static void static_object_handler_c_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x614A: L_614A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[776] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x614D: L_614D: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x423C, 0x6150);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        if (!off[704] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
         return;
     }
     case 0x6150: L_6150: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6153: L_6153: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_call(ctx, 0x3457, 0x6156);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -11663,7 +11663,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
     }
     case 0x6156: L_6156: {
         // RET
-        GBRT_COUNT_NATIVE(815);
+        GBRT_COUNT_NATIVE(825);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -11683,7 +11683,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x60C0: L_60C0: {
         // LD B,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->b = ctx->a;
         ctx->pc = 0x60C1;
         gb_tick(ctx, 4);
@@ -11692,7 +11692,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C1: L_60C1: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60C3;
         gb_tick(ctx, 8);
@@ -11701,7 +11701,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C3: L_60C3: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x60C5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11709,7 +11709,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C5: L_60C5: {
         // LD A,B
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = ctx->b;
         ctx->pc = 0x60C6;
         gb_tick(ctx, 4);
@@ -11718,7 +11718,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C6: L_60C6: {
         // SWAP A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60C8;
         gb_tick(ctx, 8);
@@ -11727,7 +11727,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60C8: L_60C8: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60CA;
         gb_tick(ctx, 8);
@@ -11736,7 +11736,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CA: L_60CA: {
         // CPL
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11747,7 +11747,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CB: L_60CB: {
         // LD E,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x60CC;
         gb_tick(ctx, 4);
@@ -11756,7 +11756,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CC: L_60CC: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = 0xFF;
         ctx->pc = 0x60CE;
         gb_tick(ctx, 8);
@@ -11765,7 +11765,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CE: L_60CE: {
         // INC DE
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60CF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11773,7 +11773,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60CF: L_60CF: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x2F46, 0x60D2);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -11781,7 +11781,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D2: L_60D2: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x60D4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11789,7 +11789,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D4: L_60D4: {
         // ADD A,0x19
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_add8(ctx, 0x19);
         ctx->pc = 0x60D6;
         gb_tick(ctx, 8);
@@ -11798,7 +11798,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D6: L_60D6: {
         // LD B,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->b = ctx->a;
         ctx->pc = 0x60D7;
         gb_tick(ctx, 4);
@@ -11807,7 +11807,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D7: L_60D7: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60D9;
         gb_tick(ctx, 8);
@@ -11816,7 +11816,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60D9: L_60D9: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x60DB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11824,7 +11824,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DB: L_60DB: {
         // LD A,B
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = ctx->b;
         ctx->pc = 0x60DC;
         gb_tick(ctx, 4);
@@ -11833,7 +11833,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DC: L_60DC: {
         // SWAP A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_swap(ctx, ctx->a);
         ctx->pc = 0x60DE;
         gb_tick(ctx, 8);
@@ -11842,7 +11842,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60DE: L_60DE: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x60E0;
         gb_tick(ctx, 8);
@@ -11851,7 +11851,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E0: L_60E0: {
         // CPL
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -11862,7 +11862,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E1: L_60E1: {
         // LD E,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x60E2;
         gb_tick(ctx, 4);
@@ -11871,7 +11871,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E2: L_60E2: {
         // LD D,0xFF
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = 0xFF;
         ctx->pc = 0x60E4;
         gb_tick(ctx, 8);
@@ -11880,7 +11880,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E4: L_60E4: {
         // INC DE
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x60E5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11888,7 +11888,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E5: L_60E5: {
         // CALL 0x2F5C
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x2F5C, 0x60E8);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[236] && gb_rom_bank_of(ctx, 0x2F5C) == 0x00) return func_2f5c(ctx);
@@ -11896,7 +11896,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60E8: L_60E8: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x60EA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11904,7 +11904,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EA: L_60EA: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x60EC;
         gb_tick(ctx, 8);
@@ -11913,11 +11913,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EC: L_60EC: {
         // JR Z,6
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x60F4, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x60F4) == 0x04) goto L_60F4;
             return;
         }
         gbrt_timed_jump(ctx, 0x60EE, 8);
@@ -11926,7 +11926,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60EE: L_60EE: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x60F0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11934,7 +11934,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F0: L_60F0: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x60F2;
         gb_tick(ctx, 8);
@@ -11943,11 +11943,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F2: L_60F2: {
         // JR NC,25
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x610D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x610D) == 0x04) goto L_610D;
             return;
         }
         gbrt_timed_jump(ctx, 0x60F4, 8);
@@ -11956,7 +11956,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F4: L_60F4: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x60F7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11964,7 +11964,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F7: L_60F7: {
         // LD E,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x60F8;
         gb_tick(ctx, 4);
@@ -11973,7 +11973,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60F8: L_60F8: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x60FB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11981,7 +11981,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FB: L_60FB: {
         // LD D,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = ctx->a;
         ctx->pc = 0x60FC;
         gb_tick(ctx, 4);
@@ -11990,7 +11990,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FC: L_60FC: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x60FE;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -11998,7 +11998,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FE: L_60FE: {
         // SUB E
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x60FF;
         gb_tick(ctx, 4);
@@ -12007,7 +12007,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x60FF: L_60FF: {
         // LD E,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->e = ctx->a;
         ctx->pc = 0x6100;
         gb_tick(ctx, 4);
@@ -12016,7 +12016,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6100: L_6100: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x6102;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12024,7 +12024,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6102: L_6102: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x6103;
         gb_tick(ctx, 4);
@@ -12033,7 +12033,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6103: L_6103: {
         // LD D,A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->d = ctx->a;
         ctx->pc = 0x6104;
         gb_tick(ctx, 4);
@@ -12042,7 +12042,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6104: L_6104: {
         // BIT 7,D
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_bit(ctx, 7, ctx->d);
         ctx->pc = 0x6106;
         gb_tick(ctx, 8);
@@ -12051,11 +12051,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6106: L_6106: {
         // JR Z,38
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x6108, 8);
@@ -12064,7 +12064,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6108: L_6108: {
         // LD A,E
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = ctx->e;
         ctx->pc = 0x6109;
         gb_tick(ctx, 4);
@@ -12073,7 +12073,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6109: L_6109: {
         // CP 0xF0
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_cp8(ctx, 0xF0);
         ctx->pc = 0x610B;
         gb_tick(ctx, 8);
@@ -12082,11 +12082,11 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610B: L_610B: {
         // JR C,33
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         if (ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x612E, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[816] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
+            if (!off[826] && gb_rom_bank_of(ctx, 0x612E) == 0x04) goto L_612E;
             return;
         }
         gbrt_timed_jump(ctx, 0x610D, 8);
@@ -12095,7 +12095,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x610D: L_610D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x2F9A, 0x6110);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -12103,7 +12103,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6110: L_6110: {
         // LD A,(0xC0BA)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BA, 16);
         ctx->pc = 0x6113;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12111,7 +12111,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6113: L_6113: {
         // ADD A,0x08
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_add8(ctx, 0x08);
         ctx->pc = 0x6115;
         gb_tick(ctx, 8);
@@ -12120,7 +12120,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6115: L_6115: {
         // LDH (0xFFAC),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
         ctx->pc = 0x6117;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12128,7 +12128,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6117: L_6117: {
         // LD A,(0xC0BB)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xC0BB, 16);
         ctx->pc = 0x611A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12136,7 +12136,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611A: L_611A: {
         // ADC A,0x00
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_adc8(ctx, 0x00);
         ctx->pc = 0x611C;
         gb_tick(ctx, 8);
@@ -12145,7 +12145,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611C: L_611C: {
         // LDH (0xFFAD),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
         ctx->pc = 0x611E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12153,7 +12153,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x611E: L_611E: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x6120;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12161,7 +12161,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6120: L_6120: {
         // LDH (0xFFAE),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
         ctx->pc = 0x6122;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12169,7 +12169,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6122: L_6122: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x6124;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12177,7 +12177,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6124: L_6124: {
         // LDH (0xFFAF),A
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
         ctx->pc = 0x6126;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -12185,7 +12185,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6126: L_6126: {
         // LD HL,0x2C29
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         ctx->hl = 0x2C29;
         ctx->pc = 0x6129;
         gb_tick(ctx, 12);
@@ -12194,7 +12194,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6129: L_6129: {
         // RST 08H
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_rst(ctx, 0x0008, 0x612A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[130]) return rst_08(ctx);
@@ -12202,15 +12202,15 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x612E: L_612E: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[777] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6131: L_6131: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_call(ctx, 0x3457, 0x6134);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -12218,7 +12218,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
     }
     case 0x6134: L_6134: {
         // RET
-        GBRT_COUNT_NATIVE(816);
+        GBRT_COUNT_NATIVE(826);
         gbrt_timed_ret(ctx);
         return;
     }

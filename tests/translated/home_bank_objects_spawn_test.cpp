@@ -118,13 +118,13 @@ std::vector<u8> type_table() {
     }
     return t;
 }
-// Class rows 0 and 1: the per-frame routine 04:4800 at +0, the spawn
+// Class rows 0 and 1: the per-frame routine 04:6290 at +0, the spawn
 // routines 03:6200 and 03:6210 at +4.
 std::vector<u8> class_rows() {
     std::vector<u8> t(32, 0);
     for (int c = 0; c < 2; ++c) {
-        t[static_cast<size_t>(16 * c)] = 0x00;
-        t[static_cast<size_t>(16 * c + 1)] = 0x48;
+        t[static_cast<size_t>(16 * c)] = 0x90;
+        t[static_cast<size_t>(16 * c + 1)] = 0x62;
         t[static_cast<size_t>(16 * c + 4)] = c == 0 ? 0x00 : 0x10;
         t[static_cast<size_t>(16 * c + 5)] = 0x62;
     }
