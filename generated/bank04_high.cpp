@@ -3,16 +3,40 @@
 
 #pragma GCC diagnostic ignored "-Wunused-label"
 
+static void test_object_near_player_x_copy_region(gb_context* ctx);
+static void difficulty_speed_copy_region(gb_context* ctx);
+static void stop_at_blocking_object_copy_region(gb_context* ctx);
 static void store_object_record_region(gb_context* ctx);
+static void record_patrol_trail_copy_region(gb_context* ctx);
+static void set_patrol_position_copy_region(gb_context* ctx);
+static void load_object_record_copy_region(gb_context* ctx);
+static void store_object_record_copy_region(gb_context* ctx);
+static void wake_on_first_record_near_copy_region(gb_context* ctx);
+static void accumulate_step_speed_copy_region(gb_context* ctx);
+static void encounter_walkers_copy_region(gb_context* ctx);
+static void encounter_walker_message_copy_region(gb_context* ctx);
+static void encounter_test_step_copy_region(gb_context* ctx);
+static void scene_frame_handler_copy_region(gb_context* ctx);
+static void idle_animation_handler_copy_region(gb_context* ctx);
+static void distance_to_player_x_copy_region(gb_context* ctx);
+static void set_script_byte_copy_region(gb_context* ctx);
+static void land_object_copy_region(gb_context* ctx);
+static void init_particle_burst_copy_region(gb_context* ctx);
+static void periodic_spawn_handler_copy_region(gb_context* ctx);
 static void encounter_test_step_region(gb_context* ctx);
 static void distance_to_player_x_region(gb_context* ctx);
 static void set_script_byte_region(gb_context* ctx);
 static void land_object_region(gb_context* ctx);
 static void init_particle_burst_region(gb_context* ctx);
+static void pacing_walker_handler_region(gb_context* ctx);
+static void left_walk_stop_handler_region(gb_context* ctx);
+static void peek_and_hide_handler_region(gb_context* ctx);
+static void player_trigger_test_region(gb_context* ctx);
 static void purge_flag_handler_region(gb_context* ctx);
 static void static_object_handler_region(gb_context* ctx);
 static void event_stage_removal_handler_region(gb_context* ctx);
 static void scene_direction_handler_region(gb_context* ctx);
+static void player_ahead_box_test_region(gb_context* ctx);
 static void rise_drop_region(gb_context* ctx);
 static void wake_on_first_record_near_region(gb_context* ctx);
 static void accumulate_step_speed_region(gb_context* ctx);
@@ -34,6 +58,9 @@ static void lifetime_count_handler_region(gb_context* ctx);
 static void static_object_handler_c_region(gb_context* ctx);
 static void drift_up_left_handler_region(gb_context* ctx);
 void func_04_423c(gb_context* ctx);
+void func_04_4943(gb_context* ctx);
+void func_04_4cf6(gb_context* ctx);
+void func_04_4da5(gb_context* ctx);
 void func_04_5b76(gb_context* ctx);
 void func_04_5bab(gb_context* ctx);
 void func_04_5c78(gb_context* ctx);
@@ -48,12 +75,1146 @@ void func_2f46(gb_context* ctx);
 void func_2f5c(gb_context* ctx);
 void func_2f74(gb_context* ctx);
 void func_2f9a(gb_context* ctx);
+void func_3320(gb_context* ctx);
 void func_3376(gb_context* ctx);
 void func_3382(gb_context* ctx);
 void func_3416(gb_context* ctx);
 void func_3457(gb_context* ctx);
 void rst_08(gb_context* ctx);
 void rst_10(gb_context* ctx);
+void rst_18(gb_context* ctx);
+
+// ---------------------------------------------------------------------------
+// Region test_object_near_player_x_copy_region: bank 0x04, 24 instruction(s) in 1 routine(s):
+//   test_object_near_player_x_copy 0x748C-0x74AB  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_748c(gb_context* ctx) { test_object_near_player_x_copy_region(ctx); }
+static void test_object_near_player_x_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x748C: L_748C: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x748E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x748E: L_748E: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(740);
+        ctx->h = ctx->a;
+        ctx->pc = 0x748F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x748F: L_748F: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7491;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7491: L_7491: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(740);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7492;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7492: L_7492: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7494;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7494: L_7494: {
+        // SUB L
+        GBRT_COUNT_NATIVE(740);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x7495;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7495: L_7495: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(740);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7496;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7496: L_7496: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7498;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7498: L_7498: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(740);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x7499;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7499: L_7499: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(740);
+        ctx->h = ctx->a;
+        ctx->pc = 0x749A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749A: L_749A: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(740);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x749C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749C: L_749C: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(740);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x74A5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[740] && gb_rom_bank_of(ctx, 0x74A5) == 0x04) goto L_74A5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x749E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749E: L_749E: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = ctx->l;
+        ctx->pc = 0x749F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x749F: L_749F: {
+        // CPL
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x74A0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A0: L_74A0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(740);
+        ctx->l = ctx->a;
+        ctx->pc = 0x74A1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A1: L_74A1: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = ctx->h;
+        ctx->pc = 0x74A2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A2: L_74A2: {
+        // CPL
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x74A3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A3: L_74A3: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(740);
+        ctx->h = ctx->a;
+        ctx->pc = 0x74A4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A4: L_74A4: {
+        // INC HL
+        GBRT_COUNT_NATIVE(740);
+        gbrt_timed_inc16(ctx, &ctx->hl);
+        ctx->pc = 0x74A5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A5: L_74A5: {
+        // LD A,L
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = ctx->l;
+        ctx->pc = 0x74A6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A6: L_74A6: {
+        // SUB 0x23
+        GBRT_COUNT_NATIVE(740);
+        gb_sub8(ctx, 0x23);
+        ctx->pc = 0x74A8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A8: L_74A8: {
+        // LD A,H
+        GBRT_COUNT_NATIVE(740);
+        ctx->a = ctx->h;
+        ctx->pc = 0x74A9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74A9: L_74A9: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(740);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x74AB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x74AB: L_74AB: {
+        // RET
+        GBRT_COUNT_NATIVE(740);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_74a5(gb_context* ctx) { test_object_near_player_x_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region difficulty_speed_copy_region: bank 0x04, 15 instruction(s) in 1 routine(s):
+//   difficulty_speed_copy        0x753B-0x7555  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_753b(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+static void difficulty_speed_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x753B: L_753B: {
+        // LD A,(0xDED9)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDED9, 16);
+        ctx->pc = 0x753E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753E: L_753E: {
+        // AND A
+        GBRT_COUNT_NATIVE(741);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x753F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x753F: L_753F: {
+        // JR NZ,4
+        GBRT_COUNT_NATIVE(741);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7545, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x7545) == 0x04) goto L_7545;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7541, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7541: L_7541: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(741);
+        ctx->de = 0x0001;
+        ctx->pc = 0x7544;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7544: L_7544: {
+        // RET
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7545: L_7545: {
+        // DEC A
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7546;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7546: L_7546: {
+        // JR NZ,10
+        GBRT_COUNT_NATIVE(741);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7552, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[741] && gb_rom_bank_of(ctx, 0x7552) == 0x04) goto L_7552;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7548, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7548: L_7548: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(741);
+        ctx->de = 0x0002;
+        ctx->pc = 0x754B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754B: L_754B: {
+        // LDH A,(0xFFDD)
+        GBRT_COUNT_NATIVE(741);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFDD, 12);
+        ctx->pc = 0x754D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754D: L_754D: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(741);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x754F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x754F: L_754F: {
+        // RET Z
+        GBRT_COUNT_NATIVE(741);
+        if (ctx->flag_z) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7550, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7550: L_7550: {
+        // DEC DE
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_dec16(ctx, &ctx->de);
+        ctx->pc = 0x7551;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7551: L_7551: {
+        // RET
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7552: L_7552: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(741);
+        ctx->de = 0x0002;
+        ctx->pc = 0x7555;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7555: L_7555: {
+        // RET
+        GBRT_COUNT_NATIVE(741);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7545(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+void func_04_7548(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+void func_04_7552(gb_context* ctx) { difficulty_speed_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region stop_at_blocking_object_copy_region: bank 0x04, 80 instruction(s) in 1 routine(s):
+//   stop_at_blocking_object_copy 0x76E9-0x7763  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_76e9(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+static void stop_at_blocking_object_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x76E9: L_76E9: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x76EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EA: L_76EA: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->b = ctx->a;
+        ctx->pc = 0x76EB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EB: L_76EB: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x76ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76ED: L_76ED: {
+        // SUB C
+        GBRT_COUNT_NATIVE(742);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x76EE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EE: L_76EE: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->c = ctx->a;
+        ctx->pc = 0x76EF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76EF: L_76EF: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x76F1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F1: L_76F1: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(742);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x76F2;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F2: L_76F2: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->b = ctx->a;
+        ctx->pc = 0x76F3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F3: L_76F3: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(742);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x76F5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F5: L_76F5: {
+        // JR Z,7
+        GBRT_COUNT_NATIVE(742);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x76FE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x76FE) == 0x04) goto L_76FE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x76F7, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F7: L_76F7: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->c;
+        ctx->pc = 0x76F8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F8: L_76F8: {
+        // CPL
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x76F9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76F9: L_76F9: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->c = ctx->a;
+        ctx->pc = 0x76FA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FA: L_76FA: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->b;
+        ctx->pc = 0x76FB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FB: L_76FB: {
+        // CPL
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x76FC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FC: L_76FC: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->b = ctx->a;
+        ctx->pc = 0x76FD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FD: L_76FD: {
+        // INC BC
+        GBRT_COUNT_NATIVE(742);
+        gbrt_timed_inc16(ctx, &ctx->bc);
+        ctx->pc = 0x76FE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FE: L_76FE: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->c;
+        ctx->pc = 0x76FF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x76FF: L_76FF: {
+        // SUB 0x08
+        GBRT_COUNT_NATIVE(742);
+        gb_sub8(ctx, 0x08);
+        ctx->pc = 0x7701;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7701: L_7701: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7702;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7702: L_7702: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(742);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x7704;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7704: L_7704: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(742);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7706;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7706: L_7706: {
+        // JR Z,89
+        GBRT_COUNT_NATIVE(742);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7708, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7708: L_7708: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7709;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7709: L_7709: {
+        // LD H,(HL)
+        GBRT_COUNT_NATIVE(742);
+        gb_tick(ctx, 7);
+        ctx->h = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x770A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770A: L_770A: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->l = ctx->a;
+        ctx->pc = 0x770B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770B: L_770B: {
+        // LD B,H
+        GBRT_COUNT_NATIVE(742);
+        ctx->b = ctx->h;
+        ctx->pc = 0x770C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770C: L_770C: {
+        // LD C,L
+        GBRT_COUNT_NATIVE(742);
+        ctx->c = ctx->l;
+        ctx->pc = 0x770D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x770D: L_770D: {
+        // LD DE,0x000A
+        GBRT_COUNT_NATIVE(742);
+        ctx->de = 0x000A;
+        ctx->pc = 0x7710;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7710: L_7710: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(742);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7711;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7711: L_7711: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7713;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7713: L_7713: {
+        // SUB L
+        GBRT_COUNT_NATIVE(742);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x7714;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7714: L_7714: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7716;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7716: L_7716: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(742);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x7717;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7717: L_7717: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(742);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7719;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7719: L_7719: {
+        // JR Z,70
+        GBRT_COUNT_NATIVE(742);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x771B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771B: L_771B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->c;
+        ctx->pc = 0x771C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771C: L_771C: {
+        // SUB E
+        GBRT_COUNT_NATIVE(742);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x771D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771D: L_771D: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->l = ctx->a;
+        ctx->pc = 0x771E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771E: L_771E: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->b;
+        ctx->pc = 0x771F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x771F: L_771F: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(742);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x7720;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7720: L_7720: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(742);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7721;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7721: L_7721: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7723;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7723: L_7723: {
+        // SUB L
+        GBRT_COUNT_NATIVE(742);
+        gb_sub8(ctx, ctx->l);
+        ctx->pc = 0x7724;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7724: L_7724: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7726;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7726: L_7726: {
+        // SBC A,H
+        GBRT_COUNT_NATIVE(742);
+        gb_sbc8(ctx, ctx->h);
+        ctx->pc = 0x7727;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7727: L_7727: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(742);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7729;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7729: L_7729: {
+        // JR NZ,54
+        GBRT_COUNT_NATIVE(742);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x772B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x772B: L_772B: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x772D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x772D: L_772D: {
+        // SUB C
+        GBRT_COUNT_NATIVE(742);
+        gb_sub8(ctx, ctx->c);
+        ctx->pc = 0x772E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x772E: L_772E: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7730;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7730: L_7730: {
+        // SBC A,B
+        GBRT_COUNT_NATIVE(742);
+        gb_sbc8(ctx, ctx->b);
+        ctx->pc = 0x7731;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7731: L_7731: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(742);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7733;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7733: L_7733: {
+        // JR NZ,18
+        GBRT_COUNT_NATIVE(742);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7747, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x7747) == 0x04) goto L_7747;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7735, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7735: L_7735: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7737;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7737: L_7737: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(742);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x7739;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7739: L_7739: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(742);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x773B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x773B: L_773B: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->c;
+        ctx->pc = 0x773C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x773C: L_773C: {
+        // ADD A,0x09
+        GBRT_COUNT_NATIVE(742);
+        gb_add8(ctx, 0x09);
+        ctx->pc = 0x773E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x773E: L_773E: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(742);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7740;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7740: L_7740: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7741;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7741: L_7741: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(742);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7743;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7743: L_7743: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(742);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7745;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7745: L_7745: {
+        // JR 16
+        GBRT_COUNT_NATIVE(742);
+        gbrt_timed_jump(ctx, 0x7757, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[742] && gb_rom_bank_of(ctx, 0x7757) == 0x04) goto L_7757;
+        return;
+    }
+    case 0x7747: L_7747: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7749;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7749: L_7749: {
+        // BIT 0,A
+        GBRT_COUNT_NATIVE(742);
+        gb_bit(ctx, 0, ctx->a);
+        ctx->pc = 0x774B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x774B: L_774B: {
+        // JR NZ,20
+        GBRT_COUNT_NATIVE(742);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7761, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[742] && gb_rom_bank_of(ctx, 0x7761) == 0x04) goto L_7761;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x774D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x774D: L_774D: {
+        // LD A,C
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->c;
+        ctx->pc = 0x774E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x774E: L_774E: {
+        // SUB 0x09
+        GBRT_COUNT_NATIVE(742);
+        gb_sub8(ctx, 0x09);
+        ctx->pc = 0x7750;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7750: L_7750: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(742);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7752;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7752: L_7752: {
+        // LD A,B
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = ctx->b;
+        ctx->pc = 0x7753;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7753: L_7753: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(742);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x7755;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7755: L_7755: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(742);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7757;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7757: L_7757: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(742);
+        ctx->a = 0x01;
+        ctx->pc = 0x7759;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7759: L_7759: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(742);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x775B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x775B: L_775B: {
+        // LD HL,0x55F3
+        GBRT_COUNT_NATIVE(742);
+        ctx->hl = 0x55F3;
+        ctx->pc = 0x775E;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x775E: L_775E: {
+        // CALL 0x3320
+        GBRT_COUNT_NATIVE(742);
+        gbrt_timed_call(ctx, 0x3320, 0x7761);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[246] && gb_rom_bank_of(ctx, 0x3320) == 0x00) return func_3320(ctx);
+        return;
+    }
+    case 0x7761: L_7761: {
+        // POP BC
+        GBRT_COUNT_NATIVE(742);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7762;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7762: L_7762: {
+        // POP HL
+        GBRT_COUNT_NATIVE(742);
+        ctx->hl = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7763;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7763: L_7763: {
+        // RET
+        GBRT_COUNT_NATIVE(742);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_76ea(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_76fe(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_76ff(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7701(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7702(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7704(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7720(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7737(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_773e(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7747(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7757(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
+void func_04_7761(gb_context* ctx) { stop_at_blocking_object_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region load_object_record_region: bank 0x04, 35 instruction(s) in 1 routine(s):
@@ -66,7 +1227,7 @@ void func_04_5b76(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5B76: L_5B76: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5B78;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -74,7 +1235,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B78: L_5B78: {
         // LD H,A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->h = ctx->a;
         ctx->pc = 0x5B79;
         gb_tick(ctx, 4);
@@ -83,7 +1244,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B79: L_5B79: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5B7B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -91,7 +1252,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7B: L_5B7B: {
         // LD L,A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->l = ctx->a;
         ctx->pc = 0x5B7C;
         gb_tick(ctx, 4);
@@ -100,7 +1261,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7C: L_5B7C: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B7D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -108,7 +1269,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7D: L_5B7D: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5B7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -116,7 +1277,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B7F: L_5B7F: {
         // LDH (0xFFE4),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
         ctx->pc = 0x5B81;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -124,7 +1285,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B81: L_5B81: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B82;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -132,7 +1293,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B82: L_5B82: {
         // LDH (0xFFD0),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
         ctx->pc = 0x5B84;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -140,7 +1301,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B84: L_5B84: {
         // LDH (0xFFE5),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
         ctx->pc = 0x5B86;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -148,7 +1309,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B86: L_5B86: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -156,7 +1317,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B87: L_5B87: {
         // LDH (0xFFCD),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
         ctx->pc = 0x5B89;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -164,7 +1325,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B89: L_5B89: {
         // LDH (0xFFE2),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
         ctx->pc = 0x5B8B;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -172,7 +1333,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8B: L_5B8B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B8C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -180,7 +1341,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8C: L_5B8C: {
         // LDH (0xFFCE),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
         ctx->pc = 0x5B8E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -188,7 +1349,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B8E: L_5B8E: {
         // LDH (0xFFE3),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
         ctx->pc = 0x5B90;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -196,7 +1357,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B90: L_5B90: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B91;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -204,7 +1365,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B91: L_5B91: {
         // LDH (0xFFB6),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
         ctx->pc = 0x5B93;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -212,7 +1373,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B93: L_5B93: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B94;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -220,7 +1381,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B94: L_5B94: {
         // LDH (0xFFB4),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
         ctx->pc = 0x5B96;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -228,7 +1389,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B96: L_5B96: {
         // INC L
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B97;
         gb_tick(ctx, 4);
@@ -237,7 +1398,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B97: L_5B97: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B98;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -245,7 +1406,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B98: L_5B98: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5B9A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -253,7 +1414,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9A: L_5B9A: {
         // INC L
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5B9B;
         gb_tick(ctx, 4);
@@ -262,7 +1423,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9B: L_5B9B: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -270,7 +1431,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9C: L_5B9C: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5B9E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -278,7 +1439,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9E: L_5B9E: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5B9F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -286,7 +1447,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5B9F: L_5B9F: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5BA1;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -294,7 +1455,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA1: L_5BA1: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -302,7 +1463,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA2: L_5BA2: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5BA4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -310,7 +1471,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA4: L_5BA4: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -318,7 +1479,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA5: L_5BA5: {
         // LDH (0xFFCB),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
         ctx->pc = 0x5BA7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -326,7 +1487,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA7: L_5BA7: {
         // LD A,(HL+)
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
         ctx->pc = 0x5BA8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -334,7 +1495,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BA8: L_5BA8: {
         // LDH (0xFFCC),A
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
         ctx->pc = 0x5BAA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -342,7 +1503,7 @@ void func_04_5b76(gb_context* ctx) {
     }
     case 0x5BAA: L_5BAA: {
         // RET
-        GBRT_COUNT_NATIVE(764);
+        GBRT_COUNT_NATIVE(743);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -361,7 +1522,7 @@ static void store_object_record_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5BAB: L_5BAB: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5BAD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -369,7 +1530,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAD: L_5BAD: {
         // LD H,A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->h = ctx->a;
         ctx->pc = 0x5BAE;
         gb_tick(ctx, 4);
@@ -378,7 +1539,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BAE: L_5BAE: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5BB0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -386,7 +1547,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB0: L_5BB0: {
         // LD L,A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->l = ctx->a;
         ctx->pc = 0x5BB1;
         gb_tick(ctx, 4);
@@ -395,7 +1556,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB1: L_5BB1: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5BB3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -403,7 +1564,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB3: L_5BB3: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB4;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -411,7 +1572,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB4: L_5BB4: {
         // LDH A,(0xFFD0)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
         ctx->pc = 0x5BB6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -419,7 +1580,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB6: L_5BB6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BB7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -427,7 +1588,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB7: L_5BB7: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5BB9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -435,7 +1596,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BB9: L_5BB9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -443,7 +1604,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBA: L_5BBA: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5BBC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -451,7 +1612,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBC: L_5BBC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BBD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -459,7 +1620,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBD: L_5BBD: {
         // INC L
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBE;
         gb_tick(ctx, 4);
@@ -468,7 +1629,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBE: L_5BBE: {
         // INC L
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BBF;
         gb_tick(ctx, 4);
@@ -477,7 +1638,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BBF: L_5BBF: {
         // INC L
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC0;
         gb_tick(ctx, 4);
@@ -486,7 +1647,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC0: L_5BC0: {
         // LDH A,(0xFFB8)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
         ctx->pc = 0x5BC2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -494,7 +1655,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC2: L_5BC2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -502,7 +1663,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC3: L_5BC3: {
         // INC L
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->l = gb_inc8(ctx, ctx->l);
         ctx->pc = 0x5BC4;
         gb_tick(ctx, 4);
@@ -511,7 +1672,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC4: L_5BC4: {
         // LDH A,(0xFFC8)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
         ctx->pc = 0x5BC6;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -519,7 +1680,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC6: L_5BC6: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BC7;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -527,7 +1688,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC7: L_5BC7: {
         // LDH A,(0xFFC9)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
         ctx->pc = 0x5BC9;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -535,7 +1696,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BC9: L_5BC9: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCA;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -543,7 +1704,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCA: L_5BCA: {
         // LDH A,(0xFFCA)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
         ctx->pc = 0x5BCC;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -551,7 +1712,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCC: L_5BCC: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BCD;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -559,7 +1720,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCD: L_5BCD: {
         // LDH A,(0xFFCB)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
         ctx->pc = 0x5BCF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -567,7 +1728,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BCF: L_5BCF: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD0;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -575,7 +1736,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD0: L_5BD0: {
         // LDH A,(0xFFCC)
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
         ctx->pc = 0x5BD2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -583,7 +1744,7 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD2: L_5BD2: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5BD3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -591,13 +1752,3878 @@ static void store_object_record_region(gb_context* ctx) {
     }
     case 0x5BD3: L_5BD3: {
         // RET
-        GBRT_COUNT_NATIVE(765);
+        GBRT_COUNT_NATIVE(744);
         gbrt_timed_ret(ctx);
         return;
     }
     }
 }
 void func_04_5bb4(gb_context* ctx) { store_object_record_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region record_patrol_trail_copy_region: bank 0x04, 25 instruction(s) in 1 routine(s):
+//   record_patrol_trail_copy     0x78D0-0x78F6  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_78d0(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+static void record_patrol_trail_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78D0: L_78D0: {
+        // LD DE,0xD5FD
+        GBRT_COUNT_NATIVE(745);
+        ctx->de = 0xD5FD;
+        ctx->pc = 0x78D3;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D3: L_78D3: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x78D6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D6: L_78D6: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(745);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x78D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D7: L_78D7: {
+        // ADD A,A
+        GBRT_COUNT_NATIVE(745);
+        gb_add8(ctx, ctx->a);
+        ctx->pc = 0x78D8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D8: L_78D8: {
+        // ADD A,E
+        GBRT_COUNT_NATIVE(745);
+        gb_add8(ctx, ctx->e);
+        ctx->pc = 0x78D9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78D9: L_78D9: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(745);
+        ctx->e = ctx->a;
+        ctx->pc = 0x78DA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DA: L_78DA: {
+        // LD A,D
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = ctx->d;
+        ctx->pc = 0x78DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DB: L_78DB: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(745);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x78DD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DD: L_78DD: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(745);
+        ctx->d = ctx->a;
+        ctx->pc = 0x78DE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78DE: L_78DE: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x78E0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E0: L_78E0: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(745);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E1: L_78E1: {
+        // INC DE
+        GBRT_COUNT_NATIVE(745);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x78E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E2: L_78E2: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x78E4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E4: L_78E4: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(745);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E5: L_78E5: {
+        // INC DE
+        GBRT_COUNT_NATIVE(745);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x78E6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E6: L_78E6: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x78E8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E8: L_78E8: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(745);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78E9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78E9: L_78E9: {
+        // INC DE
+        GBRT_COUNT_NATIVE(745);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x78EA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EA: L_78EA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x78EC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78EC: L_78EC: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(745);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x78ED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78ED: L_78ED: {
+        // LD A,(0xDCD3)
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD3, 16);
+        ctx->pc = 0x78F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F0: L_78F0: {
+        // INC A
+        GBRT_COUNT_NATIVE(745);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x78F1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F1: L_78F1: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(745);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x78F3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F3: L_78F3: {
+        // LD (0xDCD3),A
+        GBRT_COUNT_NATIVE(745);
+        gb_timed_fast_write8(ctx, 0xDCD3, ctx->a, 16);
+        ctx->pc = 0x78F6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78F6: L_78F6: {
+        // RET
+        GBRT_COUNT_NATIVE(745);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_78d6(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78d7(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78d8(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78e2(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78ea(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78f0(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+void func_04_78f6(gb_context* ctx) { record_patrol_trail_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region set_patrol_position_copy_region: bank 0x04, 32 instruction(s) in 1 routine(s):
+//   set_patrol_position_copy     0x78F7-0x792F  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_78f7(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+static void set_patrol_position_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x78F7: L_78F7: {
+        // LD DE,0x57A7
+        GBRT_COUNT_NATIVE(746);
+        ctx->de = 0x57A7;
+        ctx->pc = 0x78FA;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FA: L_78FA: {
+        // LD A,(0xDCD4)
+        GBRT_COUNT_NATIVE(746);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD4, 16);
+        ctx->pc = 0x78FD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FD: L_78FD: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(746);
+        ctx->l = ctx->a;
+        ctx->pc = 0x78FE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x78FE: L_78FE: {
+        // LD H,0x00
+        GBRT_COUNT_NATIVE(746);
+        ctx->h = 0x00;
+        ctx->pc = 0x7900;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7900: L_7900: {
+        // ADD HL,HL
+        GBRT_COUNT_NATIVE(746);
+        gb_add16(ctx, ctx->hl);
+        ctx->pc = 0x7901;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7901: L_7901: {
+        // ADD HL,DE
+        GBRT_COUNT_NATIVE(746);
+        gb_add16(ctx, ctx->de);
+        ctx->pc = 0x7902;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7902: L_7902: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(746);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7903: L_7903: {
+        // XOR A
+        GBRT_COUNT_NATIVE(746);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7904;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7904: L_7904: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(746);
+        ctx->b = ctx->a;
+        ctx->pc = 0x7905;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7905: L_7905: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(746);
+        ctx->c = 0x00;
+        ctx->pc = 0x7907;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7907: L_7907: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(746);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7909;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7909: L_7909: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(746);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x790D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[746] && gb_rom_bank_of(ctx, 0x790D) == 0x04) goto L_790D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x790B, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790B: L_790B: {
+        // LD C,0xFF
+        GBRT_COUNT_NATIVE(746);
+        ctx->c = 0xFF;
+        ctx->pc = 0x790D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x790D: L_790D: {
+        // LD A,(0xDCD5)
+        GBRT_COUNT_NATIVE(746);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD5, 16);
+        ctx->pc = 0x7910;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7910: L_7910: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(746);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x7911;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7911: L_7911: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(746);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7913;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7913: L_7913: {
+        // LD A,(0xDCD6)
+        GBRT_COUNT_NATIVE(746);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD6, 16);
+        ctx->pc = 0x7916;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7916: L_7916: {
+        // ADC A,C
+        GBRT_COUNT_NATIVE(746);
+        gb_adc8(ctx, ctx->c);
+        ctx->pc = 0x7917;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7917: L_7917: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(746);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7919;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7919: L_7919: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(746);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x791A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791A: L_791A: {
+        // LD B,A
+        GBRT_COUNT_NATIVE(746);
+        ctx->b = ctx->a;
+        ctx->pc = 0x791B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791B: L_791B: {
+        // LD C,0x00
+        GBRT_COUNT_NATIVE(746);
+        ctx->c = 0x00;
+        ctx->pc = 0x791D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791D: L_791D: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(746);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x791F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x791F: L_791F: {
+        // JR Z,2
+        GBRT_COUNT_NATIVE(746);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7923, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[746] && gb_rom_bank_of(ctx, 0x7923) == 0x04) goto L_7923;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7921, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7921: L_7921: {
+        // LD C,0xFF
+        GBRT_COUNT_NATIVE(746);
+        ctx->c = 0xFF;
+        ctx->pc = 0x7923;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7923: L_7923: {
+        // LD A,(0xDCD7)
+        GBRT_COUNT_NATIVE(746);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD7, 16);
+        ctx->pc = 0x7926;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7926: L_7926: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(746);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x7927;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7927: L_7927: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(746);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7929;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7929: L_7929: {
+        // LD A,(0xDCD8)
+        GBRT_COUNT_NATIVE(746);
+        ctx->a = gb_timed_fast_read8(ctx, 0xDCD8, 16);
+        ctx->pc = 0x792C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792C: L_792C: {
+        // ADC A,C
+        GBRT_COUNT_NATIVE(746);
+        gb_adc8(ctx, ctx->c);
+        ctx->pc = 0x792D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792D: L_792D: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(746);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x792F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x792F: L_792F: {
+        // RET
+        GBRT_COUNT_NATIVE(746);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_78fa(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_78fe(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7900(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7902(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7903(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7905(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7907(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7909(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_790b(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_790d(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7921(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7923(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_7926(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+void func_04_792f(gb_context* ctx) { set_patrol_position_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region load_object_record_copy_region: bank 0x04, 35 instruction(s) in 1 routine(s):
+//   load_object_record_copy      0x7B76-0x7BAA  exact
+// ---------------------------------------------------------------------------
+void func_04_7b76(gb_context* ctx) { load_object_record_copy_region(ctx); }
+static void load_object_record_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7B76: L_7B76: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7B78;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B78: L_7B78: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(747);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7B79;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B79: L_7B79: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7B7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7B: L_7B7B: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(747);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7B7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7C: L_7B7C: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7D: L_7B7D: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7B7F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B7F: L_7B7F: {
+        // LDH (0xFFE4),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFE4, ctx->a, 12);
+        ctx->pc = 0x7B81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B81: L_7B81: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B82: L_7B82: {
+        // LDH (0xFFD0),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFD0, ctx->a, 12);
+        ctx->pc = 0x7B84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B84: L_7B84: {
+        // LDH (0xFFE5),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFE5, ctx->a, 12);
+        ctx->pc = 0x7B86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B86: L_7B86: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B87: L_7B87: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x7B89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B89: L_7B89: {
+        // LDH (0xFFE2),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFE2, ctx->a, 12);
+        ctx->pc = 0x7B8B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B8B: L_7B8B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B8C: L_7B8C: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x7B8E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B8E: L_7B8E: {
+        // LDH (0xFFE3),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFE3, ctx->a, 12);
+        ctx->pc = 0x7B90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B90: L_7B90: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B91;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B91: L_7B91: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x7B93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B93: L_7B93: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B94;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B94: L_7B94: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x7B96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B96: L_7B96: {
+        // INC L
+        GBRT_COUNT_NATIVE(747);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7B97;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B97: L_7B97: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B98: L_7B98: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x7B9A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9A: L_7B9A: {
+        // INC L
+        GBRT_COUNT_NATIVE(747);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7B9B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9B: L_7B9B: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9C: L_7B9C: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7B9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9E: L_7B9E: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7B9F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7B9F: L_7B9F: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7BA1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA1: L_7BA1: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7BA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA2: L_7BA2: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7BA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA4: L_7BA4: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7BA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA5: L_7BA5: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x7BA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA7: L_7BA7: {
+        // LD A,(HL+)
+        GBRT_COUNT_NATIVE(747);
+        ctx->a = gbrt_timed_hl_read_auto(ctx, 1);
+        ctx->pc = 0x7BA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BA8: L_7BA8: {
+        // LDH (0xFFCC),A
+        GBRT_COUNT_NATIVE(747);
+        gb_timed_fast_write8(ctx, 0xFFCC, ctx->a, 12);
+        ctx->pc = 0x7BAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BAA: L_7BAA: {
+        // RET
+        GBRT_COUNT_NATIVE(747);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7ba1(gb_context* ctx) { load_object_record_copy_region(ctx); }
+void func_04_7ba4(gb_context* ctx) { load_object_record_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region store_object_record_copy_region: bank 0x04, 29 instruction(s) in 1 routine(s):
+//   store_object_record_copy     0x7BAB-0x7BD3  exact
+// ---------------------------------------------------------------------------
+void func_04_7bab(gb_context* ctx) { store_object_record_copy_region(ctx); }
+static void store_object_record_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7BAB: L_7BAB: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7BAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BAD: L_7BAD: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(748);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7BAE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BAE: L_7BAE: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7BB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB0: L_7BB0: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(748);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7BB1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB1: L_7BB1: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7BB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB3: L_7BB3: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB4: L_7BB4: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7BB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB6: L_7BB6: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB7: L_7BB7: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7BB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BB9: L_7BB9: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBA: L_7BBA: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7BBC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBC: L_7BBC: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBD: L_7BBD: {
+        // INC L
+        GBRT_COUNT_NATIVE(748);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBE: L_7BBE: {
+        // INC L
+        GBRT_COUNT_NATIVE(748);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BBF: L_7BBF: {
+        // INC L
+        GBRT_COUNT_NATIVE(748);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BC0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC0: L_7BC0: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7BC2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC2: L_7BC2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC3: L_7BC3: {
+        // INC L
+        GBRT_COUNT_NATIVE(748);
+        ctx->l = gb_inc8(ctx, ctx->l);
+        ctx->pc = 0x7BC4;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC4: L_7BC4: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7BC6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC6: L_7BC6: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BC7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC7: L_7BC7: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7BC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BC9: L_7BC9: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCA: L_7BCA: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7BCC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCC: L_7BCC: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCD: L_7BCD: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x7BCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BCF: L_7BCF: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BD0: L_7BD0: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(748);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x7BD2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BD2: L_7BD2: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7BD3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7BD3: L_7BD3: {
+        // RET
+        GBRT_COUNT_NATIVE(748);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7bb9(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bbd(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bc2(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bc9(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bca(gb_context* ctx) { store_object_record_copy_region(ctx); }
+void func_04_7bd0(gb_context* ctx) { store_object_record_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region wake_on_first_record_near_copy_region: bank 0x04, 45 instruction(s) in 1 routine(s):
+//   wake_on_first_record_near_copy 0x7C78-0x7CCA  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7c78(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+static void wake_on_first_record_near_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7C78: L_7C78: {
+        // LD DE,0xDD42
+        GBRT_COUNT_NATIVE(749);
+        ctx->de = 0xDD42;
+        ctx->pc = 0x7C7B;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7B: L_7C7B: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(749);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C7C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7C: L_7C7C: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x7C7E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7E: L_7C7E: {
+        // INC E
+        GBRT_COUNT_NATIVE(749);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x7C7F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C7F: L_7C7F: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(749);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C80;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C80: L_7C80: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x7C82;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C82: L_7C82: {
+        // INC E
+        GBRT_COUNT_NATIVE(749);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x7C83;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C83: L_7C83: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(749);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C84: L_7C84: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x7C86;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C86: L_7C86: {
+        // INC E
+        GBRT_COUNT_NATIVE(749);
+        ctx->e = gb_inc8(ctx, ctx->e);
+        ctx->pc = 0x7C87;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C87: L_7C87: {
+        // LD A,(DE)
+        GBRT_COUNT_NATIVE(749);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->de);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7C88;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C88: L_7C88: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x7C8A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8A: L_7C8A: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7C8C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8C: L_7C8C: {
+        // ADD A,0x1E
+        GBRT_COUNT_NATIVE(749);
+        gb_add8(ctx, 0x1E);
+        ctx->pc = 0x7C8E;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C8E: L_7C8E: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x7C90;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C90: L_7C90: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7C92;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C92: L_7C92: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(749);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7C94;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C94: L_7C94: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x7C96;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C96: L_7C96: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7C98;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C98: L_7C98: {
+        // ADD A,0xE2
+        GBRT_COUNT_NATIVE(749);
+        gb_add8(ctx, 0xE2);
+        ctx->pc = 0x7C9A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9A: L_7C9A: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x7C9C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9C: L_7C9C: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7C9E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7C9E: L_7C9E: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(749);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7CA0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA0: L_7CA0: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x7CA2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA2: L_7CA2: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7CA4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA4: L_7CA4: {
+        // ADD A,0x28
+        GBRT_COUNT_NATIVE(749);
+        gb_add8(ctx, 0x28);
+        ctx->pc = 0x7CA6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA6: L_7CA6: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x7CA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CA8: L_7CA8: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7CAA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAA: L_7CAA: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(749);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7CAC;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAC: L_7CAC: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x7CAE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CAE: L_7CAE: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7CB0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB0: L_7CB0: {
+        // ADD A,0xEC
+        GBRT_COUNT_NATIVE(749);
+        gb_add8(ctx, 0xEC);
+        ctx->pc = 0x7CB2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB2: L_7CB2: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x7CB4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB4: L_7CB4: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7CB6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB6: L_7CB6: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(749);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7CB8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CB8: L_7CB8: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x7CBA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CBA: L_7CBA: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(749);
+        gbrt_timed_call(ctx, 0x1A71, 0x7CBD);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x7CBD: L_7CBD: {
+        // AND A
+        GBRT_COUNT_NATIVE(749);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7CBE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CBE: L_7CBE: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(749);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7CCA, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[749] && gb_rom_bank_of(ctx, 0x7CCA) == 0x04) goto L_7CCA;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CC0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC0: L_7CC0: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = 0x01;
+        ctx->pc = 0x7CC2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC2: L_7CC2: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x7CC4;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC4: L_7CC4: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(749);
+        ctx->a = 0x01;
+        ctx->pc = 0x7CC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC6: L_7CC6: {
+        // LD (0xDEF3),A
+        GBRT_COUNT_NATIVE(749);
+        gb_timed_fast_write8(ctx, 0xDEF3, ctx->a, 16);
+        ctx->pc = 0x7CC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CC9: L_7CC9: {
+        // RET
+        GBRT_COUNT_NATIVE(749);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7CCA: L_7CCA: {
+        // RET
+        GBRT_COUNT_NATIVE(749);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7c7c(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7caa(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb0(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb2(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb4(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cb6(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cba(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cc0(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cc2(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cc4(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+void func_04_7cca(gb_context* ctx) { wake_on_first_record_near_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region accumulate_step_speed_copy_region: bank 0x04, 19 instruction(s) in 1 routine(s):
+//   accumulate_step_speed_copy   0x7CCB-0x7CE9  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7ccb(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+static void accumulate_step_speed_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7CCB: L_7CCB: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7CCD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CCD: L_7CCD: {
+        // ADD A,B
+        GBRT_COUNT_NATIVE(750);
+        gb_add8(ctx, ctx->b);
+        ctx->pc = 0x7CCE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CCE: L_7CCE: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(750);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7CD0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD0: L_7CD0: {
+        // CP 0x10
+        GBRT_COUNT_NATIVE(750);
+        gb_cp8(ctx, 0x10);
+        ctx->pc = 0x7CD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD2: L_7CD2: {
+        // JR C,9
+        GBRT_COUNT_NATIVE(750);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7CDD, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[750] && gb_rom_bank_of(ctx, 0x7CDD) == 0x04) goto L_7CDD;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CD4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD4: L_7CD4: {
+        // SUB 0x10
+        GBRT_COUNT_NATIVE(750);
+        gb_sub8(ctx, 0x10);
+        ctx->pc = 0x7CD6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD6: L_7CD6: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(750);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7CD8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CD8: L_7CD8: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7CDA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDA: L_7CDA: {
+        // INC A
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7CDB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDB: L_7CDB: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(750);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7CDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDD: L_7CDD: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7CDF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CDF: L_7CDF: {
+        // INC A
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7CE0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE0: L_7CE0: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7CE1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE1: L_7CE1: {
+        // CP 0x08
+        GBRT_COUNT_NATIVE(750);
+        gb_cp8(ctx, 0x08);
+        ctx->pc = 0x7CE3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE3: L_7CE3: {
+        // RET C
+        GBRT_COUNT_NATIVE(750);
+        if (ctx->flag_c) {
+            gbrt_timed_ret_cc(ctx);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CE4, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE4: L_7CE4: {
+        // LD A,0x08
+        GBRT_COUNT_NATIVE(750);
+        ctx->a = 0x08;
+        ctx->pc = 0x7CE6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE6: L_7CE6: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(750);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7CE8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE8: L_7CE8: {
+        // LD C,A
+        GBRT_COUNT_NATIVE(750);
+        ctx->c = ctx->a;
+        ctx->pc = 0x7CE9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CE9: L_7CE9: {
+        // RET
+        GBRT_COUNT_NATIVE(750);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7ccd(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7cdd(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7cdf(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7ce1(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+void func_04_7ce9(gb_context* ctx) { accumulate_step_speed_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region encounter_walkers_copy_region: bank 0x04, 33 instruction(s) in 1 routine(s):
+//   encounter_walkers_copy       0x7CEA-0x7D38  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7cea(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+static void encounter_walkers_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7CEA: L_7CEA: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x3416, 0x7CED);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7CED: L_7CED: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x5B76, 0x7CF0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7CF0: L_7CF0: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7CF2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF2: L_7CF2: {
+        // AND A
+        GBRT_COUNT_NATIVE(751);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7CF3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF3: L_7CF3: {
+        // JR Z,37
+        GBRT_COUNT_NATIVE(751);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D1A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7CF5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF5: L_7CF5: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(751);
+        ctx->de = 0x0002;
+        ctx->pc = 0x7CF8;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7CF8: L_7CF8: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x2F46, 0x7CFB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7CFB: L_7CFB: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7CFE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7CFE: L_7CFE: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x3457, 0x7D01);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D01: L_7D01: {
+        // RET
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D02: L_7D02: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x3416, 0x7D05);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7D05: L_7D05: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x5B76, 0x7D08);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7D08: L_7D08: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7D0A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0A: L_7D0A: {
+        // AND A
+        GBRT_COUNT_NATIVE(751);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7D0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0B: L_7D0B: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(751);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D1A, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x7D1A) == 0x04) goto L_7D1A;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D0D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D0D: L_7D0D: {
+        // LD DE,0xFFFF
+        GBRT_COUNT_NATIVE(751);
+        ctx->de = 0xFFFF;
+        ctx->pc = 0x7D10;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D10: L_7D10: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x2F46, 0x7D13);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7D13: L_7D13: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D16);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D16: L_7D16: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x3457, 0x7D19);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D19: L_7D19: {
+        // RET
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D1A: L_7D1A: {
+        // CALL 0x5D64
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x5D64, 0x7D1D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        return;
+    }
+    case 0x7D1D: L_7D1D: {
+        // JR NC,22
+        GBRT_COUNT_NATIVE(751);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7D35, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[751] && gb_rom_bank_of(ctx, 0x7D35) == 0x04) goto L_7D35;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D1F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D1F: L_7D1F: {
+        // LD A,0xA4
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = 0xA4;
+        ctx->pc = 0x7D21;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D21: L_7D21: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(751);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7D24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D24: L_7D24: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = 0x60;
+        ctx->pc = 0x7D26;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D26: L_7D26: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(751);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7D29;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D29: L_7D29: {
+        // LD HL,0x2E17
+        GBRT_COUNT_NATIVE(751);
+        ctx->hl = 0x2E17;
+        ctx->pc = 0x7D2C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D2C: L_7D2C: {
+        // CALL 0x2D56
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x2D56, 0x7D2F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[222] && gb_rom_bank_of(ctx, 0x2D56) == 0x00) return func_2d56(ctx);
+        return;
+    }
+    case 0x7D2F: L_7D2F: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(751);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x7D31;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D31: L_7D31: {
+        // OR 0x01
+        GBRT_COUNT_NATIVE(751);
+        gb_or8(ctx, 0x01);
+        ctx->pc = 0x7D33;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D33: L_7D33: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(751);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x7D35;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D35: L_7D35: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D38);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D38: L_7D38: {
+        // RET
+        GBRT_COUNT_NATIVE(751);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7cf8(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d02(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d08(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d19(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d1a(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d21(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d26(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d29(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+void func_04_7d35(gb_context* ctx) { encounter_walkers_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region encounter_walker_message_copy_region: bank 0x04, 18 instruction(s) in 1 routine(s):
+//   encounter_walker_message_copy 0x7D39-0x7D63  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7d39(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+static void encounter_walker_message_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7D39: L_7D39: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x3416, 0x7D3C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7D3C: L_7D3C: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x5B76, 0x7D3F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7D3F: L_7D3F: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7D41;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D41: L_7D41: {
+        // AND A
+        GBRT_COUNT_NATIVE(752);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7D42;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D42: L_7D42: {
+        // JR Z,13
+        GBRT_COUNT_NATIVE(752);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D51, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7D51) == 0x04) goto L_7D51;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D44, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D44: L_7D44: {
+        // LD DE,0x0002
+        GBRT_COUNT_NATIVE(752);
+        ctx->de = 0x0002;
+        ctx->pc = 0x7D47;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D47: L_7D47: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x2F46, 0x7D4A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7D4A: L_7D4A: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D4D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D4D: L_7D4D: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x3457, 0x7D50);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D50: L_7D50: {
+        // RET
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D51: L_7D51: {
+        // CALL 0x5D64
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x5D64, 0x7D54);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        return;
+    }
+    case 0x7D54: L_7D54: {
+        // JR NC,10
+        GBRT_COUNT_NATIVE(752);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7D60, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[752] && gb_rom_bank_of(ctx, 0x7D60) == 0x04) goto L_7D60;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D56, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D56: L_7D56: {
+        // LD A,0xAA
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = 0xAA;
+        ctx->pc = 0x7D58;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D58: L_7D58: {
+        // LD (0xDECE),A
+        GBRT_COUNT_NATIVE(752);
+        gb_timed_fast_write8(ctx, 0xDECE, ctx->a, 16);
+        ctx->pc = 0x7D5B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D5B: L_7D5B: {
+        // LD A,0x60
+        GBRT_COUNT_NATIVE(752);
+        ctx->a = 0x60;
+        ctx->pc = 0x7D5D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D5D: L_7D5D: {
+        // LD (0xDECF),A
+        GBRT_COUNT_NATIVE(752);
+        gb_timed_fast_write8(ctx, 0xDECF, ctx->a, 16);
+        ctx->pc = 0x7D60;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D60: L_7D60: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D63);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D63: L_7D63: {
+        // RET
+        GBRT_COUNT_NATIVE(752);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7d47(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+void func_04_7d51(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+void func_04_7d60(gb_context* ctx) { encounter_walker_message_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region encounter_test_step_copy_region: bank 0x04, 14 instruction(s) in 1 routine(s):
+//   encounter_test_step_copy     0x7D64-0x7D7E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7d64(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+static void encounter_test_step_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7D64: L_7D64: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(753);
+        ctx->de = 0x0001;
+        ctx->pc = 0x7D67;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D67: L_7D67: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(753);
+        gbrt_timed_call(ctx, 0x2F46, 0x7D6A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x7D6A: L_7D6A: {
+        // CALL 0x5DF3
+        GBRT_COUNT_NATIVE(753);
+        gbrt_timed_call(ctx, 0x5DF3, 0x7D6D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        return;
+    }
+    case 0x7D6D: L_7D6D: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(753);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7D6E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D6E: L_7D6E: {
+        // CP 0x14
+        GBRT_COUNT_NATIVE(753);
+        gb_cp8(ctx, 0x14);
+        ctx->pc = 0x7D70;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D70: L_7D70: {
+        // JR NC,11
+        GBRT_COUNT_NATIVE(753);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x7D7D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[753] && gb_rom_bank_of(ctx, 0x7D7D) == 0x04) goto L_7D7D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D72: L_7D72: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(753);
+        ctx->a = 0x01;
+        ctx->pc = 0x7D74;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D74: L_7D74: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(753);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7D76;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D76: L_7D76: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(753);
+        ctx->a = 0x01;
+        ctx->pc = 0x7D78;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D78: L_7D78: {
+        // CALL 0x5E0F
+        GBRT_COUNT_NATIVE(753);
+        gbrt_timed_call(ctx, 0x5E0F, 0x7D7B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        return;
+    }
+    case 0x7D7B: L_7D7B: {
+        // SCF
+        GBRT_COUNT_NATIVE(753);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x7D7C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D7C: L_7D7C: {
+        // RET
+        GBRT_COUNT_NATIVE(753);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D7D: L_7D7D: {
+        // AND A
+        GBRT_COUNT_NATIVE(753);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7D7E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D7E: L_7D7E: {
+        // RET
+        GBRT_COUNT_NATIVE(753);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7d67(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+void func_04_7d6e(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+void func_04_7d7d(gb_context* ctx) { encounter_test_step_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region scene_frame_handler_copy_region: bank 0x04, 14 instruction(s) in 1 routine(s):
+//   scene_frame_handler_copy     0x7D7F-0x7D9F  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7d7f(gb_context* ctx) { scene_frame_handler_copy_region(ctx); }
+static void scene_frame_handler_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7D7F: L_7D7F: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_call(ctx, 0x5B76, 0x7D82);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7D82: L_7D82: {
+        // LDH A,(0xFFE8)
+        GBRT_COUNT_NATIVE(754);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
+        ctx->pc = 0x7D84;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D84: L_7D84: {
+        // CP 0x0D
+        GBRT_COUNT_NATIVE(754);
+        gb_cp8(ctx, 0x0D);
+        ctx->pc = 0x7D86;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D86: L_7D86: {
+        // JR NZ,12
+        GBRT_COUNT_NATIVE(754);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7D94, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[754] && gb_rom_bank_of(ctx, 0x7D94) == 0x04) goto L_7D94;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7D88, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D88: L_7D88: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(754);
+        ctx->a = 0x01;
+        ctx->pc = 0x7D8A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D8A: L_7D8A: {
+        // CALL 0x5E0F
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_call(ctx, 0x5E0F, 0x7D8D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        return;
+    }
+    case 0x7D8D: L_7D8D: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D90);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D90: L_7D90: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_call(ctx, 0x3457, 0x7D93);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D93: L_7D93: {
+        // RET
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x7D94: L_7D94: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(754);
+        ctx->a = 0x02;
+        ctx->pc = 0x7D96;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7D96: L_7D96: {
+        // CALL 0x5E0F
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_call(ctx, 0x5E0F, 0x7D99);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        return;
+    }
+    case 0x7D99: L_7D99: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7D9C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7D9C: L_7D9C: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_call(ctx, 0x3457, 0x7D9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7D9F: L_7D9F: {
+        // RET
+        GBRT_COUNT_NATIVE(754);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7d94(gb_context* ctx) { scene_frame_handler_copy_region(ctx); }
+void func_04_7d9c(gb_context* ctx) { scene_frame_handler_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region idle_animation_handler_copy_region: bank 0x04, 44 instruction(s) in 1 routine(s):
+//   idle_animation_handler_copy  0x7DA0-0x7DF2  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7da0(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+static void idle_animation_handler_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7DA0: L_7DA0: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x5B76, 0x7DA3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7DA3: L_7DA3: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x423C, 0x7DA6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x7DA6: L_7DA6: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7DA8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DA8: L_7DA8: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x7DAA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAA: L_7DAA: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7DAB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAB: L_7DAB: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAD: L_7DAD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(755);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x7DAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DAF: L_7DAF: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(755);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7DB0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB0: L_7DB0: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7DB2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB2: L_7DB2: {
+        // AND A
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7DB3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB3: L_7DB3: {
+        // JR Z,36
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7DD9, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x7DD9) == 0x04) goto L_7DD9;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7DB5, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB5: L_7DB5: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB7: L_7DB7: {
+        // INC A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x7DB8;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DB8: L_7DB8: {
+        // CP 0x18
+        GBRT_COUNT_NATIVE(755);
+        gb_cp8(ctx, 0x18);
+        ctx->pc = 0x7DBA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBA: L_7DBA: {
+        // JR NZ,16
+        GBRT_COUNT_NATIVE(755);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7DCC, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x7DCC) == 0x04) goto L_7DCC;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7DBC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBC: L_7DBC: {
+        // LD (HL),0x02
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x02);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7DBE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBE: L_7DBE: {
+        // XOR A
+        GBRT_COUNT_NATIVE(755);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7DBF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DBF: L_7DBF: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7DC1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DC1: L_7DC1: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x1497, 0x7DC4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7DC4: L_7DC4: {
+        // AND 0x3F
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, 0x3F);
+        ctx->pc = 0x7DC6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DC6: L_7DC6: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(755);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x7DC8;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DC8: L_7DC8: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DCA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DCA: L_7DCA: {
+        // JR 32
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x7DEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        return;
+    }
+    case 0x7DCC: L_7DCC: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DCE;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DCE: L_7DCE: {
+        // AND 0xF8
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, 0xF8);
+        ctx->pc = 0x7DD0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD0: L_7DD0: {
+        // SRL A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x7DD2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD2: L_7DD2: {
+        // SRL A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x7DD4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD4: L_7DD4: {
+        // SRL A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x7DD6;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD6: L_7DD6: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DD7: L_7DD7: {
+        // JR 19
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x7DEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        return;
+    }
+    case 0x7DD9: L_7DD9: {
+        // LD (HL),0x02
+        GBRT_COUNT_NATIVE(755);
+        gb_tick(ctx, 11);
+        gb_fast_write8(ctx, ctx->hl, 0x02);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7DDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DDB: L_7DDB: {
+        // LDH A,(0xFFCA)
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCA, 12);
+        ctx->pc = 0x7DDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DDD: L_7DDD: {
+        // AND A
+        GBRT_COUNT_NATIVE(755);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7DDE;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DDE: L_7DDE: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(755);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7DE5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[755] && gb_rom_bank_of(ctx, 0x7DE5) == 0x04) goto L_7DE5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7DE0, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE0: L_7DE0: {
+        // DEC A
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7DE1;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE1: L_7DE1: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE3: L_7DE3: {
+        // JR 7
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_jump(ctx, 0x7DEC, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[755] && gb_rom_bank_of(ctx, 0x7DEC) == 0x04) goto L_7DEC;
+        return;
+    }
+    case 0x7DE5: L_7DE5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(755);
+        ctx->a = 0x01;
+        ctx->pc = 0x7DE7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE7: L_7DE7: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DE9: L_7DE9: {
+        // XOR A
+        GBRT_COUNT_NATIVE(755);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7DEA;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DEA: L_7DEA: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(755);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7DEC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DEC: L_7DEC: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7DEF);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7DEF: L_7DEF: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_call(ctx, 0x3457, 0x7DF2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7DF2: L_7DF2: {
+        // RET
+        GBRT_COUNT_NATIVE(755);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7daf(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7db0(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dca(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dcc(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dce(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dd7(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dd9(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7de0(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7de1(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7de5(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dea(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+void func_04_7dec(gb_context* ctx) { idle_animation_handler_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region distance_to_player_x_copy_region: bank 0x04, 21 instruction(s) in 1 routine(s):
+//   distance_to_player_x_copy    0x7DF3-0x7E0E  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7df3(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+static void distance_to_player_x_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7DF3: L_7DF3: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x7DF5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF5: L_7DF5: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7DF6;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF6: L_7DF6: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x7DF8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF8: L_7DF8: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7DF9;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DF9: L_7DF9: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7DFB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFB: L_7DFB: {
+        // SUB E
+        GBRT_COUNT_NATIVE(756);
+        gb_sub8(ctx, ctx->e);
+        ctx->pc = 0x7DFC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFC: L_7DFC: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7DFD;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFD: L_7DFD: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7DFF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7DFF: L_7DFF: {
+        // SBC A,D
+        GBRT_COUNT_NATIVE(756);
+        gb_sbc8(ctx, ctx->d);
+        ctx->pc = 0x7E00;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E00: L_7E00: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7E01;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E01: L_7E01: {
+        // BIT 7,A
+        GBRT_COUNT_NATIVE(756);
+        gb_bit(ctx, 7, ctx->a);
+        ctx->pc = 0x7E03;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E03: L_7E03: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(756);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7E04;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E04: L_7E04: {
+        // JP Z,0x5E0D
+        GBRT_COUNT_NATIVE(756);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x5E0D, 16);
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E07, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E07: L_7E07: {
+        // CPL
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x7E08;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E08: L_7E08: {
+        // LD D,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->d = ctx->a;
+        ctx->pc = 0x7E09;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E09: L_7E09: {
+        // LD A,E
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = ctx->e;
+        ctx->pc = 0x7E0A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0A: L_7E0A: {
+        // CPL
+        GBRT_COUNT_NATIVE(756);
+        ctx->a = static_cast<u8>(~ctx->a);
+        ctx->flag_n = 1;
+        ctx->flag_h = 1;
+        ctx->pc = 0x7E0B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0B: L_7E0B: {
+        // LD E,A
+        GBRT_COUNT_NATIVE(756);
+        ctx->e = ctx->a;
+        ctx->pc = 0x7E0C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0C: L_7E0C: {
+        // INC DE
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_inc16(ctx, &ctx->de);
+        ctx->pc = 0x7E0D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0D: L_7E0D: {
+        // POP AF
+        GBRT_COUNT_NATIVE(756);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x7E0E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E0E: L_7E0E: {
+        // RET
+        GBRT_COUNT_NATIVE(756);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7df5(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7df6(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7df9(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e00(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e01(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e03(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e09(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+void func_04_7e0c(gb_context* ctx) { distance_to_player_x_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region set_script_byte_copy_region: bank 0x04, 9 instruction(s) in 1 routine(s):
+//   set_script_byte_copy         0x7E0F-0x7E1A  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e0f(gb_context* ctx) { set_script_byte_copy_region(ctx); }
+static void set_script_byte_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E0F: L_7E0F: {
+        // PUSH AF
+        GBRT_COUNT_NATIVE(757);
+        gb_pack_flags(ctx);
+        gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
+        ctx->pc = 0x7E10;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E10: L_7E10: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x7E12;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E12: L_7E12: {
+        // ADD A,0x06
+        GBRT_COUNT_NATIVE(757);
+        gb_add8(ctx, 0x06);
+        ctx->pc = 0x7E14;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E14: L_7E14: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->l = ctx->a;
+        ctx->pc = 0x7E15;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E15: L_7E15: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(757);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x7E17;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E17: L_7E17: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(757);
+        ctx->h = ctx->a;
+        ctx->pc = 0x7E18;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E18: L_7E18: {
+        // POP AF
+        GBRT_COUNT_NATIVE(757);
+        u16 v = gbrt_timed_pop16(ctx);
+        ctx->af = static_cast<u16>(v & 0xFFF0);
+        ctx->flag_z = (v >> 7) & 1;
+        ctx->flag_n = (v >> 6) & 1;
+        ctx->flag_h = (v >> 5) & 1;
+        ctx->flag_c = (v >> 4) & 1;
+        ctx->pc = 0x7E19;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E19: L_7E19: {
+        // LD (HL),A
+        GBRT_COUNT_NATIVE(757);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->hl, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x7E1A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E1A: L_7E1A: {
+        // RET
+        GBRT_COUNT_NATIVE(757);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e19(gb_context* ctx) { set_script_byte_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region land_object_copy_region: bank 0x04, 10 instruction(s) in 1 routine(s):
+//   land_object_copy             0x7E1B-0x7E2C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e1b(gb_context* ctx) { land_object_copy_region(ctx); }
+static void land_object_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E1B: L_7E1B: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7E1D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E1D: L_7E1D: {
+        // AND 0xF0
+        GBRT_COUNT_NATIVE(758);
+        gb_and8(ctx, 0xF0);
+        ctx->pc = 0x7E1F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E1F: L_7E1F: {
+        // LDH (0xFFCF),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
+        ctx->pc = 0x7E21;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E21: L_7E21: {
+        // XOR A
+        GBRT_COUNT_NATIVE(758);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E22;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E22: L_7E22: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7E24;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E24: L_7E24: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7E26;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E26: L_7E26: {
+        // LDH (0xFFCA),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
+        ctx->pc = 0x7E28;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E28: L_7E28: {
+        // LD A,0xFF
+        GBRT_COUNT_NATIVE(758);
+        ctx->a = 0xFF;
+        ctx->pc = 0x7E2A;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E2A: L_7E2A: {
+        // LDH (0xFFDF),A
+        GBRT_COUNT_NATIVE(758);
+        gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
+        ctx->pc = 0x7E2C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E2C: L_7E2C: {
+        // RET
+        GBRT_COUNT_NATIVE(758);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e22(gb_context* ctx) { land_object_copy_region(ctx); }
+void func_04_7e28(gb_context* ctx) { land_object_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region init_particle_burst_copy_region: bank 0x04, 30 instruction(s) in 1 routine(s):
+//   init_particle_burst_copy     0x7E2D-0x7E5C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e2d(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+static void init_particle_burst_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E2D: L_7E2D: {
+        // LD B,0x0C
+        GBRT_COUNT_NATIVE(759);
+        ctx->b = 0x0C;
+        ctx->pc = 0x7E2F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E2F: L_7E2F: {
+        // XOR A
+        GBRT_COUNT_NATIVE(759);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E30;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E30: L_7E30: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x7E32;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E32: L_7E32: {
+        // LD HL,0xC1A0
+        GBRT_COUNT_NATIVE(759);
+        ctx->hl = 0xC1A0;
+        ctx->pc = 0x7E35;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E35: L_7E35: {
+        // PUSH BC
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_push16(ctx, ctx->bc);
+        ctx->pc = 0x7E36;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E36: L_7E36: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x7E38;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E38: L_7E38: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E39;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E39: L_7E39: {
+        // LD A,0x68
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = 0x68;
+        ctx->pc = 0x7E3B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3B: L_7E3B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E3C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3C: L_7E3C: {
+        // XOR A
+        GBRT_COUNT_NATIVE(759);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E3D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3D: L_7E3D: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E3E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3E: L_7E3E: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E3F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E3F: L_7E3F: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_call(ctx, 0x1497, 0x7E42);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7E42: L_7E42: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(759);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x7E44;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E44: L_7E44: {
+        // ADD A,0x24
+        GBRT_COUNT_NATIVE(759);
+        gb_add8(ctx, 0x24);
+        ctx->pc = 0x7E46;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E46: L_7E46: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E47;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E47: L_7E47: {
+        // LD A,0x9C
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = 0x9C;
+        ctx->pc = 0x7E49;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E49: L_7E49: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E4A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E4A: L_7E4A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(759);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x7E4B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E4B: L_7E4B: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E4C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E4C: L_7E4C: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_call(ctx, 0x1497, 0x7E4F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7E4F: L_7E4F: {
+        // AND 0x07
+        GBRT_COUNT_NATIVE(759);
+        gb_and8(ctx, 0x07);
+        ctx->pc = 0x7E51;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E51: L_7E51: {
+        // LD (HL+),A
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
+        ctx->pc = 0x7E52;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E52: L_7E52: {
+        // POP BC
+        GBRT_COUNT_NATIVE(759);
+        ctx->bc = gbrt_timed_pop16(ctx);
+        ctx->pc = 0x7E53;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E53: L_7E53: {
+        // LDH A,(0xFFD5)
+        GBRT_COUNT_NATIVE(759);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
+        ctx->pc = 0x7E55;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E55: L_7E55: {
+        // XOR 0x80
+        GBRT_COUNT_NATIVE(759);
+        gb_xor8(ctx, 0x80);
+        ctx->pc = 0x7E57;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E57: L_7E57: {
+        // LDH (0xFFD5),A
+        GBRT_COUNT_NATIVE(759);
+        gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
+        ctx->pc = 0x7E59;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E59: L_7E59: {
+        // DEC B
+        GBRT_COUNT_NATIVE(759);
+        ctx->b = gb_dec8(ctx, ctx->b);
+        ctx->pc = 0x7E5A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E5A: L_7E5A: {
+        // JR NZ,-39
+        GBRT_COUNT_NATIVE(759);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7E35, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[759] && gb_rom_bank_of(ctx, 0x7E35) == 0x04) goto L_7E35;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E5C, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E5C: L_7E5C: {
+        // RET
+        GBRT_COUNT_NATIVE(759);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e2f(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+void func_04_7e35(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+void func_04_7e4f(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+void func_04_7e57(gb_context* ctx) { init_particle_burst_copy_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region periodic_spawn_handler_copy_region: bank 0x04, 38 instruction(s) in 1 routine(s):
+//   periodic_spawn_handler_copy  0x7E5D-0x7EAB  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_7e5d(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+static void periodic_spawn_handler_copy_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x7E5D: L_7E5D: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_call(ctx, 0x3416, 0x7E60);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x7E60: L_7E60: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_call(ctx, 0x5B76, 0x7E63);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x7E63: L_7E63: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x7E65;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E65: L_7E65: {
+        // AND A
+        GBRT_COUNT_NATIVE(760);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7E66;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E66: L_7E66: {
+        // JR Z,5
+        GBRT_COUNT_NATIVE(760);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7E6D, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x7E6D) == 0x04) goto L_7E6D;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E68, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E68: L_7E68: {
+        // DEC A
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7E69;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E69: L_7E69: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7E6B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E6B: L_7E6B: {
+        // JR NZ,56
+        GBRT_COUNT_NATIVE(760);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7EA5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E6D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E6D: L_7E6D: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x7E6F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E6F: L_7E6F: {
+        // AND A
+        GBRT_COUNT_NATIVE(760);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x7E70;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E70: L_7E70: {
+        // JR Z,42
+        GBRT_COUNT_NATIVE(760);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7E9C, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x7E9C) == 0x04) goto L_7E9C;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E72, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E72: L_7E72: {
+        // DEC A
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x7E73;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E73: L_7E73: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7E75;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E75: L_7E75: {
+        // JR NZ,46
+        GBRT_COUNT_NATIVE(760);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x7EA5, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[760] && gb_rom_bank_of(ctx, 0x7EA5) == 0x04) goto L_7EA5;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x7E77, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E77: L_7E77: {
+        // LD A,0x32
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = 0x32;
+        ctx->pc = 0x7E79;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E79: L_7E79: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x7E7B;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E7B: L_7E7B: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x7E7D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E7D: L_7E7D: {
+        // ADD A,0xEE
+        GBRT_COUNT_NATIVE(760);
+        gb_add8(ctx, 0xEE);
+        ctx->pc = 0x7E7F;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E7F: L_7E7F: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x7E81;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E81: L_7E81: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x7E83;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E83: L_7E83: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(760);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7E85;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E85: L_7E85: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x7E87;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E87: L_7E87: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x7E89;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E89: L_7E89: {
+        // ADD A,0xF2
+        GBRT_COUNT_NATIVE(760);
+        gb_add8(ctx, 0xF2);
+        ctx->pc = 0x7E8B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E8B: L_7E8B: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x7E8D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E8D: L_7E8D: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(760);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x7E8F;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E8F: L_7E8F: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(760);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x7E91;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E91: L_7E91: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x7E93;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E93: L_7E93: {
+        // LD HL,0x3832
+        GBRT_COUNT_NATIVE(760);
+        ctx->hl = 0x3832;
+        ctx->pc = 0x7E96;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7E96: L_7E96: {
+        // RST 08H
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_rst(ctx, 0x0008, 0x7E97);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[130]) return rst_08(ctx);
+        return;
+    }
+    case 0x7E9C: L_7E9C: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_call(ctx, 0x1497, 0x7E9F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x7E9F: L_7E9F: {
+        // AND 0x0F
+        GBRT_COUNT_NATIVE(760);
+        gb_and8(ctx, 0x0F);
+        ctx->pc = 0x7EA1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7EA1: L_7EA1: {
+        // ADD A,0x46
+        GBRT_COUNT_NATIVE(760);
+        gb_add8(ctx, 0x46);
+        ctx->pc = 0x7EA3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7EA3: L_7EA3: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(760);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x7EA5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x7EA5: L_7EA5: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_call(ctx, 0x5BAB, 0x7EA8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x7EA8: L_7EA8: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_call(ctx, 0x3457, 0x7EAB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x7EAB: L_7EAB: {
+        // RET
+        GBRT_COUNT_NATIVE(760);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_7e6d(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7e6f(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7e9c(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7ea5(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
+void func_04_7eab(gb_context* ctx) { periodic_spawn_handler_copy_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region encounter_test_step_region: bank 0x04, 14 instruction(s) in 1 routine(s):
@@ -611,7 +5637,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5D64: L_5D64: {
         // LD DE,0x0001
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         ctx->de = 0x0001;
         ctx->pc = 0x5D67;
         gb_tick(ctx, 12);
@@ -620,7 +5646,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D67: L_5D67: {
         // CALL 0x2F46
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x2F46, 0x5D6A);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
@@ -628,15 +5654,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6A: L_5D6A: {
         // CALL 0x5DF3
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x5DF3, 0x5D6D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5D6D: L_5D6D: {
         // LD A,E
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = ctx->e;
         ctx->pc = 0x5D6E;
         gb_tick(ctx, 4);
@@ -645,7 +5671,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D6E: L_5D6E: {
         // CP 0x14
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gb_cp8(ctx, 0x14);
         ctx->pc = 0x5D70;
         gb_tick(ctx, 8);
@@ -654,11 +5680,11 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D70: L_5D70: {
         // JR NC,11
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         if (!ctx->flag_c) {
             gbrt_timed_jump(ctx, 0x5D7D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[766] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
+            if (!off[761] && gb_rom_bank_of(ctx, 0x5D7D) == 0x04) goto L_5D7D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5D72, 8);
@@ -667,7 +5693,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D72: L_5D72: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x01;
         ctx->pc = 0x5D74;
         gb_tick(ctx, 8);
@@ -676,7 +5702,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D74: L_5D74: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5D76;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -684,7 +5710,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D76: L_5D76: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         ctx->a = 0x01;
         ctx->pc = 0x5D78;
         gb_tick(ctx, 8);
@@ -693,15 +5719,15 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D78: L_5D78: {
         // CALL 0x5E0F
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D7B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D7B: L_5D7B: {
         // SCF
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         ctx->flag_n = 0;
         ctx->flag_h = 0;
         ctx->flag_c = 1;
@@ -712,13 +5738,13 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7C: L_5D7C: {
         // RET
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5D7D: L_5D7D: {
         // AND A
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5D7E;
         gb_tick(ctx, 4);
@@ -727,7 +5753,7 @@ static void encounter_test_step_region(gb_context* ctx) {
     }
     case 0x5D7E: L_5D7E: {
         // RET
-        GBRT_COUNT_NATIVE(766);
+        GBRT_COUNT_NATIVE(761);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -747,7 +5773,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5DF3: L_5DF3: {
         // LDH A,(0xFFF7)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
         ctx->pc = 0x5DF5;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -755,7 +5781,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF5: L_5DF5: {
         // LD D,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->d = ctx->a;
         ctx->pc = 0x5DF6;
         gb_tick(ctx, 4);
@@ -764,7 +5790,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF6: L_5DF6: {
         // LDH A,(0xFFF6)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
         ctx->pc = 0x5DF8;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -772,7 +5798,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF8: L_5DF8: {
         // LD E,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->e = ctx->a;
         ctx->pc = 0x5DF9;
         gb_tick(ctx, 4);
@@ -781,7 +5807,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DF9: L_5DF9: {
         // LDH A,(0xFFCD)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
         ctx->pc = 0x5DFB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -789,7 +5815,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFB: L_5DFB: {
         // SUB E
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         gb_sub8(ctx, ctx->e);
         ctx->pc = 0x5DFC;
         gb_tick(ctx, 4);
@@ -798,7 +5824,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFC: L_5DFC: {
         // LD E,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->e = ctx->a;
         ctx->pc = 0x5DFD;
         gb_tick(ctx, 4);
@@ -807,7 +5833,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFD: L_5DFD: {
         // LDH A,(0xFFCE)
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
         ctx->pc = 0x5DFF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -815,7 +5841,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5DFF: L_5DFF: {
         // SBC A,D
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         gb_sbc8(ctx, ctx->d);
         ctx->pc = 0x5E00;
         gb_tick(ctx, 4);
@@ -824,7 +5850,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E00: L_5E00: {
         // LD D,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->d = ctx->a;
         ctx->pc = 0x5E01;
         gb_tick(ctx, 4);
@@ -833,7 +5859,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E01: L_5E01: {
         // BIT 7,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         gb_bit(ctx, 7, ctx->a);
         ctx->pc = 0x5E03;
         gb_tick(ctx, 8);
@@ -842,7 +5868,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E03: L_5E03: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E04;
@@ -851,11 +5877,11 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E04: L_5E04: {
         // JP Z,0x5E0D
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E0D, 16);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[767] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
+            if (!off[762] && gb_rom_bank_of(ctx, 0x5E0D) == 0x04) goto L_5E0D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E07, 12);
@@ -864,7 +5890,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E07: L_5E07: {
         // CPL
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -875,7 +5901,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E08: L_5E08: {
         // LD D,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->d = ctx->a;
         ctx->pc = 0x5E09;
         gb_tick(ctx, 4);
@@ -884,7 +5910,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E09: L_5E09: {
         // LD A,E
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = ctx->e;
         ctx->pc = 0x5E0A;
         gb_tick(ctx, 4);
@@ -893,7 +5919,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0A: L_5E0A: {
         // CPL
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->a = static_cast<u8>(~ctx->a);
         ctx->flag_n = 1;
         ctx->flag_h = 1;
@@ -904,7 +5930,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0B: L_5E0B: {
         // LD E,A
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         ctx->e = ctx->a;
         ctx->pc = 0x5E0C;
         gb_tick(ctx, 4);
@@ -913,7 +5939,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0C: L_5E0C: {
         // INC DE
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_inc16(ctx, &ctx->de);
         ctx->pc = 0x5E0D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -921,7 +5947,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0D: L_5E0D: {
         // POP AF
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -934,7 +5960,7 @@ static void distance_to_player_x_region(gb_context* ctx) {
     }
     case 0x5E0E: L_5E0E: {
         // RET
-        GBRT_COUNT_NATIVE(767);
+        GBRT_COUNT_NATIVE(762);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -956,7 +5982,7 @@ static void set_script_byte_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E0F: L_5E0F: {
         // PUSH AF
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         gb_pack_flags(ctx);
         gbrt_timed_push16(ctx, static_cast<u16>(ctx->af & 0xFFF0));
         ctx->pc = 0x5E10;
@@ -965,7 +5991,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E10: L_5E10: {
         // LDH A,(0xFFAA)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
         ctx->pc = 0x5E12;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -973,7 +5999,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E12: L_5E12: {
         // ADD A,0x06
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         gb_add8(ctx, 0x06);
         ctx->pc = 0x5E14;
         gb_tick(ctx, 8);
@@ -982,7 +6008,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E14: L_5E14: {
         // LD L,A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         ctx->l = ctx->a;
         ctx->pc = 0x5E15;
         gb_tick(ctx, 4);
@@ -991,7 +6017,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E15: L_5E15: {
         // LDH A,(0xFFAB)
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
         ctx->pc = 0x5E17;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -999,7 +6025,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E17: L_5E17: {
         // LD H,A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         ctx->h = ctx->a;
         ctx->pc = 0x5E18;
         gb_tick(ctx, 4);
@@ -1008,7 +6034,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E18: L_5E18: {
         // POP AF
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         u16 v = gbrt_timed_pop16(ctx);
         ctx->af = static_cast<u16>(v & 0xFFF0);
         ctx->flag_z = (v >> 7) & 1;
@@ -1021,7 +6047,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E19: L_5E19: {
         // LD (HL),A
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         gb_tick(ctx, 7);
         gb_fast_write8(ctx, ctx->hl, ctx->a);
         gb_tick(ctx, 1);
@@ -1031,7 +6057,7 @@ static void set_script_byte_region(gb_context* ctx) {
     }
     case 0x5E1A: L_5E1A: {
         // RET
-        GBRT_COUNT_NATIVE(768);
+        GBRT_COUNT_NATIVE(763);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1051,7 +6077,7 @@ static void land_object_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E1B: L_5E1B: {
         // LDH A,(0xFFCF)
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
         ctx->pc = 0x5E1D;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1059,7 +6085,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1D: L_5E1D: {
         // AND 0xF0
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gb_and8(ctx, 0xF0);
         ctx->pc = 0x5E1F;
         gb_tick(ctx, 8);
@@ -1068,7 +6094,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E1F: L_5E1F: {
         // LDH (0xFFCF),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCF, ctx->a, 12);
         ctx->pc = 0x5E21;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1076,7 +6102,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E21: L_5E21: {
         // XOR A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E22;
         gb_tick(ctx, 4);
@@ -1085,7 +6111,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E22: L_5E22: {
         // LDH (0xFFC8),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
         ctx->pc = 0x5E24;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1093,7 +6119,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E24: L_5E24: {
         // LDH (0xFFC9),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
         ctx->pc = 0x5E26;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1101,7 +6127,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E26: L_5E26: {
         // LDH (0xFFCA),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFCA, ctx->a, 12);
         ctx->pc = 0x5E28;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1109,7 +6135,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E28: L_5E28: {
         // LD A,0xFF
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         ctx->a = 0xFF;
         ctx->pc = 0x5E2A;
         gb_tick(ctx, 8);
@@ -1118,7 +6144,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2A: L_5E2A: {
         // LDH (0xFFDF),A
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gb_timed_fast_write8(ctx, 0xFFDF, ctx->a, 12);
         ctx->pc = 0x5E2C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1126,7 +6152,7 @@ static void land_object_region(gb_context* ctx) {
     }
     case 0x5E2C: L_5E2C: {
         // RET
-        GBRT_COUNT_NATIVE(769);
+        GBRT_COUNT_NATIVE(764);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1147,7 +6173,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5E2D: L_5E2D: {
         // LD B,0x0C
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->b = 0x0C;
         ctx->pc = 0x5E2F;
         gb_tick(ctx, 8);
@@ -1156,7 +6182,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E2F: L_5E2F: {
         // XOR A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E30;
         gb_tick(ctx, 4);
@@ -1165,7 +6191,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E30: L_5E30: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E32;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1173,7 +6199,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E32: L_5E32: {
         // LD HL,0xC1A0
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->hl = 0xC1A0;
         ctx->pc = 0x5E35;
         gb_tick(ctx, 12);
@@ -1182,7 +6208,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E35: L_5E35: {
         // PUSH BC
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_push16(ctx, ctx->bc);
         ctx->pc = 0x5E36;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1190,7 +6216,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E36: L_5E36: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E38;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1198,7 +6224,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E38: L_5E38: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E39;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1206,7 +6232,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E39: L_5E39: {
         // LD A,0x68
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x68;
         ctx->pc = 0x5E3B;
         gb_tick(ctx, 8);
@@ -1215,7 +6241,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3B: L_5E3B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1223,7 +6249,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3C: L_5E3C: {
         // XOR A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E3D;
         gb_tick(ctx, 4);
@@ -1232,7 +6258,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3D: L_5E3D: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3E;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1240,7 +6266,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3E: L_5E3E: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E3F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1248,7 +6274,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E3F: L_5E3F: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x1497, 0x5E42);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1256,7 +6282,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E42: L_5E42: {
         // AND 0x0F
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_and8(ctx, 0x0F);
         ctx->pc = 0x5E44;
         gb_tick(ctx, 8);
@@ -1265,7 +6291,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E44: L_5E44: {
         // ADD A,0x24
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_add8(ctx, 0x24);
         ctx->pc = 0x5E46;
         gb_tick(ctx, 8);
@@ -1274,7 +6300,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E46: L_5E46: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E47;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1282,7 +6308,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E47: L_5E47: {
         // LD A,0x9C
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = 0x9C;
         ctx->pc = 0x5E49;
         gb_tick(ctx, 8);
@@ -1291,7 +6317,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E49: L_5E49: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4A;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1299,7 +6325,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4A: L_5E4A: {
         // XOR A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, ctx->a);
         ctx->pc = 0x5E4B;
         gb_tick(ctx, 4);
@@ -1308,7 +6334,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4B: L_5E4B: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E4C;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1316,7 +6342,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4C: L_5E4C: {
         // CALL 0x1497
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_call(ctx, 0x1497, 0x5E4F);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
@@ -1324,7 +6350,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E4F: L_5E4F: {
         // AND 0x07
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_and8(ctx, 0x07);
         ctx->pc = 0x5E51;
         gb_tick(ctx, 8);
@@ -1333,7 +6359,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E51: L_5E51: {
         // LD (HL+),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_hl_write_auto(ctx, ctx->a, 1);
         ctx->pc = 0x5E52;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1341,7 +6367,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E52: L_5E52: {
         // POP BC
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->bc = gbrt_timed_pop16(ctx);
         ctx->pc = 0x5E53;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1349,7 +6375,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E53: L_5E53: {
         // LDH A,(0xFFD5)
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFD5, 12);
         ctx->pc = 0x5E55;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1357,7 +6383,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E55: L_5E55: {
         // XOR 0x80
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_xor8(ctx, 0x80);
         ctx->pc = 0x5E57;
         gb_tick(ctx, 8);
@@ -1366,7 +6392,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E57: L_5E57: {
         // LDH (0xFFD5),A
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gb_timed_fast_write8(ctx, 0xFFD5, ctx->a, 12);
         ctx->pc = 0x5E59;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1374,7 +6400,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E59: L_5E59: {
         // DEC B
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         ctx->b = gb_dec8(ctx, ctx->b);
         ctx->pc = 0x5E5A;
         gb_tick(ctx, 4);
@@ -1383,11 +6409,11 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5A: L_5E5A: {
         // JR NZ,-39
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5E35, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[770] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
+            if (!off[765] && gb_rom_bank_of(ctx, 0x5E35) == 0x04) goto L_5E35;
             return;
         }
         gbrt_timed_jump(ctx, 0x5E5C, 8);
@@ -1396,7 +6422,7 @@ static void init_particle_burst_region(gb_context* ctx) {
     }
     case 0x5E5C: L_5E5C: {
         // RET
-        GBRT_COUNT_NATIVE(770);
+        GBRT_COUNT_NATIVE(765);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1407,6 +6433,1249 @@ void func_04_5e35(gb_context* ctx) { init_particle_burst_region(ctx); }
 void func_04_5e3c(gb_context* ctx) { init_particle_burst_region(ctx); }
 void func_04_5e3e(gb_context* ctx) { init_particle_burst_region(ctx); }
 void func_04_5e52(gb_context* ctx) { init_particle_burst_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region pacing_walker_handler_region: bank 0x04, 32 instruction(s) in 1 routine(s):
+//   pacing_walker_handler        0x6849-0x688D  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6849(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+static void pacing_walker_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6849: L_6849: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x5B76, 0x684C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x684C: L_684C: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x423C, 0x684F);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x684F: L_684F: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x3416, 0x6852);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x6852: L_6852: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = 0x01;
+        ctx->pc = 0x6854;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6854: L_6854: {
+        // LD (0xDFB5),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDFB5, ctx->a, 16);
+        ctx->pc = 0x6857;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6857: L_6857: {
+        // LD (0xDFB6),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xDFB6, ctx->a, 16);
+        ctx->pc = 0x685A;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685A: L_685A: {
+        // LDH A,(0xFFCC)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCC, 12);
+        ctx->pc = 0x685C;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685C: L_685C: {
+        // AND A
+        GBRT_COUNT_NATIVE(766);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x685D;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685D: L_685D: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6869, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x6869) == 0x04) goto L_6869;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x685F, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x685F: L_685F: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(766);
+        ctx->e = 0x06;
+        ctx->pc = 0x6861;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6861: L_6861: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x2F74, 0x6864);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x6864: L_6864: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = 0x02;
+        ctx->pc = 0x6866;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6866: L_6866: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(766);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6867;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6867: L_6867: {
+        // JR 30
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_jump(ctx, 0x6887, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[766] && gb_rom_bank_of(ctx, 0x6887) == 0x04) goto L_6887;
+        return;
+    }
+    case 0x6869: L_6869: {
+        // LD DE,0x0001
+        GBRT_COUNT_NATIVE(766);
+        ctx->de = 0x0001;
+        ctx->pc = 0x686C;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686C: L_686C: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x686E;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686E: L_686E: {
+        // AND A
+        GBRT_COUNT_NATIVE(766);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x686F;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x686F: L_686F: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(766);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6874, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x6874) == 0x04) goto L_6874;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6871, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6871: L_6871: {
+        // LD DE,0xFFFF
+        GBRT_COUNT_NATIVE(766);
+        ctx->de = 0xFFFF;
+        ctx->pc = 0x6874;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6874: L_6874: {
+        // CALL 0x2F46
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x2F46, 0x6877);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[234] && gb_rom_bank_of(ctx, 0x2F46) == 0x00) return func_2f46(ctx);
+        return;
+    }
+    case 0x6877: L_6877: {
+        // LDH A,(0xFFCB)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCB, 12);
+        ctx->pc = 0x6879;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6879: L_6879: {
+        // INC A
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x687A;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x687A: L_687A: {
+        // CP 0xFF
+        GBRT_COUNT_NATIVE(766);
+        gb_cp8(ctx, 0xFF);
+        ctx->pc = 0x687C;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x687C: L_687C: {
+        // JR NZ,7
+        GBRT_COUNT_NATIVE(766);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6885, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[766] && gb_rom_bank_of(ctx, 0x6885) == 0x04) goto L_6885;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x687E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x687E: L_687E: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(766);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x6880;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6880: L_6880: {
+        // XOR 0x01
+        GBRT_COUNT_NATIVE(766);
+        gb_xor8(ctx, 0x01);
+        ctx->pc = 0x6882;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6882: L_6882: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6884;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6884: L_6884: {
+        // XOR A
+        GBRT_COUNT_NATIVE(766);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x6885;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6885: L_6885: {
+        // LDH (0xFFCB),A
+        GBRT_COUNT_NATIVE(766);
+        gb_timed_fast_write8(ctx, 0xFFCB, ctx->a, 12);
+        ctx->pc = 0x6887;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6887: L_6887: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x5BAB, 0x688A);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x688A: L_688A: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_call(ctx, 0x3457, 0x688D);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x688D: L_688D: {
+        // RET
+        GBRT_COUNT_NATIVE(766);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6861(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6869(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6874(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6885(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+void func_04_6887(gb_context* ctx) { pacing_walker_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region left_walk_stop_handler_region: bank 0x04, 24 instruction(s) in 1 routine(s):
+//   left_walk_stop_handler       0x688E-0x68BE  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_688e(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+static void left_walk_stop_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x688E: L_688E: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5B76, 0x6891);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x6891: L_6891: {
+        // LDH A,(0xFFB8)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 12);
+        ctx->pc = 0x6893;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6893: L_6893: {
+        // OR 0x01
+        GBRT_COUNT_NATIVE(767);
+        gb_or8(ctx, 0x01);
+        ctx->pc = 0x6895;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6895: L_6895: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6897;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6897: L_6897: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6899;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6899: L_6899: {
+        // CP 0x42
+        GBRT_COUNT_NATIVE(767);
+        gb_cp8(ctx, 0x42);
+        ctx->pc = 0x689B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689B: L_689B: {
+        // JR Z,17
+        GBRT_COUNT_NATIVE(767);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68AE, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[767] && gb_rom_bank_of(ctx, 0x68AE) == 0x04) goto L_68AE;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x689D, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689D: L_689D: {
+        // INC A
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x689E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x689E: L_689E: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x68A0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A0: L_68A0: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x68A2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A2: L_68A2: {
+        // SUB 0x01
+        GBRT_COUNT_NATIVE(767);
+        gb_sub8(ctx, 0x01);
+        ctx->pc = 0x68A4;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A4: L_68A4: {
+        // LDH (0xFFCD),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFCD, ctx->a, 12);
+        ctx->pc = 0x68A6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A6: L_68A6: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x68A8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68A8: L_68A8: {
+        // SBC A,0x00
+        GBRT_COUNT_NATIVE(767);
+        gb_sbc8(ctx, 0x00);
+        ctx->pc = 0x68AA;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68AA: L_68AA: {
+        // LDH (0xFFCE),A
+        GBRT_COUNT_NATIVE(767);
+        gb_timed_fast_write8(ctx, 0xFFCE, ctx->a, 12);
+        ctx->pc = 0x68AC;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68AC: L_68AC: {
+        // JR 10
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_jump(ctx, 0x68B8, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x68B8) == 0x04) goto L_68B8;
+        return;
+    }
+    case 0x68AE: L_68AE: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(767);
+        ctx->e = 0x06;
+        ctx->pc = 0x68B0;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B0: L_68B0: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x2F74, 0x68B3);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x68B3: L_68B3: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(767);
+        ctx->a = 0x02;
+        ctx->pc = 0x68B5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B5: L_68B5: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(767);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x68B6;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68B6: L_68B6: {
+        // JR 3
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_jump(ctx, 0x68BB, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[767] && gb_rom_bank_of(ctx, 0x68BB) == 0x04) goto L_68BB;
+        return;
+    }
+    case 0x68B8: L_68B8: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x3416, 0x68BB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x68BB: L_68BB: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_call(ctx, 0x5BAB, 0x68BE);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x68BE: L_68BE: {
+        // RET
+        GBRT_COUNT_NATIVE(767);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_68ae(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+void func_04_68b8(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+void func_04_68bb(gb_context* ctx) { left_walk_stop_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region peek_and_hide_handler_region: bank 0x04, 63 instruction(s) in 1 routine(s):
+//   peek_and_hide_handler        0x68BF-0x693C  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_68bf(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+static void peek_and_hide_handler_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x68BF: L_68BF: {
+        // CALL 0x3416
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x3416, 0x68C2);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
+        return;
+    }
+    case 0x68C2: L_68C2: {
+        // CALL 0x5B76
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x5B76, 0x68C5);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        return;
+    }
+    case 0x68C5: L_68C5: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = 0x01;
+        ctx->pc = 0x68C7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C7: L_68C7: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x68C9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68C9: L_68C9: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x68CB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CB: L_68CB: {
+        // AND A
+        GBRT_COUNT_NATIVE(768);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x68CC;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CC: L_68CC: {
+        // JR Z,26
+        GBRT_COUNT_NATIVE(768);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68CE, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CE: L_68CE: {
+        // DEC A
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x68CF;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68CF: L_68CF: {
+        // JR Z,38
+        GBRT_COUNT_NATIVE(768);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x68F7, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x68F7) == 0x04) goto L_68F7;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68D1, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D1: L_68D1: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(768);
+        ctx->e = 0x06;
+        ctx->pc = 0x68D3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D3: L_68D3: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x2F74, 0x68D6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x68D6: L_68D6: {
+        // XOR A
+        GBRT_COUNT_NATIVE(768);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x68D7;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D7: L_68D7: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(768);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x68D8;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68D8: L_68D8: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x68DA;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DA: L_68DA: {
+        // DEC A
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x68DB;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DB: L_68DB: {
+        // JR NZ,87
+        GBRT_COUNT_NATIVE(768);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6934, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68DD, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DD: L_68DD: {
+        // LDH A,(0xFFAA)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 12);
+        ctx->pc = 0x68DF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68DF: L_68DF: {
+        // LD L,A
+        GBRT_COUNT_NATIVE(768);
+        ctx->l = ctx->a;
+        ctx->pc = 0x68E0;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E0: L_68E0: {
+        // LDH A,(0xFFAB)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 12);
+        ctx->pc = 0x68E2;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E2: L_68E2: {
+        // LD H,A
+        GBRT_COUNT_NATIVE(768);
+        ctx->h = ctx->a;
+        ctx->pc = 0x68E3;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68E3: L_68E3: {
+        // CALL 0x3376
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x3376, 0x68E6);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[247] && gb_rom_bank_of(ctx, 0x3376) == 0x00) return func_3376(ctx);
+        return;
+    }
+    case 0x68E6: L_68E6: {
+        // JR 81
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_jump(ctx, 0x6939, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[768] && gb_rom_bank_of(ctx, 0x6939) == 0x04) goto L_6939;
+        return;
+    }
+    case 0x68E8: L_68E8: {
+        // CALL 0x4943
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x4943, 0x68EB);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        return;
+    }
+    case 0x68EB: L_68EB: {
+        // JR C,73
+        GBRT_COUNT_NATIVE(768);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6936, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68ED, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68ED: L_68ED: {
+        // LD A,(0xFFB8)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFB8, 16);
+        ctx->pc = 0x68F0;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F0: L_68F0: {
+        // OR 0x05
+        GBRT_COUNT_NATIVE(768);
+        gb_or8(ctx, 0x05);
+        ctx->pc = 0x68F2;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F2: L_68F2: {
+        // LD (0xFFB8),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 16);
+        ctx->pc = 0x68F5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68F5: L_68F5: {
+        // JR 36
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_jump(ctx, 0x691B, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[768] && gb_rom_bank_of(ctx, 0x691B) == 0x04) goto L_691B;
+        return;
+    }
+    case 0x68F7: L_68F7: {
+        // CALL 0x4943
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x4943, 0x68FA);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[701] && gb_rom_bank_of(ctx, 0x4943) == 0x04) return func_04_4943(ctx);
+        return;
+    }
+    case 0x68FA: L_68FA: {
+        // JR C,58
+        GBRT_COUNT_NATIVE(768);
+        if (ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6936, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x6936) == 0x04) goto L_6936;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x68FC, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68FC: L_68FC: {
+        // LD A,0x01
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = 0x01;
+        ctx->pc = 0x68FE;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x68FE: L_68FE: {
+        // LDH (0xFFB8),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
+        ctx->pc = 0x6900;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6900: L_6900: {
+        // LD A,(0xFFC9)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 16);
+        ctx->pc = 0x6903;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6903: L_6903: {
+        // CP 0x30
+        GBRT_COUNT_NATIVE(768);
+        gb_cp8(ctx, 0x30);
+        ctx->pc = 0x6905;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6905: L_6905: {
+        // JR NC,-31
+        GBRT_COUNT_NATIVE(768);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x68E8, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x68E8) == 0x04) goto L_68E8;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6907, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6907: L_6907: {
+        // SRL A
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x6909;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6909: L_6909: {
+        // SRL A
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x690B;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x690B: L_690B: {
+        // SRL A
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_srl(ctx, ctx->a);
+        ctx->pc = 0x690D;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x690D: L_690D: {
+        // LD HL,0x493D
+        GBRT_COUNT_NATIVE(768);
+        ctx->hl = 0x493D;
+        ctx->pc = 0x6910;
+        gb_tick(ctx, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6910: L_6910: {
+        // RST 18H
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_rst(ctx, 0x0018, 0x6911);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[132]) return rst_18(ctx);
+        return;
+    }
+    case 0x6911: L_6911: {
+        // LD E,0x06
+        GBRT_COUNT_NATIVE(768);
+        ctx->e = 0x06;
+        ctx->pc = 0x6913;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6913: L_6913: {
+        // CALL 0x2F74
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x2F74, 0x6916);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[239] && gb_rom_bank_of(ctx, 0x2F74) == 0x00) return func_2f74(ctx);
+        return;
+    }
+    case 0x6916: L_6916: {
+        // LD A,(HL)
+        GBRT_COUNT_NATIVE(768);
+        gb_tick(ctx, 7);
+        ctx->a = gb_fast_read8(ctx, ctx->hl);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6917;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6917: L_6917: {
+        // LD (DE),A
+        GBRT_COUNT_NATIVE(768);
+        gb_tick(ctx, 7);
+        gb_fast_write8(ctx, ctx->de, ctx->a);
+        gb_tick(ctx, 1);
+        ctx->pc = 0x6918;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6918: L_6918: {
+        // CALL 0x423C
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x423C, 0x691B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
+        return;
+    }
+    case 0x691B: L_691B: {
+        // LDH A,(0xFFC9)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC9, 12);
+        ctx->pc = 0x691D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x691D: L_691D: {
+        // AND A
+        GBRT_COUNT_NATIVE(768);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x691E;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x691E: L_691E: {
+        // JR Z,3
+        GBRT_COUNT_NATIVE(768);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6923, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x6923) == 0x04) goto L_6923;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6920, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6920: L_6920: {
+        // DEC A
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_dec8(ctx, ctx->a);
+        ctx->pc = 0x6921;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6921: L_6921: {
+        // JR 17
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_jump(ctx, 0x6934, 12);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[768] && gb_rom_bank_of(ctx, 0x6934) == 0x04) goto L_6934;
+        return;
+    }
+    case 0x6923: L_6923: {
+        // LDH A,(0xFFC8)
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFC8, 12);
+        ctx->pc = 0x6925;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6925: L_6925: {
+        // INC A
+        GBRT_COUNT_NATIVE(768);
+        ctx->a = gb_inc8(ctx, ctx->a);
+        ctx->pc = 0x6926;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6926: L_6926: {
+        // CP 0x02
+        GBRT_COUNT_NATIVE(768);
+        gb_cp8(ctx, 0x02);
+        ctx->pc = 0x6928;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6928: L_6928: {
+        // JR NZ,1
+        GBRT_COUNT_NATIVE(768);
+        if (!ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x692B, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[768] && gb_rom_bank_of(ctx, 0x692B) == 0x04) goto L_692B;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x692A, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692A: L_692A: {
+        // XOR A
+        GBRT_COUNT_NATIVE(768);
+        gb_xor8(ctx, ctx->a);
+        ctx->pc = 0x692B;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692B: L_692B: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x692D;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x692D: L_692D: {
+        // CALL 0x1497
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x1497, 0x6930);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[155] && gb_rom_bank_of(ctx, 0x1497) == 0x00) return func_1497(ctx);
+        return;
+    }
+    case 0x6930: L_6930: {
+        // AND 0x1F
+        GBRT_COUNT_NATIVE(768);
+        gb_and8(ctx, 0x1F);
+        ctx->pc = 0x6932;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6932: L_6932: {
+        // ADD A,0x20
+        GBRT_COUNT_NATIVE(768);
+        gb_add8(ctx, 0x20);
+        ctx->pc = 0x6934;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6934: L_6934: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(768);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6936;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6936: L_6936: {
+        // CALL 0x5BAB
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x5BAB, 0x6939);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        return;
+    }
+    case 0x6939: L_6939: {
+        // CALL 0x3457
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_call(ctx, 0x3457, 0x693C);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
+        return;
+    }
+    case 0x693C: L_693C: {
+        // RET
+        GBRT_COUNT_NATIVE(768);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_68e8(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_68f7(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_691b(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6923(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_692b(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6934(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6936(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+void func_04_6939(gb_context* ctx) { peek_and_hide_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_trigger_test_region: bank 0x04, 13 instruction(s) in 1 routine(s):
+//   player_trigger_test          0x6943-0x6959  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6943(gb_context* ctx) { player_trigger_test_region(ctx); }
+static void player_trigger_test_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6943: L_6943: {
+        // CALL 0x4CF6
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_call(ctx, 0x4CF6, 0x6946);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[718] && gb_rom_bank_of(ctx, 0x4CF6) == 0x04) return func_04_4cf6(ctx);
+        return;
+    }
+    case 0x6946: L_6946: {
+        // JR NC,16
+        GBRT_COUNT_NATIVE(769);
+        if (!ctx->flag_c) {
+            gbrt_timed_jump(ctx, 0x6958, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x6948, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6948: L_6948: {
+        // CALL 0x4DA5
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_call(ctx, 0x4DA5, 0x694B);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[722] && gb_rom_bank_of(ctx, 0x4DA5) == 0x04) return func_04_4da5(ctx);
+        return;
+    }
+    case 0x694B: L_694B: {
+        // AND A
+        GBRT_COUNT_NATIVE(769);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x694C;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x694C: L_694C: {
+        // JR Z,10
+        GBRT_COUNT_NATIVE(769);
+        if (ctx->flag_z) {
+            gbrt_timed_jump(ctx, 0x6958, 12);
+            if (ctx->yield_flag || ctx->exit_flag) return;
+            if (!off[769] && gb_rom_bank_of(ctx, 0x6958) == 0x04) goto L_6958;
+            return;
+        }
+        gbrt_timed_jump(ctx, 0x694E, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x694E: L_694E: {
+        // LD A,0x02
+        GBRT_COUNT_NATIVE(769);
+        ctx->a = 0x02;
+        ctx->pc = 0x6950;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6950: L_6950: {
+        // LDH (0xFFC8),A
+        GBRT_COUNT_NATIVE(769);
+        gb_timed_fast_write8(ctx, 0xFFC8, ctx->a, 12);
+        ctx->pc = 0x6952;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6952: L_6952: {
+        // LD A,0x06
+        GBRT_COUNT_NATIVE(769);
+        ctx->a = 0x06;
+        ctx->pc = 0x6954;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6954: L_6954: {
+        // LDH (0xFFC9),A
+        GBRT_COUNT_NATIVE(769);
+        gb_timed_fast_write8(ctx, 0xFFC9, ctx->a, 12);
+        ctx->pc = 0x6956;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6956: L_6956: {
+        // SCF
+        GBRT_COUNT_NATIVE(769);
+        ctx->flag_n = 0;
+        ctx->flag_h = 0;
+        ctx->flag_c = 1;
+        ctx->pc = 0x6957;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6957: L_6957: {
+        // RET
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    case 0x6958: L_6958: {
+        // AND A
+        GBRT_COUNT_NATIVE(769);
+        gb_and8(ctx, ctx->a);
+        ctx->pc = 0x6959;
+        gb_tick(ctx, 4);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6959: L_6959: {
+        // RET
+        GBRT_COUNT_NATIVE(769);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6958(gb_context* ctx) { player_trigger_test_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region purge_flag_handler_region: bank 0x04, 9 instruction(s) in 1 routine(s):
@@ -1420,7 +7689,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5ED8: L_5ED8: {
         // LD A,(0xDCE2)
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCE2, 16);
         ctx->pc = 0x5EDB;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1428,7 +7697,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDB: L_5EDB: {
         // AND A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5EDC;
         gb_tick(ctx, 4);
@@ -1437,7 +7706,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDC: L_5EDC: {
         // LD A,(0xFFAB)
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAB, 16);
         ctx->pc = 0x5EDF;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1445,7 +7714,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EDF: L_5EDF: {
         // LD H,A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         ctx->h = ctx->a;
         ctx->pc = 0x5EE0;
         gb_tick(ctx, 4);
@@ -1454,7 +7723,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE0: L_5EE0: {
         // LD A,(0xFFAA)
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFAA, 16);
         ctx->pc = 0x5EE3;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1462,7 +7731,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE3: L_5EE3: {
         // LD L,A
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         ctx->l = ctx->a;
         ctx->pc = 0x5EE4;
         gb_tick(ctx, 4);
@@ -1471,7 +7740,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE4: L_5EE4: {
         // CALL NZ,0x3376
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         if (!ctx->flag_z) {
             gbrt_timed_call(ctx, 0x3376, 0x5EE7);
             if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1484,7 +7753,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EE7: L_5EE7: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_call(ctx, 0x3457, 0x5EEA);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1492,7 +7761,7 @@ static void purge_flag_handler_region(gb_context* ctx) {
     }
     case 0x5EEA: L_5EEA: {
         // RET
-        GBRT_COUNT_NATIVE(771);
+        GBRT_COUNT_NATIVE(770);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1511,15 +7780,15 @@ void func_04_5eeb(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EEB: L_5EEB: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x5B76, 0x5EEE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EEE: L_5EEE: {
         // LD A,0x04
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(771);
         ctx->a = 0x04;
         ctx->pc = 0x5EF0;
         gb_tick(ctx, 8);
@@ -1528,7 +7797,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF0: L_5EF0: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(771);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5EF2;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1536,7 +7805,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF2: L_5EF2: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x423C, 0x5EF5);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -1544,15 +7813,15 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EF5: L_5EF5: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EF8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EF8: L_5EF8: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_call(ctx, 0x3457, 0x5EFB);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1560,7 +7829,7 @@ void func_04_5eeb(gb_context* ctx) {
     }
     case 0x5EFB: L_5EFB: {
         // RET
-        GBRT_COUNT_NATIVE(772);
+        GBRT_COUNT_NATIVE(771);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1578,7 +7847,7 @@ void func_04_5efc(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5EFC: L_5EFC: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x423C, 0x5EFF);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -1586,7 +7855,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5EFF: L_5EFF: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_call(ctx, 0x3457, 0x5F02);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1594,7 +7863,7 @@ void func_04_5efc(gb_context* ctx) {
     }
     case 0x5F02: L_5F02: {
         // RET
-        GBRT_COUNT_NATIVE(773);
+        GBRT_COUNT_NATIVE(772);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1612,7 +7881,7 @@ void func_04_5f03(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F03: L_5F03: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x423C, 0x5F06);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -1620,7 +7889,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F06: L_5F06: {
         // CALL 0x3416
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x3416, 0x5F09);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[51] && gb_rom_bank_of(ctx, 0x3416) == 0x00) return func_3416(ctx);
@@ -1628,7 +7897,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F09: L_5F09: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_call(ctx, 0x3457, 0x5F0C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1636,7 +7905,7 @@ void func_04_5f03(gb_context* ctx) {
     }
     case 0x5F0C: L_5F0C: {
         // RET
-        GBRT_COUNT_NATIVE(774);
+        GBRT_COUNT_NATIVE(773);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1655,15 +7924,15 @@ static void static_object_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F0D: L_5F0D: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5B76, 0x5F10);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F10: L_5F10: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x423C, 0x5F13);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -1671,15 +7940,15 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F13: L_5F13: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F16: L_5F16: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_call(ctx, 0x3457, 0x5F19);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1687,7 +7956,7 @@ static void static_object_handler_region(gb_context* ctx) {
     }
     case 0x5F19: L_5F19: {
         // RET
-        GBRT_COUNT_NATIVE(775);
+        GBRT_COUNT_NATIVE(774);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1707,15 +7976,15 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F1A: L_5F1A: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x5B76, 0x5F1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F1D: L_5F1D: {
         // LD A,(0xDCCF)
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         ctx->a = gb_timed_fast_read8(ctx, 0xDCCF, 16);
         ctx->pc = 0x5F20;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1723,7 +7992,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F20: L_5F20: {
         // AND A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gb_and8(ctx, ctx->a);
         ctx->pc = 0x5F21;
         gb_tick(ctx, 4);
@@ -1732,11 +8001,11 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F21: L_5F21: {
         // JR NZ,10
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         if (!ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F2D, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[776] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
+            if (!off[775] && gb_rom_bank_of(ctx, 0x5F2D) == 0x04) goto L_5F2D;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F23, 8);
@@ -1745,7 +8014,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F23: L_5F23: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x423C, 0x5F26);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -1753,15 +8022,15 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F26: L_5F26: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F29);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F29: L_5F29: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x3457, 0x5F2C);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1769,13 +8038,13 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F2C: L_5F2C: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_ret(ctx);
         return;
     }
     case 0x5F2D: L_5F2D: {
         // CALL 0x2F9A
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_call(ctx, 0x2F9A, 0x5F30);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[237] && gb_rom_bank_of(ctx, 0x2F9A) == 0x00) return func_2f9a(ctx);
@@ -1783,7 +8052,7 @@ static void event_stage_removal_handler_region(gb_context* ctx) {
     }
     case 0x5F30: L_5F30: {
         // RET
-        GBRT_COUNT_NATIVE(776);
+        GBRT_COUNT_NATIVE(775);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1808,15 +8077,15 @@ static void scene_direction_handler_region(gb_context* ctx) {
     default: // entered only with a pc of this region
     case 0x5F77: L_5F77: {
         // CALL 0x5B76
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5B76, 0x5F7A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F7A: L_5F7A: {
         // CALL 0x423C
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x423C, 0x5F7D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[700] && gb_rom_bank_of(ctx, 0x423C) == 0x04) return func_04_423c(ctx);
@@ -1824,7 +8093,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7D: L_5F7D: {
         // LDH A,(0xFFE8)
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = gb_timed_fast_read8(ctx, 0xFFE8, 12);
         ctx->pc = 0x5F7F;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1832,7 +8101,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F7F: L_5F7F: {
         // CP 0x00
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         gb_cp8(ctx, 0x00);
         ctx->pc = 0x5F81;
         gb_tick(ctx, 8);
@@ -1841,11 +8110,11 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F81: L_5F81: {
         // JR Z,4
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         if (ctx->flag_z) {
             gbrt_timed_jump(ctx, 0x5F87, 12);
             if (ctx->yield_flag || ctx->exit_flag) return;
-            if (!off[777] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
+            if (!off[776] && gb_rom_bank_of(ctx, 0x5F87) == 0x04) goto L_5F87;
             return;
         }
         gbrt_timed_jump(ctx, 0x5F83, 8);
@@ -1854,7 +8123,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F83: L_5F83: {
         // LD A,0x01
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         ctx->a = 0x01;
         ctx->pc = 0x5F85;
         gb_tick(ctx, 8);
@@ -1863,7 +8132,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F85: L_5F85: {
         // LDH (0xFFB8),A
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         gb_timed_fast_write8(ctx, 0xFFB8, ctx->a, 12);
         ctx->pc = 0x5F87;
         if (ctx->yield_flag || ctx->exit_flag) return;
@@ -1871,15 +8140,15 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F87: L_5F87: {
         // CALL 0x5BAB
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F8A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F8A: L_5F8A: {
         // CALL 0x3457
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_call(ctx, 0x3457, 0x5F8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
         if (!off[52] && gb_rom_bank_of(ctx, 0x3457) == 0x00) return func_3457(ctx);
@@ -1887,7 +8156,7 @@ static void scene_direction_handler_region(gb_context* ctx) {
     }
     case 0x5F8D: L_5F8D: {
         // RET
-        GBRT_COUNT_NATIVE(777);
+        GBRT_COUNT_NATIVE(776);
         gbrt_timed_ret(ctx);
         return;
     }
@@ -1896,6 +8165,334 @@ static void scene_direction_handler_region(gb_context* ctx) {
 void func_04_5f81(gb_context* ctx) { scene_direction_handler_region(ctx); }
 void func_04_5f83(gb_context* ctx) { scene_direction_handler_region(ctx); }
 void func_04_5f87(gb_context* ctx) { scene_direction_handler_region(ctx); }
+
+// ---------------------------------------------------------------------------
+// Region player_ahead_box_test_region: bank 0x04, 38 instruction(s) in 1 routine(s):
+//   player_ahead_box_test        0x6DA5-0x6DF0  reconstructed
+// ---------------------------------------------------------------------------
+void func_04_6da5(gb_context* ctx) { player_ahead_box_test_region(ctx); }
+static void player_ahead_box_test_region(gb_context* ctx) {
+    const u8* const off = gbrt_span_flags(ctx);
+    (void)off;
+    switch (ctx->pc) {
+    default: // entered only with a pc of this region
+    case 0x6DA5: L_6DA5: {
+        // LDH A,(0xFFF6)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF6, 12);
+        ctx->pc = 0x6DA7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DA7: L_6DA7: {
+        // ADD A,0x32
+        GBRT_COUNT_NATIVE(777);
+        gb_add8(ctx, 0x32);
+        ctx->pc = 0x6DA9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DA9: L_6DA9: {
+        // LDH (0xFFAE),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFAE, ctx->a, 12);
+        ctx->pc = 0x6DAB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DAB: L_6DAB: {
+        // LDH A,(0xFFF7)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF7, 12);
+        ctx->pc = 0x6DAD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DAD: L_6DAD: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(777);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DAF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DAF: L_6DAF: {
+        // LDH (0xFFAF),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFAF, ctx->a, 12);
+        ctx->pc = 0x6DB1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB1: L_6DB1: {
+        // LDH A,(0xFFF8)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF8, 12);
+        ctx->pc = 0x6DB3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB3: L_6DB3: {
+        // ADD A,0x00
+        GBRT_COUNT_NATIVE(777);
+        gb_add8(ctx, 0x00);
+        ctx->pc = 0x6DB5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB5: L_6DB5: {
+        // LDH (0xFFAC),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFAC, ctx->a, 12);
+        ctx->pc = 0x6DB7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB7: L_6DB7: {
+        // LDH A,(0xFFF9)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFF9, 12);
+        ctx->pc = 0x6DB9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DB9: L_6DB9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(777);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DBB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DBB: L_6DBB: {
+        // LDH (0xFFAD),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFAD, ctx->a, 12);
+        ctx->pc = 0x6DBD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DBD: L_6DBD: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6DBF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DBF: L_6DBF: {
+        // ADD A,0xF6
+        GBRT_COUNT_NATIVE(777);
+        gb_add8(ctx, 0xF6);
+        ctx->pc = 0x6DC1;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC1: L_6DC1: {
+        // LDH (0xFFB0),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB0, ctx->a, 12);
+        ctx->pc = 0x6DC3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC3: L_6DC3: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6DC5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC5: L_6DC5: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(777);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6DC7;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC7: L_6DC7: {
+        // LDH (0xFFB1),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB1, ctx->a, 12);
+        ctx->pc = 0x6DC9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DC9: L_6DC9: {
+        // LDH A,(0xFFCF)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCF, 12);
+        ctx->pc = 0x6DCB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DCB: L_6DCB: {
+        // ADD A,0x0A
+        GBRT_COUNT_NATIVE(777);
+        gb_add8(ctx, 0x0A);
+        ctx->pc = 0x6DCD;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DCD: L_6DCD: {
+        // LDH (0xFFB2),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB2, ctx->a, 12);
+        ctx->pc = 0x6DCF;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DCF: L_6DCF: {
+        // LDH A,(0xFFD0)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFD0, 12);
+        ctx->pc = 0x6DD1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD1: L_6DD1: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(777);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DD3;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD3: L_6DD3: {
+        // LDH (0xFFB3),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB3, ctx->a, 12);
+        ctx->pc = 0x6DD5;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD5: L_6DD5: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6DD7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD7: L_6DD7: {
+        // ADD A,0xEC
+        GBRT_COUNT_NATIVE(777);
+        gb_add8(ctx, 0xEC);
+        ctx->pc = 0x6DD9;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DD9: L_6DD9: {
+        // LDH (0xFFB4),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB4, ctx->a, 12);
+        ctx->pc = 0x6DDB;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DDB: L_6DDB: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6DDD;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DDD: L_6DDD: {
+        // ADC A,0xFF
+        GBRT_COUNT_NATIVE(777);
+        gb_adc8(ctx, 0xFF);
+        ctx->pc = 0x6DDF;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DDF: L_6DDF: {
+        // LDH (0xFFB5),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB5, ctx->a, 12);
+        ctx->pc = 0x6DE1;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE1: L_6DE1: {
+        // LDH A,(0xFFCD)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCD, 12);
+        ctx->pc = 0x6DE3;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE3: L_6DE3: {
+        // ADD A,0x14
+        GBRT_COUNT_NATIVE(777);
+        gb_add8(ctx, 0x14);
+        ctx->pc = 0x6DE5;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE5: L_6DE5: {
+        // LDH (0xFFB6),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB6, ctx->a, 12);
+        ctx->pc = 0x6DE7;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE7: L_6DE7: {
+        // LDH A,(0xFFCE)
+        GBRT_COUNT_NATIVE(777);
+        ctx->a = gb_timed_fast_read8(ctx, 0xFFCE, 12);
+        ctx->pc = 0x6DE9;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DE9: L_6DE9: {
+        // ADC A,0x00
+        GBRT_COUNT_NATIVE(777);
+        gb_adc8(ctx, 0x00);
+        ctx->pc = 0x6DEB;
+        gb_tick(ctx, 8);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DEB: L_6DEB: {
+        // LDH (0xFFB7),A
+        GBRT_COUNT_NATIVE(777);
+        gb_timed_fast_write8(ctx, 0xFFB7, ctx->a, 12);
+        ctx->pc = 0x6DED;
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        [[fallthrough]];
+    }
+    case 0x6DED: L_6DED: {
+        // CALL 0x1A71
+        GBRT_COUNT_NATIVE(777);
+        gbrt_timed_call(ctx, 0x1A71, 0x6DF0);
+        if (ctx->yield_flag || ctx->exit_flag) return;
+        if (!off[30] && gb_rom_bank_of(ctx, 0x1A71) == 0x00) return func_1a71(ctx);
+        return;
+    }
+    case 0x6DF0: L_6DF0: {
+        // RET
+        GBRT_COUNT_NATIVE(777);
+        gbrt_timed_ret(ctx);
+        return;
+    }
+    }
+}
+void func_04_6dc3(gb_context* ctx) { player_ahead_box_test_region(ctx); }
 
 // ---------------------------------------------------------------------------
 // Region rise_drop_region: bank 0x04, 162 instruction(s) in 6 routine(s):
@@ -1925,7 +8522,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5B76, 0x5BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5BDA: L_5BDA: {
@@ -2332,7 +8929,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(778);
         gbrt_timed_call(ctx, 0x5DF3, 0x5C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x5C28: L_5C28: {
@@ -2429,7 +9026,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(779);
         gbrt_timed_call(ctx, 0x5B76, 0x5C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5C46: L_5C46: {
@@ -2603,7 +9200,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(780);
         gbrt_timed_call(ctx, 0x5BAB, 0x5C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5C6C: L_5C6C: {
@@ -2657,7 +9254,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5B76, 0x7BDA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7BDA: L_7BDA: {
@@ -3064,7 +9661,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(782);
         gbrt_timed_call(ctx, 0x5DF3, 0x7C28);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[767] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
+        if (!off[762] && gb_rom_bank_of(ctx, 0x5DF3) == 0x04) return func_04_5df3(ctx);
         return;
     }
     case 0x7C28: L_7C28: {
@@ -3161,7 +9758,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5B76, 0x7C46);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7C46: L_7C46: {
@@ -3335,7 +9932,7 @@ static void rise_drop_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(783);
         gbrt_timed_call(ctx, 0x5BAB, 0x7C6C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7C6C: L_7C6C: {
@@ -4007,7 +10604,7 @@ static void encounter_walkers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x5B76, 0x5CF0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5CF0: L_5CF0: {
@@ -4062,7 +10659,7 @@ static void encounter_walkers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(786);
         gbrt_timed_call(ctx, 0x5BAB, 0x5CFE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5CFE: L_5CFE: {
@@ -4092,7 +10689,7 @@ static void encounter_walkers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5B76, 0x5D08);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D08: L_5D08: {
@@ -4147,7 +10744,7 @@ static void encounter_walkers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(787);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D16);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D16: L_5D16: {
@@ -4169,7 +10766,7 @@ static void encounter_walkers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x5D64, 0x5D1D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D1D: L_5D1D: {
@@ -4266,7 +10863,7 @@ static void encounter_walkers_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(788);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D38);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D38: L_5D38: {
@@ -4306,7 +10903,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5B76, 0x5D3F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D3F: L_5D3F: {
@@ -4361,7 +10958,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D4D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D4D: L_5D4D: {
@@ -4383,7 +10980,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5D64, 0x5D54);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[766] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
+        if (!off[761] && gb_rom_bank_of(ctx, 0x5D64) == 0x04) return func_04_5d64(ctx);
         return;
     }
     case 0x5D54: L_5D54: {
@@ -4438,7 +11035,7 @@ static void encounter_walker_message_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(789);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D63: L_5D63: {
@@ -4468,7 +11065,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5B76, 0x5D82);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5D82: L_5D82: {
@@ -4515,7 +11112,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D8D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D8D: L_5D8D: {
@@ -4523,7 +11120,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D90);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D90: L_5D90: {
@@ -4554,7 +11151,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5E0F, 0x5D99);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[768] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
+        if (!off[763] && gb_rom_bank_of(ctx, 0x5E0F) == 0x04) return func_04_5e0f(ctx);
         return;
     }
     case 0x5D99: L_5D99: {
@@ -4562,7 +11159,7 @@ static void scene_frame_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(790);
         gbrt_timed_call(ctx, 0x5BAB, 0x5D9C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5D9C: L_5D9C: {
@@ -4598,7 +11195,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x5B76, 0x5DA3);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5DA3: L_5DA3: {
@@ -4965,7 +11562,7 @@ static void idle_animation_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(791);
         gbrt_timed_call(ctx, 0x5BAB, 0x5DEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5DEF: L_5DEF: {
@@ -5014,7 +11611,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5B76, 0x5E63);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5E63: L_5E63: {
@@ -5310,7 +11907,7 @@ static void periodic_spawn_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(792);
         gbrt_timed_call(ctx, 0x5BAB, 0x5EA8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5EA8: L_5EA8: {
@@ -5365,7 +11962,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5B76, 0x5EB5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5EB5: L_5EB5: {
@@ -5537,7 +12134,7 @@ static void timed_vanish_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(793);
         gbrt_timed_call(ctx, 0x5BAB, 0x5ED4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5ED4: L_5ED4: {
@@ -5576,7 +12173,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5B76, 0x5F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F34: L_5F34: {
@@ -5868,7 +12465,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(794);
         gbrt_timed_call(ctx, 0x5BAB, 0x5F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5F73: L_5F73: {
@@ -5890,7 +12487,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5B76, 0x7F34);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F34: L_7F34: {
@@ -6182,7 +12779,7 @@ static void sequence_walker_d_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(795);
         gbrt_timed_call(ctx, 0x5BAB, 0x7F73);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7F73: L_7F73: {
@@ -6828,7 +13425,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5B76, 0x5F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5F91: L_5F91: {
@@ -7158,7 +13755,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FD4: L_5FD4: {
@@ -7251,7 +13848,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(799);
         gbrt_timed_call(ctx, 0x5BAB, 0x5FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x5FE8: L_5FE8: {
@@ -7273,7 +13870,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5B76, 0x7F91);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x7F91: L_7F91: {
@@ -7603,7 +14200,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FD4);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FD4: L_7FD4: {
@@ -7696,7 +14293,7 @@ static void sequence_walker_a_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(800);
         gbrt_timed_call(ctx, 0x5BAB, 0x7FE8);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x7FE8: L_7FE8: {
@@ -7756,7 +14353,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5B76, 0x5FEF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x5FEF: L_5FEF: {
@@ -7980,7 +14577,7 @@ static void sequence_walker_b_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(801);
         gbrt_timed_call(ctx, 0x5BAB, 0x6023);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6023: L_6023: {
@@ -8021,7 +14618,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x5B76, 0x602A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x602A: L_602A: {
@@ -8228,7 +14825,7 @@ static void sequence_walker_c_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(802);
         gbrt_timed_call(ctx, 0x5BAB, 0x605B);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x605B: L_605B: {
@@ -8267,7 +14864,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x5B76, 0x6062);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x6062: L_6062: {
@@ -8347,7 +14944,7 @@ static void fixed_height_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(803);
         gbrt_timed_call(ctx, 0x5BAB, 0x6077);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6077: L_6077: {
@@ -8382,7 +14979,7 @@ void func_04_607b(gb_context* ctx) {
         GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5B76, 0x607E);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x607E: L_607E: {
@@ -8398,7 +14995,7 @@ void func_04_607b(gb_context* ctx) {
         GBRT_COUNT_NATIVE(804);
         gbrt_timed_call(ctx, 0x5BAB, 0x6084);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6084: L_6084: {
@@ -8546,7 +15143,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5B76, 0x614D);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x614D: L_614D: {
@@ -8562,7 +15159,7 @@ static void static_object_handler_c_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(807);
         gbrt_timed_call(ctx, 0x5BAB, 0x6153);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6153: L_6153: {
@@ -9117,7 +15714,7 @@ static void drift_up_left_handler_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(808);
         gbrt_timed_call(ctx, 0x5BAB, 0x6131);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x6131: L_6131: {

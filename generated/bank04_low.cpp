@@ -5722,7 +5722,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5B76, 0x484C);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x484C: L_484C: {
@@ -5982,7 +5982,7 @@ static void patrol_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(706);
         gbrt_timed_call(ctx, 0x5BAB, 0x488A);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x488A: L_488A: {
@@ -6021,7 +6021,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5B76, 0x4891);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4891: L_4891: {
@@ -6211,7 +6211,7 @@ static void move_left_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(707);
         gbrt_timed_call(ctx, 0x5BAB, 0x48BE);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x48BE: L_48BE: {
@@ -6250,7 +6250,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5B76, 0x48C5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x48C5: L_48C5: {
@@ -6791,7 +6791,7 @@ static void popup_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(708);
         gbrt_timed_call(ctx, 0x5BAB, 0x4939);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x4939: L_4939: {
@@ -6848,7 +6848,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5B76, 0x4673);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4673: L_4673: {
@@ -7040,7 +7040,7 @@ static void screen_edge_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(709);
         gbrt_timed_call(ctx, 0x5BAB, 0x469F);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x469F: L_469F: {
@@ -7069,7 +7069,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46A5);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46A5: L_46A5: {
@@ -7102,7 +7102,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5B76, 0x46AF);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x46AF: L_46AF: {
@@ -7135,7 +7135,7 @@ static void phase_y_object_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(710);
         gbrt_timed_call(ctx, 0x5BAB, 0x46BA);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x46BA: L_46BA: {
@@ -11044,7 +11044,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(723);
         gbrt_timed_call(ctx, 0x5B76, 0x4361);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x4361: L_4361: {
@@ -11468,7 +11468,7 @@ static void top_of_screen_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(723);
         gbrt_timed_call(ctx, 0x5BAB, 0x43C2);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43C2: L_43C2: {
@@ -11509,7 +11509,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x5B76, 0x43C9);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[764] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
+        if (!off[743] && gb_rom_bank_of(ctx, 0x5B76) == 0x04) return func_04_5b76(ctx);
         return;
     }
     case 0x43C9: L_43C9: {
@@ -11671,7 +11671,7 @@ static void cell_stop_behaviour_region(gb_context* ctx) {
         GBRT_COUNT_NATIVE(724);
         gbrt_timed_call(ctx, 0x5BAB, 0x43F0);
         if (ctx->yield_flag || ctx->exit_flag) return;
-        if (!off[765] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
+        if (!off[744] && gb_rom_bank_of(ctx, 0x5BAB) == 0x04) return func_04_5bab(ctx);
         return;
     }
     case 0x43F0: L_43F0: {
