@@ -702,6 +702,10 @@ TEST_F(Bank04ByteCopies, ScanWithRowsNamingCopies) {
         EXPECT_GT(counted.native_in(s), 0u) << s;
         copies_native += counted.native_in(s);
     }
+    uint64_t bank4_native = 0;
+    for (size_t k = 0; k < counted.native.size(); ++k)
+        if (gbrt_span_bank(static_cast<u32>(k)) == 4) bank4_native += counted.native[k];
+    std::printf("bank 4: %llu native instructions in this scan\n", static_cast<unsigned long long>(bank4_native));
     ::testing::Test::RecordProperty("native_instructions", std::to_string(counted.native_total));
     ::testing::Test::RecordProperty("interpreted_instructions", std::to_string(counted.interpreted));
     std::printf("scan with copies: %llu native (%llu in the four copies), %llu interpreted, share %.3f\n",
