@@ -207,9 +207,9 @@ void expect_copy_runs_its_lower_routine(const Row& r, const std::string& copy_sp
     upper.spans = {copy_span};
     const int held = kit::span_at(4, lower.entry);
     lower.spans = {!r.pushed.empty() ? lower_span : held >= 0 ? gbrt_span_name(static_cast<u32>(held)) : "(none)"};
-    // Entered from the work-RAM driver with no call on their way to the
-    // RET, 0x7E09 and 0x7E0C run in the interpreter as a whole here (the
-    // lockstep test steps them natively).
+    // 0x7E09 and 0x7E0C, entered from the work-RAM driver and making no
+    // call on their way to the RET, are counted as interpreted in this run;
+    // the lockstep test runs them natively, one instruction at a time.
     const bool interpreted = r.copy == 0x7E09 || r.copy == 0x7E0C;
     if (interpreted) upper.max_interpreted_share = lower.max_interpreted_share = 1.0;
     kit::RoutineRun up = kit::run_routine(image(), upper), low = kit::run_routine(image(), lower);
